@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// What a contact card needs of the window that holds it: what to take over
+// while it is created, and the tab operations it calls back during its life.
+class CardHost {
+public:
+    virtual ~CardHost() = default;
+
+    // The caption (the contact's name) a new card takes.
+    virtual QString winCaption() const = 0;
+    // Whether a new card shows its hints as tooltips.
+    virtual bool winHint() const = 0;
+    // The contacts folder, ending with '/'; a card's folder is this + caption.
+    virtual QString KontaktMappe() const = 0;
+
+    // Adds a tab for the active card (the card's first show).
+    virtual void InsertTab() = 0;
+    // Selects the tab of the active card (the card's first show, after InsertTab).
+    virtual void SetTCindex() = 0;
+    // Selects the tab named `aName` (the card became the active card).
+    virtual void fokusTab(const QString& aName) = 0;
+    // Removes the tab named `aCapNavn` (the card closes).
+    virtual void CloseTab(const QString& aCapNavn) = 0;
+};

@@ -1,0 +1,206 @@
+#include "reopenfilerx.h"
+
+#include "storage/textfile.h"
+#include "textcompare.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+TReopenFilerX::TReopenFilerX(QObject* owner) : QObject(owner) {}
+
+QStringList TReopenFilerX::captions() const {
+    QStringList list;
+    list.reserve(Antal());
+    for (const TReopenRec& r : Ropen)
+        list << r.Caption;
+    return list;
+}
+
+bool TReopenFilerX::passesFilter(const TReopenRec& r) const {
+    switch (ListeNummer) {
+    case 0:
+        return true;
+    case 1:
+        return r.Favorit == 1;
+    case 2:
+        return r.Familie == 1;
+    case 3:
+        return r.Favorit == 0 && r.Familie == 0;
+    default:
+        return false;
+    }
+}
+
+void TReopenFilerX::HentReopenFiler() {
+    DeleteAllItems();
+    QStringList lines;
+    if (!storage::readLines(Itemfile, lines)) {
+        MakeListeMenu();
+        return;
+    }
+    // An incomplete trailing group is ignored; a flag that is no number reads as 0.
+    for (int i = 0; i + 3 < lines.size(); i += 4) {
+        TReopenRec r{lines[i], lines[i + 1], storage::lineAsInt(lines, i + 2, 0),
+                     storage::lineAsInt(lines, i + 3, 0)};
+        if (passesFilter(r))
+            Ropen.push_back(std::move(r));
+    }
+    MakeListeMenu();
+}
+
+void TReopenFilerX::GemReopenFiler() {
+    if (Itemfile.isEmpty() || ListeNummer != 0)
+        return;
+    QStringList lines;
+    lines.reserve(4 * Antal());
+    for (const TReopenRec& r : Ropen)
+        lines << r.Caption << r.Filnavn << QString::number(r.Favorit)
+              << QString::number(r.Familie);
+    storage::saveLines(Itemfile, lines);
+}
+
+int TReopenFilerX::findFilnavn(const QString& FNavn) const {
+    for (int i = 0; i < Antal(); ++i)
+        if (SameText(Ropen[i].Filnavn, FNavn))
+            return i;
+    return -1;
+}
+
+void TReopenFilerX::InsertItem(const QString& FNavn, const QString& MenuCaption, int erFavorit,
+                               int erFamilie) {
+    if (ListeNummer != 0)
+        return;
+    if (Itemtype == TItemtype::itFil && !QFileInfo(FNavn).isFile())
+        return;
+    const int old = findFilnavn(FNavn);
+    if (old >= 0)
+        Ropen.erase(Ropen.begin() + old);
+    Ropen.insert(Ropen.begin(), TReopenRec{MenuCaption, FNavn, erFavorit, erFamilie});
+    MakeListeMenu();
+    GemReopenFiler();
+}
+
+void TReopenFilerX::DeleteItem(const QString& FNavn) {
+    DeleteItem(FNavn, true);
+}
+
+void TReopenFilerX::DeleteItem(const QString& FNavn, bool Opdater) {
+    if (Ropen.empty())
+        return;
+    const int i = findFilnavn(FNavn);
+    if (i >= 0)
+        Ropen.erase(Ropen.begin() + i);
+    if (Opdater) {
+        GemReopenFiler();
+        MakeListeMenu();
+    }
+}
+
+void TReopenFilerX::DeleteItemByCaption(const QString& CapNavn) {
+    if (Ropen.empty())
+        return;
+    const auto it = std::find_if(Ropen.begin(), Ropen.end(), [&](const TReopenRec& r) {
+        return SameText(r.Caption, CapNavn);
+    });
+    if (it != Ropen.end())
+        Ropen.erase(it);
+    GemReopenFiler();
+    MakeListeMenu();
+}
+
+void TReopenFilerX::DeleteItem(int Index) {
+    if (!validIndex(Index))
+        return;
+    Ropen.erase(Ropen.begin() + Index);
+    GemReopenFiler();
+    MakeListeMenu();
+}
+
+void TReopenFilerX::DeleteAllItems() {
+    Ropen.clear();
+}
+
+void TReopenFilerX::DeleteAlleItems() {
+    DeleteAllItems();
+    GemReopenFiler();
+    MakeListeMenu();
+}
+
+void TReopenFilerX::DeleteItemFile() {
+    if (!QFileInfo::exists(Itemfile))
+        return;
+    DeleteAllItems();
+    QFile::remove(Itemfile);
+    Itemfile.clear();
+}
+
+bool TReopenFilerX::EksistererCaption(const QString& CapNavn) const {
+    return std::any_of(Ropen.begin(), Ropen.end(),
+                       [&](const TReopenRec& r) { return SameText(r.Caption, CapNavn); });
+}
+
+const TReopenRec* TReopenFilerX::entry(int Index) const {
+    return validIndex(Index) ? &Ropen[Index] : nullptr;
+}
+
+QString TReopenFilerX::GetCaption(int Index) const {
+    return validIndex(Index) ? Ropen[Index].Caption : QString();
+}
+
+QString TReopenFilerX::GetFilnavn(int Index) const {
+    return validIndex(Index) ? Ropen[Index].Filnavn : QString();
+}
+
+void TReopenFilerX::SetCaption(int Index, const QString& NewCaption) {
+    if (!validIndex(Index))
+        return;
+    Ropen[Index].Caption = NewCaption;
+    MakeListeMenu();
+    GemReopenFiler();
+}
+
+void TReopenFilerX::SetFilnavn(int Index, const QString& NewFilnavn) {
+    if (!validIndex(Index))
+        return;
+    Ropen[Index].Filnavn = NewFilnavn;
+    GemReopenFiler();
+}
+
+void TReopenFilerX::SetCapFil(int Index, const QString& NewCaption, const QString& NewFilnavn) {
+    if (!validIndex(Index))
+        return;
+    Ropen[Index].Caption = NewCaption;
+    Ropen[Index].Filnavn = NewFilnavn;
+    MakeListeMenu();
+    GemReopenFiler();
+}
+
+bool TReopenFilerX::flytOp(int aIndex) {
+    if (aIndex <= 0 || aIndex >= Antal())
+        return false;
+    std::swap(Ropen[aIndex - 1], Ropen[aIndex]);
+    return true;
+}
+
+bool TReopenFilerX::flytNed(int aIndex) {
+    if (aIndex < 0 || aIndex >= Antal() - 1)
+        return false;
+    std::swap(Ropen[aIndex], Ropen[aIndex + 1]);
+    return true;
+}
+
+void TReopenFilerX::sorterListe() {
+    if (Ropen.empty())
+        return;
+    // Stable, so entries with matching captions keep their order.
+    std::stable_sort(Ropen.begin(), Ropen.end(), [](const TReopenRec& a, const TReopenRec& b) {
+        return CompareText(a.Caption, b.Caption) < 0;
+    });
+    GemReopenFiler();
+    MakeListeMenu();
+}
+
+void TReopenFilerX::MakeListeMenu() {
+    emit listChanged();
+}

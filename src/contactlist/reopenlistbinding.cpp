@@ -1,0 +1,64 @@
+#include "reopenlistbinding.h"
+
+#include "reopenfilerx.h"
+#include "toolkit/listbox.h"
+#include "toolkit/messagebox.h"
+
+#include <QFileInfo>
+
+ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box, QObject* parent)
+    : QObject(parent), list_(list), box_(box) {
+    connect(list_, &TReopenFilerX::listChanged, this, &ReopenListBinding::MakeListeMenu);
+    connect(box_, &toolkit::ListBox::userClicked, this, &ReopenListBinding::OnClickListe);
+    connect(box_, &toolkit::ListBox::userDoubleClicked, this,
+            &ReopenListBinding::OnDblClickListe);
+    MakeListeMenu();
+}
+
+void ReopenListBinding::MakeListeMenu() {
+    box_->setCaptions(list_->captions());
+}
+
+int ReopenListBinding::checkedSelection() const {
+    const int i = box_->currentRow();
+    const TReopenRec* r = list_->entry(i);
+    if (!r || !box_->currentItem() || !box_->currentItem()->isSelected())
+        return -1;
+    switch (list_->Itemtype) {
+    case TItemtype::itBibliotek:
+        if (!QFileInfo(r->Filnavn).isDir()) {
+            toolkit::showStandardMessage(
+                box_->window(),
+                QStringLiteral("Mappen blev ikke fundet.\rSlet eventuelt elementet fra listen."));
+            return -1;
+        }
+        break;
+    case TItemtype::itFil:
+        if (!QFileInfo(r->Filnavn).isFile()) {
+            toolkit::showStandardMessage(
+                box_->window(),
+                QStringLiteral("Filen blev ikke fundet.\rSlet eventuelt elementet fra listen."));
+            return -1;
+        }
+        break;
+    case TItemtype::itAndet:
+        break;
+    }
+    return i;
+}
+
+void ReopenListBinding::OnClickListe() {
+    const int i = checkedSelection();
+    if (i < 0)
+        return;
+    const TReopenRec& r = *list_->entry(i);
+    emit OnListeKlik(r.Caption, r.Filnavn, r.Favorit, r.Familie);
+}
+
+void ReopenListBinding::OnDblClickListe() {
+    const int i = checkedSelection();
+    if (i < 0)
+        return;
+    const TReopenRec& r = *list_->entry(i);
+    emit OnDblListeKlik(r.Caption, r.Filnavn, r.Favorit, r.Familie);
+}

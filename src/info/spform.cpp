@@ -1,0 +1,57 @@
+#include "spform.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace info {
+
+Tspform* Tspform::current_ = nullptr;
+
+Tspform::Tspform(QWidget* parent) : DialogFrame(QStringLiteral("Spørgsmål"), 8, 8, parent) {
+    alleCheck = new QCheckBox(QStringLiteral("Slet til papirkurv"), this);
+    alleCheck->setToolTip(QStringLiteral("Slet kontakter til papirkurv"));
+    alleCheck->setStatusTip(alleCheck->toolTip());
+    alleCheck->hide();
+
+    const int left = 8 + 16 + 56;
+    annullerButton = new QPushButton(QStringLiteral("Nej"), buttonRow());
+    annullerButton->setGeometry(left, 3, 75, 25);
+    BitBtn1 = new QPushButton(QStringLiteral("Ja"), buttonRow());
+    BitBtn1->setGeometry(left + 75 + 8, 3, 75, 25);
+    for (QPushButton* b : {annullerButton, BitBtn1}) {
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+    }
+    BitBtn1->setDefault(true);
+    setTabOrder(BitBtn1, annullerButton);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Ja); });
+    connect(annullerButton, &QPushButton::clicked, this, [this] { done(Nej); });
+    if (!current_)
+        current_ = this;
+    connect(this, &QObject::destroyed, [this] {
+        if (current_ == this)
+            current_ = nullptr;
+    });
+}
+
+Tspform& Tspform::instance() {
+    if (!current_)
+        new Tspform;
+    return *current_;
+}
+
+void Tspform::reject() {
+    done(Nej);
+}
+
+void Tspform::showEvent(QShowEvent* event) {
+    alleCheck->setChecked(false);
+    const int checkRow = alleCheck->isVisibleTo(this) ? 23 : 0;
+    fitToText(checkRow);
+    alleCheck->setGeometry(8, height() - kButtonRowHeight - 23, kClientWidth - 16, 23);
+    placeOverMainWindow();
+    BitBtn1->setFocus();
+    DialogFrame::showEvent(event);
+}
+
+} // namespace info

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogframe.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace info {
+
+// The question dialog "Spørgsmål": "Ja" gives 1, "Nej", Esc and the close box 2.
+class Tspform : public DialogFrame {
+    Q_OBJECT
+public:
+    enum Result { Ja = 1, Nej = 2 };
+
+    explicit Tspform(QWidget* parent = nullptr);
+    // The one instance of the run; made on first use when the program has none yet.
+    static Tspform& instance();
+
+    QCheckBox* alleCheck;
+    QPushButton* annullerButton;
+    QPushButton* BitBtn1;
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static Tspform* current_;
+};
+
+} // namespace info

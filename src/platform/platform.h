@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The operating-system services the program needs, behind one interface. This
+// file is the same on every system; platform_posix.cpp implements it for Linux
+// and a Windows implementation can stand beside it.
+namespace platform {
+
+// The signed-in user's account name; empty when it cannot be found.
+QString userName();
+
+// The data root of all users' files, without a trailing separator.
+QString dataRoot();
+
+// The folder of files shipped with the program, ending with '/'.
+QString programDir();
+
+// The folder programs registered to start at login go into, ending with '/'.
+QString startupFolder();
+
+// Creates `path` with any missing parents; true when it exists afterwards.
+bool makeFolder(const QString& path);
+
+// Renames a folder; never replaces an existing file or folder at `to`.
+bool renameFolder(const QString& from, const QString& to);
+
+// Moves a file or folder to the user's recycle bin (the desktop trash).
+bool moveToTrash(const QString& path);
+
+// Deletes a folder with everything in it, for good.
+bool deleteFolderRecursively(const QString& path);
+
+// Why a program could not be started; the numbers are the classic shell codes.
+enum class StartError {
+    None = 0,
+    FileNotFound = 2,
+    PathNotFound = 3,
+    AccessDenied = 5,
+    OutOfMemory = 8,
+    Other = -1,
+};
+
+// Starts `program` detached with `arguments` passed one by one, never through a
+// command string of a shell.
+StartError startDetached(const QString& program, const QStringList& arguments);
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#include "textfile.h"
+
+#include "codepage1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace storage {
+
+QString decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder dec(QStringDecoder::Utf16LE);
+        return dec(QByteArrayView(bytes).sliced(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder dec(QStringDecoder::Utf16BE);
+        return dec(QByteArrayView(bytes).sliced(2));
+    }
+    return cp1252::decode(bytes);
+}
+
+QByteArray encodeText(const QString& text) {
+    if (cp1252::canEncode(text))
+        return cp1252::encode(text);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool readText(const QString& path, QString& text) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    text = decodeText(f.readAll());
+    return true;
+}
+
+bool readLines(const QString& path, QStringList& lines) {
+    QString text;
+    if (!readText(path, text))
+        return false;
+    lines = splitLines(text);
+    return true;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool writeText(const QString& path, const QString& text) {
+    return writeBytes(path, encodeText(text));
+}
+
+bool writeLines(const QString& path, const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    return writeText(path, text);
+}
+
+void saveLines(const QString& path, const QStringList& lines) {
+    if (!writeLines(path, lines))
+        throw FileError(QStringLiteral("Filen %1 kunne ikke gemmes.").arg(path).toStdString());
+}
+
+int lineAsInt(const QStringList& lines, int index, int fallback) {
+    if (index < 0 || index >= lines.size())
+        return fallback;
+    bool ok = false;
+    const int v = lines.at(index).trimmed().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+} // namespace storage

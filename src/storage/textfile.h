@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// The program's one text-file convention.
+//
+// Writing: Windows-1252, no byte-order mark, CR LF after every line of a line
+// list (memo texts get no final line end). A text with a character that
+// Windows-1252 cannot hold is written as UTF-8 with a byte-order mark instead, so
+// nothing typed is ever corrupted. Every write replaces the file atomically.
+//
+// Reading: a UTF-8, UTF-16 LE or UTF-16 BE byte-order mark is honoured, else
+// Windows-1252; CR, LF and CR LF all end a line; a final line end adds no line.
+namespace storage {
+
+// A file that could not be written; the text is a Danish message for the user.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes file bytes as described above.
+QString decodeText(const QByteArray& bytes);
+// Encodes for writing as described above.
+QByteArray encodeText(const QString& text);
+// Splits at CR, LF or CR LF; a final line end adds no empty line.
+QStringList splitLines(const QString& text);
+
+// False when the file does not exist or cannot be read.
+bool readLines(const QString& path, QStringList& lines);
+bool readText(const QString& path, QString& text);
+
+// False when the file could not be written; the old file then stays untouched.
+bool writeLines(const QString& path, const QStringList& lines);
+bool writeText(const QString& path, const QString& text);
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// As writeLines, but a failure throws FileError.
+void saveLines(const QString& path, const QStringList& lines);
+
+// Line `index` as a whole number; `fallback` when missing or not a number.
+int lineAsInt(const QStringList& lines, int index, int fallback);
+
+} // namespace storage

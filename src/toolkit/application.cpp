@@ -1,0 +1,26 @@
+#include "application.h"
+
+#include "messagebox.h"
+
+#include <exception>
+
+namespace toolkit {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        reportError(QString::fromStdString(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Der opstod en ukendt fejl."));
+    }
+    return false;
+}
+
+void reportError(const QString& text) {
+    showErrorBox(QApplication::activeWindow(), text);
+}
+
+} // namespace toolkit

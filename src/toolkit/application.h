@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+namespace toolkit {
+
+// The application object. Its notify() is the program's general error handler:
+// an exception that nothing else caught is shown in a message box with its
+// text, and the program goes on.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows `text` the way the general error handler does (also usable directly).
+void reportError(const QString& text);
+
+} // namespace toolkit

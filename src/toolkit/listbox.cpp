@@ -1,0 +1,89 @@
+#include "listbox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace toolkit {
+namespace {
+
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    explicit OwnerDrawDelegate(ListBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!box_->drawItem()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        // The background the owner draws on: the selection colour or the base.
+        painter->setBrush(option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        painter->setFont(option.font);
+        box_->drawItem()(*painter, index.row(), option.rect, selected);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(box_->itemHeight());
+        return s;
+    }
+
+private:
+    ListBox* box_;
+};
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new OwnerDrawDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ListBox::setItemHeight(int height) {
+    itemHeight_ = height;
+    doItemsLayout();
+}
+
+void ListBox::setDrawItem(DrawItem draw) {
+    draw_ = std::move(draw);
+    viewport()->update();
+}
+
+void ListBox::setCaptions(const QStringList& captions) {
+    setUpdatesEnabled(false);
+    clear();
+    addItems(captions);
+    setCurrentRow(-1);
+    clearSelection();
+    setUpdatesEnabled(true);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+        emit userClicked();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+        emit userDoubleClicked();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit userClicked();
+    emit keyPressed(event->key());
+}
+
+} // namespace toolkit

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class TextFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void decodesByteOrderMarks_data();
+    void decodesByteOrderMarks();
+    void splitsAtEveryLineEnd_data();
+    void splitsAtEveryLineEnd();
+    void cp1252HighRange();
+    void writesWindows1252WithCrLf();
+    void writesUtf8WhenCp1252CannotHoldIt();
+    void memoHasNoFinalLineEnd();
+    void failedWriteKeepsOldFile();
+    void lineAsIntFallsBack();
+};
+
+class UserFoldersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void createsTheTree();
+    void emptyUserNameUsesUsersFolder();
+    void uncreatableFolderThrows();
+};

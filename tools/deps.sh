@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs to build, run and be tested.
+set -euo pipefail
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6
+          qt6-image-formats-plugins libjpeg62-turbo-dev libjpeg-turbo-progs
+          fonts-dejavu-core desktop-file-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
