@@ -20,9 +20,9 @@ void ReopenListBinding::MakeListeMenu() {
 }
 
 int ReopenListBinding::checkedSelection() const {
-    const int i = box_->currentRow();
+    const int i = box_->selectedIndex();
     const TReopenRec* r = list_->entry(i);
-    if (!r || !box_->currentItem() || !box_->currentItem()->isSelected())
+    if (!r)
         return -1;
     switch (list_->Itemtype) {
     case TItemtype::itBibliotek:

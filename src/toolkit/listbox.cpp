@@ -66,6 +66,19 @@ void ListBox::setCaptions(const QStringList& captions) {
     setUpdatesEnabled(true);
 }
 
+int ListBox::selectedIndex() const {
+    const QListWidgetItem* item = currentItem();
+    return item && item->isSelected() ? currentRow() : -1;
+}
+
+void ListBox::selectIndex(int index) {
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))

@@ -22,6 +22,11 @@ public:
     void setDrawItem(DrawItem draw);
     const DrawItem& drawItem() const { return draw_; }
 
+    // The selected item's index, -1 when none is selected.
+    int selectedIndex() const;
+    // Selects item `index` from the program (raises no click).
+    void selectIndex(int index);
+
     // Replaces all items; leaves none selected.
     void setCaptions(const QStringList& captions);
 
