@@ -1,7 +1,7 @@
 #include "cardwindows.h"
 
-#include "cards.h"
 #include "card/cardhost.h"
+#include "cards.h"
 #include "contactlist/textcompare.h"
 #include "info/dialogs.h"
 #include "toolkit/action.h"

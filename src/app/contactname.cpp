@@ -24,5 +24,6 @@ bool isContactFolder(const QString& kontaktMappe, const QString& folder) {
     const QFileInfo info(folder);
     if (!isValidContactName(info.fileName()))
         return false;
-    return QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(QFileInfo(kontaktMappe).absoluteFilePath());
+    return QDir::cleanPath(info.absolutePath()) ==
+           QDir::cleanPath(QFileInfo(kontaktMappe).absoluteFilePath());
 }

@@ -87,12 +87,12 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
 
     QWidget* leftPanel3 = row(31, true);
     SpeedButton5 = flatButton(leftPanel3, 24);
-    favoritCheck = flagCheck(QStringLiteral("Favorit"),
-                             QStringLiteral("Skal den nye kontakt indføres i favoritlisten"),
-                             leftPanel3);
-    familieCheck = flagCheck(QStringLiteral("Familie"),
-                             QStringLiteral("Skal den nye kontakt indføres i familielisten"),
-                             leftPanel3);
+    favoritCheck =
+        flagCheck(QStringLiteral("Favorit"),
+                  QStringLiteral("Skal den nye kontakt indføres i favoritlisten"), leftPanel3);
+    familieCheck =
+        flagCheck(QStringLiteral("Familie"),
+                  QStringLiteral("Skal den nye kontakt indføres i familielisten"), leftPanel3);
     leftPanel3->layout()->addWidget(SpeedButton5);
     static_cast<QHBoxLayout*>(leftPanel3->layout())->addSpacing(8);
     leftPanel3->layout()->addWidget(favoritCheck);
@@ -136,11 +136,11 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
 
 void ContactPanel::bindActions(const Actions& a) {
     const std::pair<QToolButton*, QAction*> bindings[] = {
-        {SpeedButton6, a.insertKontakt},     {SpeedButton1, a.renameItem},
-        {SpeedButton5, a.redigerKontakt},    {infFavFilButton, a.ListeInfo},
-        {optButton, a.egenskaber},           {sorterFilFavKnap, a.alfaSorterListen},
-        {SpeedButton46, a.ItemOp},           {SpeedButton50, a.itemNed},
-        {SpeedButton49, a.sletValgteItem},   {SpeedButton4, a.lukAktuelle},
+        {SpeedButton6, a.insertKontakt},   {SpeedButton1, a.renameItem},
+        {SpeedButton5, a.redigerKontakt},  {infFavFilButton, a.ListeInfo},
+        {optButton, a.egenskaber},         {sorterFilFavKnap, a.alfaSorterListen},
+        {SpeedButton46, a.ItemOp},         {SpeedButton50, a.itemNed},
+        {SpeedButton49, a.sletValgteItem}, {SpeedButton4, a.lukAktuelle},
         {SpeedButton3, a.lukAlle},
     };
     for (const auto& [button, action] : bindings)

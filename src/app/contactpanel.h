@@ -37,14 +37,14 @@ public:
     QLabel* kontaktLabel;
     toolkit::ListBox* Kontaktliste;
     // Row 6, left to right, then at the right end
-    QToolButton* infFavFilButton; // ListeInfo
-    QToolButton* optButton;       // egenskaber
+    QToolButton* infFavFilButton;  // ListeInfo
+    QToolButton* optButton;        // egenskaber
     QToolButton* sorterFilFavKnap; // alfaSorterListen
-    QToolButton* SpeedButton46;   // ItemOp
-    QToolButton* SpeedButton50;   // itemNed
-    QToolButton* SpeedButton49;   // sletValgteItem
-    QToolButton* SpeedButton4;    // lukAktuelle
-    QToolButton* SpeedButton3;    // lukAlle
+    QToolButton* SpeedButton46;    // ItemOp
+    QToolButton* SpeedButton50;    // itemNed
+    QToolButton* SpeedButton49;    // sletValgteItem
+    QToolButton* SpeedButton4;     // lukAktuelle
+    QToolButton* SpeedButton3;     // lukAlle
 
     // Binds each command button to its action.
     struct Actions {

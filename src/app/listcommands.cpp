@@ -43,16 +43,16 @@ void ListCommands::makeActions() {
     QObject* owner = parent();
     auto make = [owner](toolkit::Icon icon, const char* category, const char* hint,
                         QKeySequence key = {}) {
-        auto* a = new toolkit::Action(QString::fromUtf8(category), QString::fromUtf8(hint), key,
-                                      owner);
+        auto* a =
+            new toolkit::Action(QString::fromUtf8(category), QString::fromUtf8(hint), key, owner);
         a->setIcon(toolkit::icon(icon));
         return a;
     };
     const char* kontakter = "Kontakter";
     const char* listen = "Kontaktlisten";
-    insertKontakt =
-        make(toolkit::Icon::Insert, kontakter,
-             "Indsæt som kontaktperson med Favorit eller Familie eller begge", Qt::CTRL | Qt::Key_N);
+    insertKontakt = make(toolkit::Icon::Insert, kontakter,
+                         "Indsæt som kontaktperson med Favorit eller Familie eller begge",
+                         Qt::CTRL | Qt::Key_N);
     redigerKontakt = make(toolkit::Icon::Update, kontakter,
                           "Opdater valgte kontakt med Favorit og Familie", Qt::CTRL | Qt::Key_R);
     renameItem = make(toolkit::Icon::Rename, kontakter, "Omdøb valgte kontakt", Qt::Key_F2);
@@ -106,10 +106,10 @@ void ListCommands::connectControls() {
     connect(p.familieCheck, &QCheckBox::clicked, this, [this] { favFamOk = true; });
     connect(p.Kontaktliste, &toolkit::ListBox::keyPressed, this,
             &ListCommands::KontaktlisteKeyPress);
-    p.Kontaktliste->setDrawItem([this](QPainter& painter, int index, const QRect& rect,
-                                       bool selected) {
-        KontaktlisteDrawItem(painter, index, rect, selected);
-    });
+    p.Kontaktliste->setDrawItem(
+        [this](QPainter& painter, int index, const QRect& rect, bool selected) {
+            KontaktlisteDrawItem(painter, index, rect, selected);
+        });
 }
 
 // --- enabling rules -------------------------------------------------------
@@ -119,8 +119,7 @@ bool ListCommands::insertKontaktUpdate() const {
 }
 
 bool ListCommands::redigerKontaktUpdate() const {
-    return !renameOK && listeNummer() == 0 && !nameText().isEmpty() && selected() >= 0 &&
-           favFamOk;
+    return !renameOK && listeNummer() == 0 && !nameText().isEmpty() && selected() >= 0 && favFamOk;
 }
 
 bool ListCommands::renameItemUpdate() const {
@@ -175,8 +174,17 @@ bool ListCommands::sletMappe(const QString& aMappe, bool toPapirkurv) {
     const QFileInfo info(aMappe);
     if (!info.exists() && !info.isSymLink())
         return false;
-    return toPapirkurv ? platform::moveToTrash(aMappe)
-                       : platform::deleteFolderRecursively(aMappe);
+    return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
+}
+
+void ListCommands::adoptFolderSpelling(const QString& aMappenavn) {
+    for (const TReopenRec& r : ctx_.Kontakter.entries()) {
+        if (r.Filnavn == aMappenavn || !SameText(r.Filnavn, aMappenavn))
+            continue;
+        if (isContactFolder(ctx_.KontaktMappe, r.Filnavn) && QFileInfo(r.Filnavn).isDir())
+            platform::renameFolder(r.Filnavn, aMappenavn);
+        return;
+    }
 }
 
 void ListCommands::deleteFolder(const QString& aMappe, bool toPapirkurv) {
@@ -204,6 +212,7 @@ void ListCommands::insertKontaktExecute() {
     if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
         return;
     const QString aMappenavn = ctx_.KontaktMappe + aCaption;
+    adoptFolderSpelling(aMappenavn);
     if (!platform::makeFolder(aMappenavn))
         throw std::runtime_error(
             QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(aMappenavn).toStdString());
@@ -254,8 +263,8 @@ void ListCommands::renameItemExecute() {
                 ctx_.Kontakter.SetCapFil(I, aNewCaption, aNewMappenavn);
             else
                 info::inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
-                             QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." +
-                             "\r" + QStringLiteral("Mappen er måske anvendt andet sted."));
+                             QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." + "\r" +
+                             QStringLiteral("Mappen er måske anvendt andet sted."));
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {
@@ -373,7 +382,8 @@ void ListCommands::setKontaktLabel() {
     if (L == 0 || L == 3) {
         const bool all = L == 0;
         p.listebut1->setText(all ? QStringLiteral("Andre") : QStringLiteral("Alle"));
-        const QString hint = all ? QStringLiteral("Andre kontakter") : QStringLiteral("Alle kontakter");
+        const QString hint =
+            all ? QStringLiteral("Andre kontakter") : QStringLiteral("Alle kontakter");
         p.listebut1->setToolTip(hint);
         p.listebut1->setStatusTip(hint);
     }
@@ -401,7 +411,7 @@ void ListCommands::KontaktlisteKeyPress(int key) {
 }
 
 void ListCommands::KontaktlisteKlik(const QString& Capnavn, const QString&, int Favorit,
-                                   int Familie) {
+                                    int Familie) {
     kontaktNavn = Capnavn;
     ContactPanel& p = ctx_.panel;
     if (Favorit == 1 || Favorit == 0)
@@ -416,7 +426,7 @@ void ListCommands::KontaktlisteKlik(const QString& Capnavn, const QString&, int 
 }
 
 void ListCommands::KontaktlisteDblListeKlik(const QString& Capnavn, const QString& Filnavn, int,
-                                           int) {
+                                            int) {
     if (QFileInfo(Filnavn).isDir())
         openContact(Capnavn);
 }

@@ -93,6 +93,10 @@ private:
     bool confirm(const QString& question) const;
     void switchList(int nummer, bool favorit, bool familie);
     void deleteFolder(const QString& aMappe, bool toPapirkurv);
+    // A contact's entry and folder are one even where the names differ only in
+    // ASCII letter case (as the list compares them); on a file system that tells
+    // such names apart, the existing folder takes the spelling just typed.
+    void adoptFolderSpelling(const QString& aMappenavn);
     int selected() const;
     int listeNummer() const;
     QString nameText() const;

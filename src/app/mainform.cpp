@@ -15,13 +15,13 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QMdiArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QMdiArea>
 
 Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugernavn,
                      QWidget* parent)
@@ -72,7 +72,10 @@ void Tmainform::buildLayout() {
     Info->setObjectName(QStringLiteral("Info"));
     Info->setSizeGripEnabled(false);
 
-    ListCommands::Context ctx{*panel, *Kontakter, *cardWindows, folders_.KontaktMappe,
+    ListCommands::Context ctx{*panel,
+                              *Kontakter,
+                              *cardWindows,
+                              folders_.KontaktMappe,
                               [this] { return userOptions().askChecked(); },
                               [this] {
                                   if (helpWindow_) {
@@ -94,11 +97,11 @@ void Tmainform::buildLayout() {
                         commands->ItemOp, commands->itemNed, commands->sletValgteItem,
                         cardWindows->lukAktuelle, cardWindows->lukAlle});
     // Shortcuts work anywhere in the window, also inside a card.
-    for (toolkit::Action* a : {commands->insertKontakt, commands->redigerKontakt,
-                       commands->renameItem, commands->sletValgteItem, commands->sletAlleItems,
-                       commands->sletAllePermanent, commands->alfaSorterListen, commands->ItemOp,
-                       commands->itemNed, commands->ListeInfo, egenskaber,
-                       cardWindows->lukAktuelle, cardWindows->lukAlle})
+    for (toolkit::Action* a :
+         {commands->insertKontakt, commands->redigerKontakt, commands->renameItem,
+          commands->sletValgteItem, commands->sletAlleItems, commands->sletAllePermanent,
+          commands->alfaSorterListen, commands->ItemOp, commands->itemNed, commands->ListeInfo,
+          egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle})
         addAction(a);
 }
 

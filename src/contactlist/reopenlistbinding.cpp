@@ -10,8 +10,7 @@ ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box,
     : QObject(parent), list_(list), box_(box) {
     connect(list_, &TReopenFilerX::listChanged, this, &ReopenListBinding::MakeListeMenu);
     connect(box_, &toolkit::ListBox::userClicked, this, &ReopenListBinding::OnClickListe);
-    connect(box_, &toolkit::ListBox::userDoubleClicked, this,
-            &ReopenListBinding::OnDblClickListe);
+    connect(box_, &toolkit::ListBox::userDoubleClicked, this, &ReopenListBinding::OnDblClickListe);
     MakeListeMenu();
 }
 

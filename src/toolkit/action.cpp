@@ -45,9 +45,7 @@ protected:
     }
 
 private:
-    explicit IdleUpdater(QObject* parent) : QObject(parent) {
-        qApp->installEventFilter(this);
-    }
+    explicit IdleUpdater(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
     void runAll() {
         pending_ = false;

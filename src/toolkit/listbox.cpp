@@ -22,8 +22,8 @@ public:
         painter->save();
         // The background the owner draws on: the selection colour or the base.
         painter->setBrush(option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText
-                                                      : QPalette::Text));
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
         box_->drawItem()(*painter, index.row(), option.rect, selected);
         painter->restore();

@@ -12,8 +12,8 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     // Draws item `index` into `rect`; `selected` tells the background state.
-    using DrawItem = std::function<void(QPainter& painter, int index, const QRect& rect,
-                                        bool selected)>;
+    using DrawItem =
+        std::function<void(QPainter& painter, int index, const QRect& rect, bool selected)>;
 
     explicit ListBox(QWidget* parent = nullptr);
 

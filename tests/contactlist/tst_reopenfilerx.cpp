@@ -46,14 +46,22 @@ void ReopenFilerXTest::compareText_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("sign");
-    QTest::newRow("ascii-case-folds") << "tandlæge" << "Tandlæge" << 0;
-    QTest::newRow("danish-not-folded") << "æble" << "Æble" << 1;
-    QTest::newRow("å-before-æ") << "Å" << "Æ" << -1;
-    QTest::newRow("æ-before-ø") << "Æ" << "Ø" << -1;
-    QTest::newRow("lower-danish-after-capitals") << "Z" << "å" << -1;
-    QTest::newRow("prefix-is-smaller") << "Bo" << "Bob" << -1;
-    QTest::newRow("first-difference-decides") << "ab" << "B" << -1;
-    QTest::newRow("not-locale") << "_" << "a" << 1; // '_' 0x5F > 'A' 0x41
+    QTest::newRow("ascii-case-folds") << "tandlæge"
+                                      << "Tandlæge" << 0;
+    QTest::newRow("danish-not-folded") << "æble"
+                                       << "Æble" << 1;
+    QTest::newRow("å-before-æ") << "Å"
+                                << "Æ" << -1;
+    QTest::newRow("æ-before-ø") << "Æ"
+                                << "Ø" << -1;
+    QTest::newRow("lower-danish-after-capitals") << "Z"
+                                                 << "å" << -1;
+    QTest::newRow("prefix-is-smaller") << "Bo"
+                                       << "Bob" << -1;
+    QTest::newRow("first-difference-decides") << "ab"
+                                              << "B" << -1;
+    QTest::newRow("not-locale") << "_"
+                                << "a" << 1; // '_' 0x5F > 'A' 0x41
 }
 
 void ReopenFilerXTest::compareText() {
@@ -79,9 +87,8 @@ void ReopenFilerXTest::loadsByListNumber() {
     QFETCH(int, nummer);
     QFETCH(QStringList, captions);
     // D has the flag "2": neither a favourite nor one of the others.
-    writeFile(list->Itemfile,
-              group("A", "0", "0") + group("B", "1", "0") + group("C", "0", "1") +
-                  group("D", "2", "0"));
+    writeFile(list->Itemfile, group("A", "0", "0") + group("B", "1", "0") + group("C", "0", "1") +
+                                  group("D", "2", "0"));
     QSignalSpy refreshed(list.get(), &TReopenFilerX::listChanged);
     list->ListeNummer = nummer;
     list->HentReopenFiler();
@@ -101,8 +108,9 @@ void ReopenFilerXTest::malformedFileLoadsWhatItCan() {
 void ReopenFilerXTest::savesFourLinesPerEntry() {
     list->InsertItem("C:\\K\\Tandlæge", "Tandlæge", 1, 0);
     list->InsertItem("C:\\K\\Bo", "Bo", 0, 1);
-    QCOMPARE(readFile(list->Itemfile),
-             QByteArray("Bo\r\nC:\\K\\Bo\r\n0\r\n1\r\nTandl\xE6ge\r\nC:\\K\\Tandl\xE6ge\r\n1\r\n0\r\n"));
+    QCOMPARE(
+        readFile(list->Itemfile),
+        QByteArray("Bo\r\nC:\\K\\Bo\r\n0\r\n1\r\nTandl\xE6ge\r\nC:\\K\\Tandl\xE6ge\r\n1\r\n0\r\n"));
 }
 
 void ReopenFilerXTest::filteredListNeverWritesOrInserts() {

@@ -33,7 +33,8 @@ DialogsTest::Shown DialogsTest::showAndMeasure(const QString& text, bool withChe
     Shown s{};
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(d.isVisible());
-        s = {d.outerHeight(), d.width(), d.textLabel()->height(), d.textLabel()->font().pointSize()};
+        s = {d.outerHeight(), d.width(), d.textLabel()->height(),
+             d.textLabel()->font().pointSize()};
         d.BitBtn1->click();
     });
     bool tick = false;

@@ -80,7 +80,8 @@ void PlatformTest::trashKeepsBothOfTwoSameNames() {
     writeFile(box.path() + "/b/Bo/x", "2");
     QVERIFY(platform::moveToTrash(box.path() + "/a/Bo"));
     QVERIFY(platform::moveToTrash(box.path() + "/b/Bo"));
-    const QStringList files = QDir(box.dataHome() + "/Trash/files").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList files =
+        QDir(box.dataHome() + "/Trash/files").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(files.size(), 2);
     QCOMPARE(QDir(box.dataHome() + "/Trash/info").entryList(QDir::Files).size(), 2);
     QVERIFY(!platform::moveToTrash(box.path() + "/missing"));
@@ -124,7 +125,8 @@ void PlatformTest::startReasons() {
 void PlatformTest::startPassesArgumentsUnchanged() {
     Sandbox box;
     const QString script = box.path() + "/echo.sh";
-    writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" \"$2\" > \"$3.tmp\" && mv \"$3.tmp\" \"$3\"\n");
+    writeFile(script,
+              "#!/bin/sh\nprintf '%s\\n' \"$1\" \"$2\" > \"$3.tmp\" && mv \"$3.tmp\" \"$3\"\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
     const QString out = box.path() + "/out.txt";
     const QString tricky = "a b; touch " + box.path() + "/pwned $(id) `x`";
