@@ -131,9 +131,14 @@ void Twinform::connectControls() {
             });
 }
 
-void Twinform::showEvent(QShowEvent* event) {
-    QMdiSubWindow::showEvent(event);
-    if (opstart)
+// The first show is handled once the outermost show is complete: while it
+// runs, the area may show the card again (maximised, like the card before it)
+// and only then reports it as its active card.
+void Twinform::setVisible(bool visible) {
+    ++showDepth_;
+    QMdiSubWindow::setVisible(visible);
+    --showDepth_;
+    if (visible && opstart && showDepth_ == 0 && !isHidden())
         FormShow();
 }
 
@@ -146,19 +151,27 @@ void Twinform::FormShow() {
     host_.InsertTab();
     host_.SetTCindex();
     toolkit::setTooltipsShown(this, winHint_);
+    // The area activates a new card before it is shown; its tab exists only now.
+    if (mdiArea() && mdiArea()->activeSubWindow() == this)
+        FormActivate();
 }
 
 void Twinform::FormActivate() {
     setShortcutsLive(true);
-    host_.fokusTab(windowTitle());
+    if (!opstart)
+        host_.fokusTab(windowTitle());
 }
 
+// The tab goes first, before the area activates the next card and selects its tab.
 void Twinform::closeEvent(QCloseEvent* event) {
-    QMdiSubWindow::closeEvent(event);
-    if (!event->isAccepted())
+    if (closed_) {
+        event->accept();
         return;
+    }
+    closed_ = true;
     setShortcutsLive(false);
     host_.CloseTab(windowTitle());
+    QMdiSubWindow::closeEvent(event);
 }
 
 void Twinform::setShortcutsLive(bool live) {

@@ -29,9 +29,14 @@ public:
     // True while what the card shows equals what is on disk.
     bool infoErGemt = false;
 
+    void setVisible(bool visible) override;
+
     // Saves the card's files; a failure shows the card's message and leaves the
     // card changed. Returns when done.
     void gemKontaktExecute();
+
+    // Closes the card without a question; no control of the card runs it.
+    void kontaktLukButtonClick() { close(); }
 
     // The record as the card shows it now.
     TKontaktInfo kontaktInfo() const;
@@ -48,7 +53,6 @@ public:
     int farveImageIndex = 0;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -72,6 +76,8 @@ private:
     toolkit::Action* gemKontakt_;
     toolkit::Action* omskrivLabel_;
     bool opstart = true;
+    int showDepth_ = 0;
+    bool closed_ = false;
     bool winHint_ = true;
     int ikonButtonBillede_ = 0;
 };
