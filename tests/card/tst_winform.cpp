@@ -116,6 +116,7 @@ private slots:
     void malformedCardFileShowsMessage_data();
     void malformedCardFileShowsMessage();
     void failedSaveShowsMessageAndStaysChanged();
+    void oddFilesOpenWithoutHarm();
     void pictureIsShownAsStored_data();
     void pictureIsShownAsStored();
     void bottomLeftColourBecomesTransparent();
@@ -400,6 +401,29 @@ void WinformTest::failedSaveShowsMessageAndStaysChanged() {
     QVERIFY(card->page()->labelEdit->isHidden());
     QTRY_VERIFY(card->gemKontakt()->isEnabled());
     QVERIFY(!QFile::exists(folder("Søren")));
+}
+
+void WinformTest::oddFilesOpenWithoutHarm() {
+    copyGolden(folder("Odd"));
+    const QString f = folder("Odd");
+    QByteArray card = readFile(f + "/kontaktfil.txt");
+    card.replace("\r\n-1\r\n", "\r\n57\r\n"); // an icon the list does not have
+    writeFile(f + "/kontaktfil.txt", card);
+    writeFile(f + "/memo2.txt", QByteArray("a\0b\xFF\r", 5));
+    writeFile(f + "/billedOpt.txt", "\xFF\xFE\x31");
+    writeFile(f + "/kontaktbillede.bmp", "BM\xFF\xFF\xFF\x7F garbage");
+
+    Twinform* c = open("Odd");
+    QVERIFY(c->infoErGemt);
+    QCOMPARE(c->page()->ikon5->billede(), 57);
+    QVERIFY(c->page()->ikon5->icon().isNull());
+    QVERIFY(!c->page()->personBillede->hasPicture());
+    QVERIFY(c->page()->personBillede->isTransparent());
+    QCOMPARE(c->farveImageIndex, 0);
+
+    c->gemKontaktExecute();
+    QVERIFY(c->infoErGemt);
+    QCOMPARE(lineOf(f + "/kontaktfil.txt", 20), QStringLiteral("57"));
 }
 
 void WinformTest::pictureIsShownAsStored_data() {
