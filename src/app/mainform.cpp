@@ -177,6 +177,10 @@ void Tmainform::CloseTab(const QString& aCapNavn) {
     cardWindows->CloseTab(aCapNavn);
 }
 
+QAction* Tmainform::lukAktuelleAction() const {
+    return cardWindows->lukAktuelle;
+}
+
 QAction* Tmainform::sletAllePermanentAction() const {
     return commands->sletAllePermanent;
 }

@@ -54,6 +54,7 @@ public:
     void SetTCindex() override;
     void fokusTab(const QString& aName) override;
     void CloseTab(const QString& aCapNavn) override;
+    QAction* lukAktuelleAction() const override;
 
     // OptionsHost
     QString ProgramDir() const override { return folders_.ProgramDir; }

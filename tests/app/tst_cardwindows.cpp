@@ -1,11 +1,14 @@
 #include "app/cardwindows.h"
 #include "app/contactpanel.h"
+#include "card/cardpage.h"
+#include "card/winform.h"
 #include "contactlist/reopenfilerx.h"
 #include "dialogdriver.h"
 #include "mainfixture.h"
 #include "toolkit/action.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -20,6 +23,10 @@ QStringList tabs(const CardWindows& w) {
     return list;
 }
 
+Twinform* card(const CardWindows& w, const QString& caption) {
+    return qobject_cast<Twinform*>(w.findCard(caption));
+}
+
 QString activeCaption(const CardWindows& w) {
     return w.mdi->activeSubWindow() ? w.mdi->activeSubWindow()->windowTitle() : QString();
 }
@@ -32,6 +39,7 @@ private slots:
     void doubleClickTwiceGivesOneCard();
     void tabsFollowCardsInOpeningOrder();
     void closeCommandsEnabling();
+    void closingAsksOnlyAboutChangedCards();
     void tabOperationsMatchIgnoringAsciiCase();
 };
 
@@ -82,15 +90,36 @@ void CardWindowsTest::closeCommandsEnabling() {
     w.openwin("B");
     f.updateActions();
     QVERIFY(w.lukAlle->isEnabled());
-    w.lukAktuelle->trigger(); // saved cards close without a question
+}
+
+void CardWindowsTest::closingAsksOnlyAboutChangedCards() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    for (const char* name : {"Saved", "Kept", "Lost"}) {
+        QDir().mkpath(f.kontakter() + name);
+        w.openwin(name);
+        card(w, name)->gemKontaktExecute();
+    }
+    QStringList texts;
+    // A saved card closes without a question.
+    w.mdi->setActiveSubWindow(w.findCard("Saved"));
+    f.updateActions();
+    w.lukAktuelle->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(tabs(w), QStringList{"A"});
-    w.openwin("C");
+    QCOMPARE(tabs(w), (QStringList{"Kept", "Lost"}));
+    // Changed cards: "Ja" saves, "Nej" loses the change; each gets its own question.
+    card(w, "Kept")->page()->info2->setText("12345678");
+    card(w, "Lost")->page()->info2->setText("87654321");
+    answerDialogs({{2}, {1}}, &texts);
     f.updateActions();
     w.lukAlle->trigger();
     QCoreApplication::processEvents();
+    QCOMPARE(texts, (QStringList{"Kontakt Lost er forandret.\nSkal kontakten gemmes?",
+                                 "Kontakt Kept er forandret.\nSkal kontakten gemmes?"}));
     QVERIFY(w.cards().isEmpty());
     QCOMPARE(w.tc->count(), 0);
+    QVERIFY(readFile(f.kontakter() + "Kept/kontaktfil.txt").contains("12345678"));
+    QVERIFY(!readFile(f.kontakter() + "Lost/kontaktfil.txt").contains("87654321"));
 }
 
 void CardWindowsTest::tabOperationsMatchIgnoringAsciiCase() {
