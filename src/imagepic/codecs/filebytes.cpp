@@ -1,5 +1,7 @@
 #include "filebytes.h"
 
+#include <QFileInfo>
+
 namespace picturecodecs {
 
 namespace {
@@ -9,7 +11,8 @@ constexpr qint64 kMaxReadBytes = qint64(1) << 31;
 } // namespace
 
 FileBytes::FileBytes(const QString& path) : file_(path), data_(kNoBytes) {
-    if (!file_.open(QIODevice::ReadOnly))
+    // Only regular files: opening a named pipe would wait for a writer.
+    if (!QFileInfo(path).isFile() || !file_.open(QIODevice::ReadOnly))
         return;
     const qint64 size = file_.size();
     if (size <= 0) {

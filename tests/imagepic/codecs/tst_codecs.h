@@ -59,6 +59,7 @@ class DamagedFilesTest : public QObject {
 private slots:
     void survivesDamage_data();
     void survivesDamage();
+    void refusesWhatIsNoFile();
 
 private:
     QTemporaryDir dir_;

@@ -3,8 +3,12 @@
 #include "testpictures.h"
 #include "tst_codecs.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace testpictures;
 
@@ -129,5 +133,21 @@ void DamagedFilesTest::survivesDamage() {
             damaged[int(random.bounded(damaged.size()))] = char(random.bounded(256));
         QVERIFY(writeFile(path, damaged));
         QVERIFY2(readsSanely(k, path), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+void DamagedFilesTest::refusesWhatIsNoFile() {
+    QStringList paths = {dir_.filePath(QStringLiteral("missing.bmp")), dir_.path()};
+#ifdef Q_OS_UNIX
+    // A named pipe would block a reader that opened it.
+    paths << dir_.filePath(QStringLiteral("pipe.bmp"));
+    QVERIFY(mkfifo(QFile::encodeName(paths.last()).constData(), 0600) == 0);
+#endif
+    for (const QString& path : paths) {
+        QImage image;
+        QImage mask;
+        QVERIFY(!picturecodecs::readBmp(path, image));
+        QVERIFY(!picturecodecs::readIco(path, image, mask));
+        QVERIFY(!picturecodecs::readJpeg(path, image));
     }
 }
