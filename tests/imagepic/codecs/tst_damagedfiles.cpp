@@ -16,8 +16,10 @@ namespace {
 
 enum class Kind { Bmp, Ico, Jpeg };
 
+enum class Outcome { Refused, Read, Insane };
+
 // A reader's answer must be false, or a picture of a sane size in RGB32.
-bool readsSanely(Kind kind, const QString& path) {
+Outcome readBack(Kind kind, const QString& path) {
     QImage image(1, 1, QImage::Format_RGB32);
     QImage mask;
     bool read = false;
@@ -25,19 +27,22 @@ bool readsSanely(Kind kind, const QString& path) {
     case Kind::Bmp:
         read = picturecodecs::readBmp(path, image);
         if (read && image.isNull())
-            return true;
+            return Outcome::Read;
         break;
     case Kind::Ico:
         read = picturecodecs::readIco(path, image, mask);
         if (read && mask.size() != image.size())
-            return false;
+            return Outcome::Insane;
         break;
     case Kind::Jpeg:
         read = picturecodecs::readJpeg(path, image);
         break;
     }
-    return !read || (image.format() == QImage::Format_RGB32 &&
-                     qint64(image.width()) * image.height() <= picturecodecs::kMaxPixels);
+    if (!read)
+        return Outcome::Refused;
+    const bool sane = image.format() == QImage::Format_RGB32 &&
+                      qint64(image.width()) * image.height() <= picturecodecs::kMaxPixels;
+    return sane ? Outcome::Read : Outcome::Insane;
 }
 
 QByteArray builtRle4() {
@@ -110,11 +115,17 @@ void DamagedFilesTest::survivesDamage() {
     const Kind k = Kind(kind);
     const QString path = dir_.filePath(QStringLiteral("damaged"));
     QVERIFY(writeFile(path, bytes));
-    QVERIFY(readsSanely(k, path));
+    QCOMPARE(readBack(k, path), Outcome::Read);
 
+    // A bitmap or JPEG missing more than the last row's padding or the
+    // bitmap's end code is refused; an icon may still have a whole entry.
+    const int cutsRefusedBelow = k == Kind::Ico ? 0 : bytes.size() - 3;
     for (int length : cutLengths(bytes.size())) {
         QVERIFY(writeFile(path, bytes.left(length)));
-        QVERIFY2(readsSanely(k, path), qPrintable(QStringLiteral("cut at %1").arg(length)));
+        const Outcome outcome = readBack(k, path);
+        QVERIFY2(outcome != Outcome::Insane &&
+                     (length >= cutsRefusedBelow || outcome == Outcome::Refused),
+                 qPrintable(QStringLiteral("cut at %1").arg(length)));
     }
     // One bit flipped in every byte (of every 5th in larger files), a
     // different bit each time.
@@ -123,7 +134,8 @@ void DamagedFilesTest::survivesDamage() {
         QByteArray flipped = bytes;
         flipped[i] = char(flipped[i] ^ (1 << (i * 3 % 8)));
         QVERIFY(writeFile(path, flipped));
-        QVERIFY2(readsSanely(k, path), qPrintable(QStringLiteral("bit flipped at %1").arg(i)));
+        QVERIFY2(readBack(k, path) != Outcome::Insane,
+                 qPrintable(QStringLiteral("bit flipped at %1").arg(i)));
     }
     // Bytes overwritten at random spots, a few at a time, from a fixed seed.
     QRandomGenerator random(1234);
@@ -132,7 +144,8 @@ void DamagedFilesTest::survivesDamage() {
         for (int n = 1 + int(random.bounded(4)); n > 0; --n)
             damaged[int(random.bounded(damaged.size()))] = char(random.bounded(256));
         QVERIFY(writeFile(path, damaged));
-        QVERIFY2(readsSanely(k, path), qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY2(readBack(k, path) != Outcome::Insane,
+                 qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }
 
