@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -83,6 +84,7 @@ Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, QWidget
 
     Web = new QTextBrowser(this);
     Web->setOpenLinks(false);
+    Web->document()->setDocumentMargin(10);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -173,7 +173,9 @@ void InfoformTest::everyTopicHasAValidPageAndEveryLinkResolves() {
         const QString html = QString::fromUtf8(readFile(file));
         QVERIFY2(html.startsWith("<!DOCTYPE html>"), qPrintable(file));
         QVERIFY2(html.contains("<meta charset=\"utf-8\">"), qPrintable(file));
-        QVERIFY2(html.contains("href=\"stil.css\""), qPrintable(file));
+        // The viewer loads a style sheet only when its type is named.
+        QVERIFY2(html.contains("<link rel=\"stylesheet\" type=\"text/css\" href=\"stil.css\">"),
+                 qPrintable(file));
         for (auto m = href.globalMatch(html); m.hasNext();) {
             const QString target = m.next().captured(1);
             QVERIFY2(!target.contains(' '), qPrintable(file + ": " + target));
