@@ -5,7 +5,6 @@
 #include "settings/startupregistration.h"
 #include "toolkit/messagebox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
