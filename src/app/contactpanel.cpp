@@ -28,13 +28,11 @@ QCheckBox* flagCheck(const QString& caption, const QString& hint, QWidget* paren
     c->setFixedWidth(72);
     c->setCursor(Qt::PointingHandCursor);
     c->setToolTip(hint);
-    c->setStatusTip(hint);
     return c;
 }
 
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
-    w->setStatusTip(hint);
 }
 
 } // namespace

@@ -385,7 +385,6 @@ void ListCommands::setKontaktLabel() {
         const QString hint =
             all ? QStringLiteral("Andre kontakter") : QStringLiteral("Alle kontakter");
         p.listebut1->setToolTip(hint);
-        p.listebut1->setStatusTip(hint);
     }
     p.navnEdit->setPlaceholderText(L == 0 ? QStringLiteral("Der kan indføres kontakter")
                                           : QStringLiteral("Vælg listen med alle kontakter"));

@@ -8,6 +8,7 @@
 #include "mainsettings.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
+#include "toolkit/hinttracker.h"
 #include "toolkit/icons.h"
 #include "toolkit/listbox.h"
 #include "toolkit/styles.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTimer>
@@ -38,6 +38,7 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
     connect(binding_, &ReopenListBinding::OnDblListeKlik, commands,
             &ListCommands::KontaktlisteDblListeKlik);
     makeTrayIcon();
+    hintTracker_ = new toolkit::HintTracker(this);
 
     setFixedSize(kClientSize);
     HentOpt();
@@ -149,8 +150,7 @@ void Tmainform::gemOpt() {
 void Tmainform::HintInfo(const QString& hint) {
     if (userOptions().hintMode() != 0)
         return;
-    const int bar = hint.indexOf(u'|');
-    Info->showMessage(bar < 0 ? hint : hint.mid(bar + 1));
+    Info->showMessage(toolkit::HintTracker::longHint(hint));
 }
 
 void Tmainform::egenskaberExecute() {
@@ -190,10 +190,12 @@ QAction* Tmainform::sletAlleItemsAction() const {
 }
 
 void Tmainform::setHintLine(bool shown) {
-    hintLine_ = shown;
     Info->setVisible(shown);
-    if (!shown)
-        Info->clearMessage();
+    Info->clearMessage();
+    if (shown)
+        hintTracker_->setHandler([this](const QString& hint) { HintInfo(hint); });
+    else
+        hintTracker_->setHandler({});
 }
 
 QList<QWidget*> Tmainform::hintWindows() const {
@@ -201,15 +203,6 @@ QList<QWidget*> Tmainform::hintWindows() const {
     if (helpWindow_)
         windows << helpWindow_;
     return windows;
-}
-
-bool Tmainform::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip) {
-        if (hintLine_)
-            HintInfo(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
 }
 
 void Tmainform::showEvent(QShowEvent* event) {

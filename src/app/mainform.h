@@ -16,6 +16,7 @@ class ReopenListBinding;
 class TReopenFilerX;
 namespace toolkit {
 class Action;
+class HintTracker;
 }
 
 // The program's fixed-size main window: the contact list on the left, the
@@ -76,7 +77,6 @@ public:
     toolkit::Action* egenskaber;
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -90,7 +90,7 @@ private:
     storage::UserFolders folders_;
     QString brugernavn_;
     QString DesignName_;
-    bool hintLine_ = false;
+    toolkit::HintTracker* hintTracker_;
     bool opstart_ = true;
     UserOptions designOptions_;
     const UserOptions* options_ = &designOptions_;

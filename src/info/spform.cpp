@@ -10,7 +10,6 @@ Tspform* Tspform::current_ = nullptr;
 Tspform::Tspform(QWidget* parent) : DialogFrame(QStringLiteral("Spørgsmål"), 8, 8, parent) {
     alleCheck = new QCheckBox(QStringLiteral("Slet til papirkurv"), this);
     alleCheck->setToolTip(QStringLiteral("Slet kontakter til papirkurv"));
-    alleCheck->setStatusTip(alleCheck->toolTip());
     alleCheck->hide();
 
     const int left = 8 + 16 + 56;

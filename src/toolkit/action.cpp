@@ -68,7 +68,6 @@ Action::Action(const QString& category, const QString& hint, const QKeySequence&
                QObject* parent)
     : QAction(parent), category_(category) {
     setToolTip(hint);
-    setStatusTip(hint);
     if (!shortcut.isEmpty())
         setShortcut(shortcut);
     if (qApp)

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -90,9 +89,13 @@ void MainformTest::hintLineShowsHintsOnlyInModeZero() {
     QVERIFY(!f.form->Info->isVisibleTo(f.form.get())); // design mode 1 hides it
     f.form->setUserOptions(&mode0);
     f.form->setHintLine(true);
-    QStatusTipEvent tip("Flyt valgte op");
-    QCoreApplication::sendEvent(f.form.get(), &tip);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.form->panel->SpeedButton46, &enter);
     QCOMPARE(f.form->Info->currentMessage(), QString("Flyt valgte op"));
+    // A control without a hint of its own shows that of the control around it.
+    QCoreApplication::sendEvent(f.form->panel->Kontaktliste->viewport(), &enter);
+    QCOMPARE(f.form->Info->currentMessage(),
+             QString("Indførte kontakter: Dobbeltklik for at åbne kontakten"));
     f.form->setUserOptions(nullptr);
     f.form->setHintLine(false);
     QVERIFY(!f.form->Info->isVisibleTo(f.form.get()));
