@@ -3,7 +3,10 @@
 #include "card/winform.h"
 
 QMdiSubWindow* createCard(CardHost& host) {
-    return new Twinform(host);
+    auto* card = new Twinform(host);
+    // Cards always fill the area and the tabs name them: no title bar of their own.
+    card->setWindowFlag(Qt::FramelessWindowHint);
+    return card;
 }
 
 bool isCardSaved(const QMdiSubWindow* card) {
