@@ -18,7 +18,12 @@ void Bitmap::SetSize(int width, int height) {
         image_ = QImage();
         return;
     }
-    QImage fresh(width, height, QImage::Format_RGB32);
+    // A gigabyte of pixels is far beyond any picture the component works on; a
+    // size above it is a wrong value, not a picture.
+    constexpr qint64 kMaxPixels = 256LL * 1024 * 1024;
+    QImage fresh;
+    if (qint64(width) * height <= kMaxPixels)
+        fresh = QImage(width, height, QImage::Format_RGB32);
     if (fresh.isNull())
         throw PaintError("Der er ikke hukommelse nok til et billede på " + std::to_string(width) +
                          " x " + std::to_string(height) + " punkter.");

@@ -57,11 +57,14 @@ bool TImageMani::scaleFrame(const QString& caption,
     }
     double procent = 0;
     const QSize s = size(source.Width(), source.Height(), procent);
+    // Made in full before it replaces the picture: a size too large to
+    // allocate ends the operation with the picture as it was.
+    Bitmap scaled(s.width(), s.height());
+    scaled.canvas().StretchDraw(QRect(0, 0, s.width(), s.height()), source.Image());
     NewPicture();
-    Picture().SetSize(s.width(), s.height());
+    Picture().Assign(scaled);
     AutoDimensioner();
     PictureCanvas();
-    Picture().canvas().StretchDraw(QRect(0, 0, s.width(), s.height()), source.Image());
     Transfer();
     if (OnScale)
         OnScale(this, s.width(), s.height(), procent);
