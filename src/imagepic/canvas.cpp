@@ -144,6 +144,20 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
         FillRect(r.adjusted(0, 0, -1, -1));
         return;
     }
+    if (Brush.Style == BrushStyle::Clear && penWidth() == 1) {
+        // An outline alone needs no mask: each of its pixels is visited once.
+        if (image().isNull())
+            return;
+        const QRgb rgb = toQRgb(Pen.Color);
+        forEachFramePixel(r, ClipRect(), [&](int x, int y, long long idx) {
+            if (!dashOn(Pen.Style, idx))
+                return;
+            QRgb& px = reinterpret_cast<QRgb*>(image().scanLine(y))[x];
+            px = Pen.Mode == PenMode::Not ? (px ^ 0x00FFFFFFu) : rgb;
+        });
+        changed(r);
+        return;
+    }
     drawShape(
         figureBox(x1, y1, x2, y2),
         [&](Coverage& c, bool outline) {
@@ -350,6 +364,17 @@ void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source
     const QRect visible = dest.intersected(ClipRect());
     if (visible.isEmpty())
         return;
+    if (&from != target_ && dest.size() == source.size() && from.rect().contains(source) &&
+        from.format() == QImage::Format_RGB32) {
+        // The common case, one to one from another image: straight row copies.
+        const QPoint offset = source.topLeft() - dest.topLeft();
+        for (int y = visible.top(); y <= visible.bottom(); ++y)
+            std::memcpy(image().scanLine(y) + visible.left() * 4,
+                        from.constScanLine(y + offset.y()) + (visible.left() + offset.x()) * 4,
+                        size_t(visible.width()) * 4);
+        changed(visible);
+        return;
+    }
     // The part of `source` outside `from` reads as white, like a fresh bitmap.
     QImage part(source.size(), QImage::Format_RGB32);
     const QRect inside = source.intersected(from.rect());
@@ -384,19 +409,11 @@ void Canvas::DrawFocusRect(const QRect& r) {
     const QRect n = r.normalized();
     if (image().isNull() || n.isEmpty())
         return;
-    Coverage c(n, ClipRect());
-    if (c.isEmpty())
-        return;
-    c.addRectFrame(n, PenStyle::Solid);
-    const QRect& box = c.box();
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const uchar* m = c.row(y);
-        auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (m[x - box.left()] && ((x + y) & 1) == 0)
-                line[x] ^= 0x00FFFFFFu;
-    }
-    changed(box);
+    forEachFramePixel(n, ClipRect(), [this](int x, int y, long long) {
+        if (((x + y) & 1) == 0)
+            reinterpret_cast<QRgb*>(image().scanLine(y))[x] ^= 0x00FFFFFFu;
+    });
+    changed(n);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {

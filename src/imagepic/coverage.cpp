@@ -106,30 +106,11 @@ void Coverage::addLine(QPoint from, QPoint to, PenStyle style, long long& dashIn
     dashIndex += n;
 }
 
-// The outline is walked clockwise from the top-left pixel so a dash pattern
-// runs round it; each edge is walked only where it meets the box.
 void Coverage::addRectFrame(const QRect& r, PenStyle style) {
-    if (r.isEmpty() || isEmpty())
-        return;
-    const long long l = r.left(), t = r.top(), rr = l + r.width(), b = t + r.height();
-    const long long w = r.width(), h = r.height();
-    const long long bl = box_.left(), br = box_.right(), bt = box_.top(), bb = box_.bottom();
-    auto put = [&](long long x, long long y, long long idx) {
+    forEachFramePixel(r, box_, [&](int x, int y, long long idx) {
         if (dashOn(style, idx))
-            set(int(x), int(y));
-    };
-    if (t >= bt && t <= bb)
-        for (long long x = std::max(l, bl); x <= std::min(rr - 1, br); ++x)
-            put(x, t, x - l);
-    if (rr - 1 >= bl && rr - 1 <= br)
-        for (long long y = std::max(t + 1, bt); y <= std::min(b - 1, bb); ++y)
-            put(rr - 1, y, w + (y - t - 1));
-    if (b - 1 >= bt && b - 1 <= bb)
-        for (long long x = std::max(l, bl); x <= std::min(rr - 2, br); ++x)
-            put(x, b - 1, w + h - 1 + (rr - 2 - x));
-    if (l >= bl && l <= br)
-        for (long long y = std::max(t + 1, bt); y <= std::min(b - 2, bb); ++y)
-            put(l, y, 2 * w + h - 2 + (b - 2 - y));
+            set(x, y);
+    });
 }
 
 void Coverage::strokePath(const QPainterPath& path, int width, PenStyle style) {

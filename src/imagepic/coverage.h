@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 
 class QPainterPath;
 
@@ -47,3 +48,26 @@ private:
 
 // Whether a pixel `index` steps along a styled outline is drawn.
 bool dashOn(PenStyle style, long long index);
+
+// Visits each pixel of the outline of r (corners ordered) once, clockwise from
+// the top-left, with its index along the outline; only pixels inside `clip`
+// are visited, so a huge rectangle costs only what is visible of it.
+template <typename Fn> void forEachFramePixel(const QRect& r, const QRect& clip, Fn fn) {
+    if (r.isEmpty() || clip.isEmpty())
+        return;
+    const long long l = r.left(), t = r.top(), rr = l + r.width(), b = t + r.height();
+    const long long w = r.width(), h = r.height();
+    const long long cl = clip.left(), cr = clip.right(), ct = clip.top(), cb = clip.bottom();
+    if (t >= ct && t <= cb)
+        for (long long x = std::max(l, cl); x <= std::min(rr - 1, cr); ++x)
+            fn(int(x), int(t), x - l);
+    if (rr - 1 >= cl && rr - 1 <= cr)
+        for (long long y = std::max(t + 1, ct); y <= std::min(b - 1, cb); ++y)
+            fn(int(rr - 1), int(y), w + (y - t - 1));
+    if (h > 1 && b - 1 >= ct && b - 1 <= cb)
+        for (long long x = std::max(l, cl); x <= std::min(rr - 2, cr); ++x)
+            fn(int(x), int(b - 1), w + h - 1 + (rr - 2 - x));
+    if (w > 1 && l >= cl && l <= cr)
+        for (long long y = std::max(t + 1, ct); y <= std::min(b - 2, cb); ++y)
+            fn(int(l), int(y), 2 * w + h - 2 + (b - 2 - y));
+}
