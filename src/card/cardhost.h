@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAction;
+
 // What a contact card needs of the window that holds it: what to take over
 // while it is created, and the tab operations it calls back during its life.
 class CardHost {
@@ -23,4 +25,8 @@ public:
     virtual void fokusTab(const QString& aName) = 0;
     // Removes the tab named `aCapNavn` (the card closes).
     virtual void CloseTab(const QString& aCapNavn) = 0;
+
+    // The command "Luk aktuelle kontakt", which the card's close button runs.
+    // Without one the card shows no close button.
+    virtual QAction* lukAktuelleAction() const { return nullptr; }
 };

@@ -55,8 +55,7 @@ void TReopenFilerX::GemReopenFiler() {
     QStringList lines;
     lines.reserve(4 * Antal());
     for (const TReopenRec& r : Ropen)
-        lines << r.Caption << r.Filnavn << QString::number(r.Favorit)
-              << QString::number(r.Familie);
+        lines << r.Caption << r.Filnavn << QString::number(r.Favorit) << QString::number(r.Familie);
     storage::saveLines(Itemfile, lines);
 }
 
@@ -100,9 +99,8 @@ void TReopenFilerX::DeleteItem(const QString& FNavn, bool Opdater) {
 void TReopenFilerX::DeleteItemByCaption(const QString& CapNavn) {
     if (Ropen.empty())
         return;
-    const auto it = std::find_if(Ropen.begin(), Ropen.end(), [&](const TReopenRec& r) {
-        return SameText(r.Caption, CapNavn);
-    });
+    const auto it = std::find_if(Ropen.begin(), Ropen.end(),
+                                 [&](const TReopenRec& r) { return SameText(r.Caption, CapNavn); });
     if (it != Ropen.end())
         Ropen.erase(it);
     GemReopenFiler();

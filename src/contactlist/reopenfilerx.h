@@ -31,8 +31,7 @@ public:
     void HentReopenFiler();
     // Throws storage::FileError when the file cannot be written.
     void GemReopenFiler();
-    void InsertItem(const QString& FNavn, const QString& MenuCaption, int erFavorit,
-                    int erFamilie);
+    void InsertItem(const QString& FNavn, const QString& MenuCaption, int erFavorit, int erFamilie);
     void DeleteItem(const QString& FNavn);
     void DeleteItem(const QString& FNavn, bool Opdater);
     void DeleteItemByCaption(const QString& CapNavn);

@@ -10,8 +10,7 @@ ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box,
     : QObject(parent), list_(list), box_(box) {
     connect(list_, &TReopenFilerX::listChanged, this, &ReopenListBinding::MakeListeMenu);
     connect(box_, &toolkit::ListBox::userClicked, this, &ReopenListBinding::OnClickListe);
-    connect(box_, &toolkit::ListBox::userDoubleClicked, this,
-            &ReopenListBinding::OnDblClickListe);
+    connect(box_, &toolkit::ListBox::userDoubleClicked, this, &ReopenListBinding::OnDblClickListe);
     MakeListeMenu();
 }
 
@@ -20,9 +19,9 @@ void ReopenListBinding::MakeListeMenu() {
 }
 
 int ReopenListBinding::checkedSelection() const {
-    const int i = box_->currentRow();
+    const int i = box_->selectedIndex();
     const TReopenRec* r = list_->entry(i);
-    if (!r || !box_->currentItem() || !box_->currentItem()->isSelected())
+    if (!r)
         return -1;
     switch (list_->Itemtype) {
     case TItemtype::itBibliotek:

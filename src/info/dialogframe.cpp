@@ -53,9 +53,8 @@ void DialogFrame::fitToText(int extra) {
     label_->setFont(f);
     const int labelWidth = kClientWidth - 2 * labelMargin_;
     // An empty label still takes one line, as a label at rest does.
-    const int labelHeight = label_->text().isEmpty()
-                                ? label_->fontMetrics().height()
-                                : label_->heightForWidth(labelWidth);
+    const int labelHeight = label_->text().isEmpty() ? label_->fontMetrics().height()
+                                                     : label_->heightForWidth(labelWidth);
     const int clientHeight = labelHeight + 80 - kFrameHeight + extra;
     label_->setGeometry(labelMargin_, 0, labelWidth, labelHeight);
     buttonRow_->setGeometry(0, clientHeight - kButtonRowHeight, kClientWidth, kButtonRowHeight);
@@ -64,8 +63,8 @@ void DialogFrame::fitToText(int extra) {
 
 void DialogFrame::placeOverMainWindow() {
     QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect area = anchor ? anchor->frameGeometry()
-                              : QApplication::primaryScreen()->availableGeometry();
+    const QRect area =
+        anchor ? anchor->frameGeometry() : QApplication::primaryScreen()->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +29,7 @@ StartError fromErrno(int err) {
 // Finds why `program` could not run before trying, so the caller gets a reason.
 StartError checkRunnable(const QString& program) {
     const QByteArray path = QFile::encodeName(program);
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.constData(), &st) != 0) {
         const int err = errno;
         if (err == ENOENT && !QFileInfo(QFileInfo(program).absolutePath()).isDir())

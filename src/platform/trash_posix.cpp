@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
-
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -29,8 +28,8 @@ bool makePrivateFolder(const QString& path) {
         return true;
     if (!QDir().mkpath(path))
         return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ExeOwner);
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return true;
 }
 
@@ -63,8 +62,8 @@ bool copyTree(const QString& from, const QString& to) {
     if (!QDir().mkpath(to))
         return false;
     const QDir src(from);
-    const auto entries = src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot);
+    const auto entries =
+        src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : entries)
         if (!copyTree(e.filePath(), to + u'/' + e.fileName()))
             return false;

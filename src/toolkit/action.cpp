@@ -1,5 +1,7 @@
 #include "action.h"
 
+#include "application.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -43,9 +45,7 @@ protected:
     }
 
 private:
-    explicit IdleUpdater(QObject* parent) : QObject(parent) {
-        qApp->installEventFilter(this);
-    }
+    explicit IdleUpdater(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
     void runAll() {
         pending_ = false;
@@ -77,7 +77,12 @@ Action::Action(const QString& category, const QString& hint, const QKeySequence&
 
 void Action::onExecute(std::function<void()> handler) {
     connect(this, &QAction::triggered, this, [handler = std::move(handler)] {
-        handler();
+        // An error no command caught ends the command, never the program.
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            reportError(QString::fromStdString(e.what()));
+        }
         requestActionUpdate();
     });
 }

@@ -61,8 +61,12 @@ void arrow(QPainter& p, bool up) {
     p.drawPolygon(QPolygonF{{8, tip}, {14, base}, {2, base}});
     p.drawRect(QRectF(6, std::min(base, end), 4, std::abs(end - base)));
 }
-void arrowUp(QPainter& p) { arrow(p, true); }
-void arrowDown(QPainter& p) { arrow(p, false); }
+void arrowUp(QPainter& p) {
+    arrow(p, true);
+}
+void arrowDown(QPainter& p) {
+    arrow(p, false);
+}
 
 void info(QPainter& p) {
     p.setPen(Qt::NoPen);
@@ -107,8 +111,12 @@ void window(QPainter& p, bool several) {
     p.drawLine(QPointF(4, 7.5), QPointF(9, 12));
     p.drawLine(QPointF(9, 7.5), QPointF(4, 12));
 }
-void closeOne(QPainter& p) { window(p, false); }
-void closeAll(QPainter& p) { window(p, true); }
+void closeOne(QPainter& p) {
+    window(p, false);
+}
+void closeAll(QPainter& p) {
+    window(p, true);
+}
 
 void star(QPainter& p) {
     QPolygonF s;
@@ -133,7 +141,9 @@ void family(QPainter& p) {
     person(p, 11, 0.9, kGreen);
 }
 
-void others(QPainter& p) { person(p, 8, 1.1, QColor(0x8a, 0x95, 0xa5)); }
+void others(QPainter& p) {
+    person(p, 8, 1.1, QColor(0x8a, 0x95, 0xa5));
+}
 
 void disk(QPainter& p) {
     p.setPen(QPen(kInk, 1));
@@ -153,8 +163,12 @@ void tree(QPainter& p, bool open) {
     if (open)
         p.drawLine(QPointF(8, 5.5), QPointF(8, 11.5));
 }
-void expand(QPainter& p) { tree(p, true); }
-void collapse(QPainter& p) { tree(p, false); }
+void expand(QPainter& p) {
+    tree(p, true);
+}
+void collapse(QPainter& p) {
+    tree(p, false);
+}
 
 void card(QPainter& p) {
     p.setPen(QPen(kInk, 1));
@@ -173,24 +187,42 @@ struct Entry {
 
 Entry entryFor(Icon which) {
     switch (which) {
-    case Icon::Insert: return {"list-add", plus};
-    case Icon::Rename: return {"edit-rename", pencil};
-    case Icon::Update: return {"view-refresh", cycle};
-    case Icon::Delete: return {"edit-delete", cross};
-    case Icon::Sort: return {"view-sort-ascending", sortAz};
-    case Icon::Up: return {"go-up", arrowUp};
-    case Icon::Down: return {"go-down", arrowDown};
-    case Icon::Info: return {"help-contents", info};
-    case Icon::Options: return {"preferences-system", gear};
-    case Icon::CloseOne: return {"window-close", closeOne};
-    case Icon::CloseAll: return {"", closeAll};
-    case Icon::Favorite: return {"emblem-favorite", star};
-    case Icon::Family: return {"system-users", family};
-    case Icon::Others: return {"", others};
-    case Icon::Save: return {"document-save", disk};
-    case Icon::Expand: return {"", expand};
-    case Icon::Collapse: return {"", collapse};
-    case Icon::Question: return {"dialog-question", question};
+    case Icon::Insert:
+        return {"list-add", plus};
+    case Icon::Rename:
+        return {"edit-rename", pencil};
+    case Icon::Update:
+        return {"view-refresh", cycle};
+    case Icon::Delete:
+        return {"edit-delete", cross};
+    case Icon::Sort:
+        return {"view-sort-ascending", sortAz};
+    case Icon::Up:
+        return {"go-up", arrowUp};
+    case Icon::Down:
+        return {"go-down", arrowDown};
+    case Icon::Info:
+        return {"help-contents", info};
+    case Icon::Options:
+        return {"preferences-system", gear};
+    case Icon::CloseOne:
+        return {"window-close", closeOne};
+    case Icon::CloseAll:
+        return {"", closeAll};
+    case Icon::Favorite:
+        return {"emblem-favorite", star};
+    case Icon::Family:
+        return {"system-users", family};
+    case Icon::Others:
+        return {"", others};
+    case Icon::Save:
+        return {"document-save", disk};
+    case Icon::Expand:
+        return {"", expand};
+    case Icon::Collapse:
+        return {"", collapse};
+    case Icon::Question:
+        return {"dialog-question", question};
     }
     return {"", info};
 }

@@ -22,8 +22,8 @@ public:
         painter->save();
         // The background the owner draws on: the selection colour or the base.
         painter->setBrush(option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText
-                                                      : QPalette::Text));
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
         box_->drawItem()(*painter, index.row(), option.rect, selected);
         painter->restore();
@@ -64,6 +64,19 @@ void ListBox::setCaptions(const QStringList& captions) {
     setCurrentRow(-1);
     clearSelection();
     setUpdatesEnabled(true);
+}
+
+int ListBox::selectedIndex() const {
+    const QListWidgetItem* item = currentItem();
+    return item && item->isSelected() ? currentRow() : -1;
+}
+
+void ListBox::selectIndex(int index) {
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -12,8 +12,8 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     // Draws item `index` into `rect`; `selected` tells the background state.
-    using DrawItem = std::function<void(QPainter& painter, int index, const QRect& rect,
-                                        bool selected)>;
+    using DrawItem =
+        std::function<void(QPainter& painter, int index, const QRect& rect, bool selected)>;
 
     explicit ListBox(QWidget* parent = nullptr);
 
@@ -21,6 +21,11 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setDrawItem(DrawItem draw);
     const DrawItem& drawItem() const { return draw_; }
+
+    // The selected item's index, -1 when none is selected.
+    int selectedIndex() const;
+    // Selects item `index` from the program (raises no click).
+    void selectIndex(int index);
 
     // Replaces all items; leaves none selected.
     void setCaptions(const QStringList& captions);

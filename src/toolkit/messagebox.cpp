@@ -12,8 +12,7 @@ QString withLineBreaks(QString text) {
 }
 
 void showStandardMessage(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(),
-                             withLineBreaks(text));
+    QMessageBox::information(parent, QApplication::applicationDisplayName(), withLineBreaks(text));
 }
 
 void showErrorBox(QWidget* parent, const QString& text) {

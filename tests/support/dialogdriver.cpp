@@ -26,19 +26,35 @@ template <typename T> void whenModal(std::function<void(T*)> act, int triesLeft 
     });
 }
 
+void answer(info::DialogFrame* d, int result, bool tickAlle) {
+    if (auto* q = qobject_cast<info::Tspform*>(d)) {
+        if (tickAlle)
+            q->alleCheck->setChecked(true);
+        (result == 1 ? q->BitBtn1 : q->annullerButton)->click();
+    } else if (auto* i = qobject_cast<info::Tinfform*>(d)) {
+        i->BitBtn1->click();
+    }
+}
+
 } // namespace
 
 void answerNextDialog(int result, bool tickAlle, QString* seenText) {
     whenModal<info::DialogFrame>([=](info::DialogFrame* d) {
         if (seenText)
             *seenText = d->textLabel()->text();
-        if (auto* q = qobject_cast<info::Tspform*>(d)) {
-            if (tickAlle)
-                q->alleCheck->setChecked(true);
-            (result == 1 ? q->BitBtn1 : q->annullerButton)->click();
-        } else if (auto* i = qobject_cast<info::Tinfform*>(d)) {
-            i->BitBtn1->click();
-        }
+        answer(d, result, tickAlle);
+    });
+}
+
+void answerDialogs(const QList<DialogAnswer>& answers, QStringList* seenTexts) {
+    if (answers.isEmpty())
+        return;
+    whenModal<info::DialogFrame>([=](info::DialogFrame* d) {
+        if (seenTexts)
+            seenTexts->append(d->textLabel()->text());
+        answer(d, answers.first().result, answers.first().tickAlle);
+        // The next answer waits for the next showing of a dialog.
+        QTimer::singleShot(0, [=] { answerDialogs(answers.mid(1), seenTexts); });
     });
 }
 

@@ -8,8 +8,9 @@
 // Every reader returns false, never throws and never crashes on a missing,
 // truncated, corrupt or hostile file, and refuses a picture that declares more
 // than 100 megapixels, or whose row or total byte count overflows, before it
-// allocates anything. Pictures come back as QImage::Format_RGB32. Every writer
-// replaces its file atomically and returns false when it could not.
+// allocates anything. Pictures come back as QImage::Format_RGB32; a failed
+// read leaves the output images as they were. Every writer replaces its file
+// atomically and returns false when it could not (a null picture included).
 namespace picturecodecs {
 
 constexpr qint64 kMaxPixels = 100'000'000;

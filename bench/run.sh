@@ -1,0 +1,27 @@
+#!/bin/sh
+# Builds the benchmarks, makes a 6000 × 4000 photo-like JPEG and measures.
+#   bench/run.sh [RUNS]        (BENCH_BUILD_DIR overrides the build folder)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BENCH_BUILD_DIR:-$root/build-bench}
+runs=${1:-7}
+
+lock() {
+    # The build machine is shared: builds queue on one lock where there is one.
+    if command -v flock >/dev/null 2>&1; then flock /tmp/zk-build.lock "$@"; else "$@"; fi
+}
+
+command -v djpeg >/dev/null 2>&1 || { echo "djpeg is missing (libjpeg-turbo-progs)" >&2; exit 1; }
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF >/dev/null
+lock cmake --build "$build" -j2 --target codecs_bench paint_bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+photo="$work/photo.jpg"
+"$build/bench/codecs_bench" --make-photo "$photo" 6000 4000
+
+# ---- Picture file codecs: readJpeg against djpeg, then the other codecs ----
+"$build/bench/codecs_bench" --runs "$runs" --djpeg "$(command -v djpeg)" "$photo"
+
+# ---- Paint component: picture operations against a plain copy --------------
+"$build/bench/paint_bench" --runs "$runs" "$photo"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CardHost;
+class QMdiArea;
+class QMdiSubWindow;
+class QTabBar;
+class QWidget;
+namespace toolkit {
+class Action;
+}
+
+// The contact cards inside the main window: one card per open contact in the
+// MDI area, the tab strip `tc` with one tab per card in opening order, and the
+// two commands that close cards (asking first whether a changed card is saved).
+class CardWindows : public QObject {
+    Q_OBJECT
+public:
+    CardWindows(CardHost& host, QWidget* parent);
+
+    QTabBar* tc;
+    QMdiArea* mdi;
+    toolkit::Action* lukAktuelle;
+    toolkit::Action* lukAlle;
+    // The caption a card takes while it is created.
+    QString winCaption;
+
+    // Open cards in the order they were opened.
+    QList<QMdiSubWindow*> cards() const;
+    QMdiSubWindow* activeCard() const;
+    QMdiSubWindow* findCard(const QString& caption) const; // exact match
+
+    void openwin(const QString& kontaktNavn);
+    void lukwin(const QString& kontaktNavn);
+
+    // The tab operations a card calls back (the main window forwards them).
+    void InsertTab();
+    void SetTCindex();
+    void fokusTab(const QString& aName);
+    void CloseTab(const QString& aCapNavn);
+    void RenameTab(const QString& oldCapNavn, const QString& newCapNavn);
+
+    void lukAktuelleExecute();
+    void lukAlleExecute();
+
+private:
+    void tcChange(int index);
+    // Asks about a changed card, saves it on "Ja", then closes it.
+    void closeAsking(QMdiSubWindow* card);
+    int findTab(const QString& text) const;
+    void selectTab(int index);
+
+    CardHost& host_;
+    bool selectingTab_ = false;
+};

@@ -1,0 +1,29 @@
+#include "contactname.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool isValidContactName(const QString& name) {
+    if (name.isEmpty() || name.endsWith(u' ') || name.endsWith(u'.'))
+        return false;
+    for (QChar c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString invalidContactNameMessage(const QString& name) {
+    return QStringLiteral("Navnet \"%1\" kan ikke bruges som kontaktnavn.\r"
+                          "Et navn må ikke være tomt, må ikke indeholde tegnene "
+                          "\\ / : * ? \" < > | og må ikke ende med mellemrum eller punktum.")
+        .arg(name);
+}
+
+bool isContactFolder(const QString& kontaktMappe, const QString& folder) {
+    const QFileInfo info(folder);
+    if (!isValidContactName(info.fileName()))
+        return false;
+    return QDir::cleanPath(info.absolutePath()) ==
+           QDir::cleanPath(QFileInfo(kontaktMappe).absoluteFilePath());
+}

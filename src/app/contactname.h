@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// A contact's name becomes the name of its folder, so it must be one valid
+// folder name on every system the program runs on: not empty, no '/' or '\',
+// none of < > : " | ? * or control characters, not only dots, and not ending
+// in a space or a dot.
+bool isValidContactName(const QString& name);
+
+// The Danish message shown when `name` is refused.
+QString invalidContactNameMessage(const QString& name);
+
+// True when `folder` is `kontaktMappe` + a valid contact name: a direct child
+// of the contacts folder, never anything outside it.
+bool isContactFolder(const QString& kontaktMappe, const QString& folder);

@@ -1,0 +1,148 @@
+#include "contactpanel.h"
+
+#include "toolkit/icons.h"
+#include "toolkit/listbox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* flatButton(QWidget* parent, int width) {
+    auto* b = new QToolButton(parent);
+    b->setAutoRaise(true);
+    b->setFixedSize(width, 23);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QCheckBox* flagCheck(const QString& caption, const QString& hint, QWidget* parent) {
+    auto* c = new QCheckBox(caption, parent);
+    c->setFixedWidth(72);
+    c->setCursor(Qt::PointingHandCursor);
+    c->setToolTip(hint);
+    c->setStatusTip(hint);
+    return c;
+}
+
+void setHint(QWidget* w, const QString& hint) {
+    w->setToolTip(hint);
+    w->setStatusTip(hint);
+}
+
+} // namespace
+
+QWidget* ContactPanel::row(int height, bool sunken) {
+    QWidget* w = sunken ? new QFrame(this) : new QWidget(this);
+    if (sunken) {
+        auto* f = static_cast<QFrame*>(w);
+        f->setFrameShape(QFrame::NoFrame);
+        f->setObjectName(QStringLiteral("sunkenRow"));
+        f->setStyleSheet(QStringLiteral("#sunkenRow { border-bottom: 1px solid palette(mid); }"));
+    }
+    w->setFixedHeight(height);
+    auto* layout = new QHBoxLayout(w);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(0);
+    return w;
+}
+
+ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("hovedPanel"));
+    setFixedWidth(kWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    QWidget* leftPanel1 = row(29);
+    listebut1 = flatButton(leftPanel1, 44);
+    listebut1->setText(QStringLiteral("Andre"));
+    setHint(listebut1, QStringLiteral("Andre kontakter"));
+    listebut2 = flatButton(leftPanel1, 24);
+    listebut2->setIcon(toolkit::icon(toolkit::Icon::Favorite));
+    setHint(listebut2, QStringLiteral("Favoritkontakter"));
+    listebut3 = flatButton(leftPanel1, 32);
+    listebut3->setIcon(toolkit::icon(toolkit::Icon::Family));
+    setHint(listebut3, QStringLiteral("Familiekontakter"));
+    SpeedButton6 = flatButton(leftPanel1, 24);
+    SpeedButton1 = flatButton(leftPanel1, 24);
+    for (QWidget* w : {listebut1, listebut2, listebut3})
+        leftPanel1->layout()->addWidget(w);
+    static_cast<QHBoxLayout*>(leftPanel1->layout())->addStretch();
+    leftPanel1->layout()->addWidget(SpeedButton6);
+    leftPanel1->layout()->addWidget(SpeedButton1);
+    column->addWidget(leftPanel1);
+
+    QWidget* leftPanel2 = row(29);
+    navnEdit = new QLineEdit(leftPanel2);
+    leftPanel2->layout()->addWidget(navnEdit);
+    column->addWidget(leftPanel2);
+
+    QWidget* leftPanel3 = row(31, true);
+    SpeedButton5 = flatButton(leftPanel3, 24);
+    favoritCheck =
+        flagCheck(QStringLiteral("Favorit"),
+                  QStringLiteral("Skal den nye kontakt indføres i favoritlisten"), leftPanel3);
+    familieCheck =
+        flagCheck(QStringLiteral("Familie"),
+                  QStringLiteral("Skal den nye kontakt indføres i familielisten"), leftPanel3);
+    leftPanel3->layout()->addWidget(SpeedButton5);
+    static_cast<QHBoxLayout*>(leftPanel3->layout())->addSpacing(8);
+    leftPanel3->layout()->addWidget(favoritCheck);
+    leftPanel3->layout()->addWidget(familieCheck);
+    static_cast<QHBoxLayout*>(leftPanel3->layout())->addStretch();
+    column->addWidget(leftPanel3);
+
+    kontaktLabel = new QLabel(QStringLiteral("Alle kontakter"), this);
+    kontaktLabel->setAlignment(Qt::AlignCenter);
+    kontaktLabel->setFixedHeight(20);
+    QFont titleFont(QStringLiteral("Segoe UI"));
+    titleFont.setPixelSize(15);
+    kontaktLabel->setFont(titleFont);
+    column->addWidget(kontaktLabel);
+
+    Kontaktliste = new toolkit::ListBox(this);
+    Kontaktliste->setObjectName(QStringLiteral("Kontaktliste"));
+    Kontaktliste->setFrameShape(QFrame::NoFrame);
+    Kontaktliste->setItemHeight(19);
+    Kontaktliste->viewport()->setCursor(Qt::PointingHandCursor);
+    setHint(Kontaktliste, QStringLiteral("Indførte kontakter: Dobbeltklik for at åbne kontakten"));
+    column->addWidget(Kontaktliste, 1);
+
+    QWidget* leftPanel4 = row(29);
+    infFavFilButton = flatButton(leftPanel4, 24);
+    optButton = flatButton(leftPanel4, 24);
+    sorterFilFavKnap = flatButton(leftPanel4, 24);
+    SpeedButton46 = flatButton(leftPanel4, 24);
+    SpeedButton50 = flatButton(leftPanel4, 24);
+    SpeedButton49 = flatButton(leftPanel4, 24);
+    SpeedButton4 = flatButton(leftPanel4, 24);
+    SpeedButton3 = flatButton(leftPanel4, 24);
+    for (QWidget* w : {infFavFilButton, optButton, sorterFilFavKnap, SpeedButton46, SpeedButton50,
+                       SpeedButton49})
+        leftPanel4->layout()->addWidget(w);
+    static_cast<QHBoxLayout*>(leftPanel4->layout())->addStretch();
+    leftPanel4->layout()->addWidget(SpeedButton4);
+    leftPanel4->layout()->addWidget(SpeedButton3);
+    column->addWidget(leftPanel4);
+}
+
+void ContactPanel::bindActions(const Actions& a) {
+    const std::pair<QToolButton*, QAction*> bindings[] = {
+        {SpeedButton6, a.insertKontakt},   {SpeedButton1, a.renameItem},
+        {SpeedButton5, a.redigerKontakt},  {infFavFilButton, a.ListeInfo},
+        {optButton, a.egenskaber},         {sorterFilFavKnap, a.alfaSorterListen},
+        {SpeedButton46, a.ItemOp},         {SpeedButton50, a.itemNed},
+        {SpeedButton49, a.sletValgteItem}, {SpeedButton4, a.lukAktuelle},
+        {SpeedButton3, a.lukAlle},
+    };
+    for (const auto& [button, action] : bindings)
+        button->setDefaultAction(action);
+}

@@ -1,0 +1,448 @@
+#include "listcommands.h"
+
+#include "cardwindows.h"
+#include "contactlist/reopenfilerx.h"
+#include "contactlist/textcompare.h"
+#include "contactname.h"
+#include "contactpanel.h"
+#include "info/dialogs.h"
+#include "platform/platform.h"
+#include "toolkit/action.h"
+#include "toolkit/icons.h"
+#include "toolkit/listbox.h"
+#include "toolkit/messagebox.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QToolButton>
+#include <stdexcept>
+
+ListCommands::ListCommands(const Context& context, QObject* parent)
+    : QObject(parent), ctx_(context) {
+    makeActions();
+    connectControls();
+}
+
+int ListCommands::selected() const {
+    return ctx_.panel.Kontaktliste->selectedIndex();
+}
+
+int ListCommands::listeNummer() const {
+    return ctx_.Kontakter.ListeNummer;
+}
+
+QString ListCommands::nameText() const {
+    return ctx_.panel.navnEdit->text();
+}
+
+void ListCommands::makeActions() {
+    QObject* owner = parent();
+    auto make = [owner](toolkit::Icon icon, const char* category, const char* hint,
+                        QKeySequence key = {}) {
+        auto* a =
+            new toolkit::Action(QString::fromUtf8(category), QString::fromUtf8(hint), key, owner);
+        a->setIcon(toolkit::icon(icon));
+        return a;
+    };
+    const char* kontakter = "Kontakter";
+    const char* listen = "Kontaktlisten";
+    insertKontakt = make(toolkit::Icon::Insert, kontakter,
+                         "Indsæt som kontaktperson med Favorit eller Familie eller begge",
+                         Qt::CTRL | Qt::Key_N);
+    redigerKontakt = make(toolkit::Icon::Update, kontakter,
+                          "Opdater valgte kontakt med Favorit og Familie", Qt::CTRL | Qt::Key_R);
+    renameItem = make(toolkit::Icon::Rename, kontakter, "Omdøb valgte kontakt", Qt::Key_F2);
+    sletValgteItem = make(toolkit::Icon::Delete, listen, "Slet valgte kontakt fra listen.");
+    sletAlleItems = make(toolkit::Icon::Delete, listen, "Slet alle kontakter");
+    sletAllePermanent = make(toolkit::Icon::Delete, listen, "Slet alle kontakter");
+    alfaSorterListen = make(toolkit::Icon::Sort, listen, "Sorter kontaktlisten alfabetisk");
+    ItemOp = make(toolkit::Icon::Up, listen, "Flyt valgte op");
+    itemNed = make(toolkit::Icon::Down, listen, "Flyt valgte ned");
+    ListeInfo = make(toolkit::Icon::Info, listen, "Information", Qt::Key_F1);
+
+    const std::pair<toolkit::Action*, void (ListCommands::*)()> executes[] = {
+        {insertKontakt, &ListCommands::insertKontaktExecute},
+        {redigerKontakt, &ListCommands::redigerKontaktExecute},
+        {renameItem, &ListCommands::renameItemExecute},
+        {sletValgteItem, &ListCommands::sletValgteItemExecute},
+        {sletAlleItems, &ListCommands::sletAlleItemsExecute},
+        {sletAllePermanent, &ListCommands::sletAllePermanentExecute},
+        {alfaSorterListen, &ListCommands::alfaSorterListenExecute},
+        {ItemOp, &ListCommands::ItemOpExecute},
+        {itemNed, &ListCommands::itemNedExecute},
+    };
+    for (const auto& [action, execute] : executes)
+        action->onExecute([this, execute = execute] { (this->*execute)(); });
+    ListeInfo->onExecute([this] { ctx_.showHelp(); });
+
+    const std::pair<toolkit::Action*, bool (ListCommands::*)() const> updates[] = {
+        {insertKontakt, &ListCommands::insertKontaktUpdate},
+        {redigerKontakt, &ListCommands::redigerKontaktUpdate},
+        {renameItem, &ListCommands::renameItemUpdate},
+        {sletValgteItem, &ListCommands::sletValgteItemUpdate},
+        {sletAlleItems, &ListCommands::sletAlleItemsUpdate},
+        {sletAllePermanent, &ListCommands::sletAlleItemsUpdate},
+        {alfaSorterListen, &ListCommands::alfaSorterListenUpdate},
+        {ItemOp, &ListCommands::ItemOpUpdate},
+        {itemNed, &ListCommands::itemNedUpdate},
+    };
+    for (const auto& [action, update] : updates)
+        action->onUpdate([this, update = update] { return (this->*update)(); });
+}
+
+void ListCommands::connectControls() {
+    ContactPanel& p = ctx_.panel;
+    connect(p.listebut1, &QToolButton::clicked, this, &ListCommands::listebut1Click);
+    connect(p.listebut2, &QToolButton::clicked, this, &ListCommands::listebut2Click);
+    connect(p.listebut3, &QToolButton::clicked, this, &ListCommands::listebut3Click);
+    connect(p.navnEdit, &QLineEdit::textChanged, this, &ListCommands::navnEditChange);
+    connect(p.navnEdit, &QLineEdit::returnPressed, this, &ListCommands::navnEditKeyPress);
+    // Only the user's click counts, not a tick set by the program.
+    connect(p.favoritCheck, &QCheckBox::clicked, this, [this] { favFamOk = true; });
+    connect(p.familieCheck, &QCheckBox::clicked, this, [this] { favFamOk = true; });
+    connect(p.Kontaktliste, &toolkit::ListBox::keyPressed, this,
+            &ListCommands::KontaktlisteKeyPress);
+    p.Kontaktliste->setDrawItem(
+        [this](QPainter& painter, int index, const QRect& rect, bool selected) {
+            KontaktlisteDrawItem(painter, index, rect, selected);
+        });
+}
+
+// --- enabling rules -------------------------------------------------------
+
+bool ListCommands::insertKontaktUpdate() const {
+    return renameOK && listeNummer() == 0 && !nameText().isEmpty();
+}
+
+bool ListCommands::redigerKontaktUpdate() const {
+    return !renameOK && listeNummer() == 0 && !nameText().isEmpty() && selected() >= 0 && favFamOk;
+}
+
+bool ListCommands::renameItemUpdate() const {
+    return renameOK && listeNummer() == 0 && !nameText().isEmpty() && selected() >= 0;
+}
+
+bool ListCommands::sletValgteItemUpdate() const {
+    return listeNummer() == 0 && !renameOK && selected() >= 0;
+}
+
+bool ListCommands::sletAlleItemsUpdate() const {
+    return listeNummer() == 0 && ctx_.panel.Kontaktliste->count() > 0;
+}
+
+bool ListCommands::alfaSorterListenUpdate() const {
+    return listeNummer() == 0 && ctx_.panel.Kontaktliste->count() > 1;
+}
+
+bool ListCommands::ItemOpUpdate() const {
+    return listeNummer() == 0 && selected() > 0;
+}
+
+bool ListCommands::itemNedUpdate() const {
+    const int i = selected();
+    return listeNummer() == 0 && i >= 0 && i < ctx_.panel.Kontaktliste->count() - 1;
+}
+
+// --- helpers --------------------------------------------------------------
+
+bool ListCommands::confirm(const QString& question) const {
+    return !ctx_.askChecked() || info::ask(question);
+}
+
+bool ListCommands::acceptName(const QString& name) const {
+    if (isValidContactName(name))
+        return true;
+    info::inform(invalidContactNameMessage(name));
+    return false;
+}
+
+void ListCommands::openContact(const QString& caption) {
+    if (!isContactFolder(ctx_.KontaktMappe, ctx_.KontaktMappe + caption)) {
+        info::inform(invalidContactNameMessage(caption));
+        return;
+    }
+    ctx_.cards.openwin(caption);
+}
+
+bool ListCommands::sletMappe(const QString& aMappe, bool toPapirkurv) {
+    if (!isContactFolder(ctx_.KontaktMappe, aMappe))
+        return false;
+    const QFileInfo info(aMappe);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
+}
+
+void ListCommands::adoptFolderSpelling(const QString& aMappenavn) {
+    for (const TReopenRec& r : ctx_.Kontakter.entries()) {
+        if (r.Filnavn == aMappenavn || !SameText(r.Filnavn, aMappenavn))
+            continue;
+        if (isContactFolder(ctx_.KontaktMappe, r.Filnavn) && QFileInfo(r.Filnavn).isDir())
+            platform::renameFolder(r.Filnavn, aMappenavn);
+        return;
+    }
+}
+
+void ListCommands::deleteFolder(const QString& aMappe, bool toPapirkurv) {
+    if (!isContactFolder(ctx_.KontaktMappe, aMappe)) {
+        info::inform(QStringLiteral("Mappen ") + aMappe +
+                     QStringLiteral(" ligger ikke i kontaktmappen og slettes ikke."));
+        return;
+    }
+    if (!QFileInfo::exists(aMappe))
+        return;
+    if (!sletMappe(aMappe, toPapirkurv))
+        toolkit::showStandardMessage(
+            ctx_.panel.window(),
+            (toPapirkurv ? QStringLiteral("Mappen %1 kunne ikke flyttes til papirkurven.")
+                         : QStringLiteral("Mappen %1 kunne ikke slettes."))
+                .arg(aMappe));
+}
+
+// --- commands -------------------------------------------------------------
+
+void ListCommands::insertKontaktExecute() {
+    const QString aCaption = nameText();
+    if (!acceptName(aCaption))
+        return;
+    if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
+        return;
+    const QString aMappenavn = ctx_.KontaktMappe + aCaption;
+    adoptFolderSpelling(aMappenavn);
+    if (!platform::makeFolder(aMappenavn))
+        throw std::runtime_error(
+            QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(aMappenavn).toStdString());
+    ContactPanel& p = ctx_.panel;
+    ctx_.Kontakter.InsertItem(aMappenavn, aCaption, p.favoritCheck->isChecked() ? 1 : 0,
+                              p.familieCheck->isChecked() ? 1 : 0);
+    p.favoritCheck->setChecked(false);
+    p.familieCheck->setChecked(false);
+    p.navnEdit->clear();
+}
+
+void ListCommands::redigerKontaktExecute() {
+    const QString aCaption = ctx_.Kontakter.GetCaption(selected());
+    if (!confirm(QStringLiteral("Skal ") + aCaption +
+                 QStringLiteral(" opdateres med Favorit og Familie valg?")))
+        return;
+    ContactPanel& p = ctx_.panel;
+    ctx_.Kontakter.InsertItem(ctx_.KontaktMappe + aCaption, aCaption,
+                              p.favoritCheck->isChecked() ? 1 : 0,
+                              p.familieCheck->isChecked() ? 1 : 0);
+    p.navnEdit->clear();
+    favFamOk = false;
+}
+
+void ListCommands::renameItemExecute() {
+    try {
+        const int I = selected();
+        const QString aOldCaption = ctx_.Kontakter.GetCaption(I);
+        const QString aNewCaption = nameText();
+        if (!acceptName(aNewCaption))
+            return;
+        if (!confirm(QStringLiteral("Skal ") + aOldCaption + QStringLiteral(" omdøbes til ") +
+                     aNewCaption))
+            return;
+        ctx_.cards.lukwin(aOldCaption);
+        const QString aOldMappenavn = ctx_.KontaktMappe + aOldCaption;
+        if (!isContactFolder(ctx_.KontaktMappe, aOldMappenavn) ||
+            !QFileInfo(aOldMappenavn).isDir()) {
+            info::inform(QStringLiteral("Der er valgt ") + aOldCaption + "\r" +
+                         QStringLiteral("Den tilhørende mappe kunne ikke findes."));
+        } else if (ctx_.Kontakter.EksistererCaption(aNewCaption)) {
+            info::inform(QStringLiteral("Kontakten ") + aNewCaption + "\r" +
+                         QStringLiteral("eksisterer allerede i forvejen. Indfør et andet navn."));
+            return;
+        } else {
+            const QString aNewMappenavn = ctx_.KontaktMappe + aNewCaption;
+            if (platform::renameFolder(aOldMappenavn, aNewMappenavn))
+                ctx_.Kontakter.SetCapFil(I, aNewCaption, aNewMappenavn);
+            else
+                info::inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
+                             QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." + "\r" +
+                             QStringLiteral("Mappen er måske anvendt andet sted."));
+        }
+        ctx_.panel.navnEdit->clear();
+    } catch (const std::exception&) {
+        info::inform(QStringLiteral("Der opstod en uventet fejl.\r\rPrøv eventuelt igen senere."));
+    }
+}
+
+void ListCommands::sletValgteItemExecute() {
+    const int I = selected();
+    const QString aCaption = ctx_.Kontakter.GetCaption(I);
+    const QString aMappe = ctx_.KontaktMappe + aCaption;
+    bool toPapirkurv = false;
+    if (!info::ask(QStringLiteral("Skal kontakten ") + aCaption + QStringLiteral(" slettes?"),
+                   &toPapirkurv))
+        return;
+    ctx_.Kontakter.DeleteItem(I);
+    ctx_.cards.lukwin(aCaption);
+    deleteFolder(aMappe, toPapirkurv);
+    ctx_.panel.navnEdit->clear();
+}
+
+void ListCommands::sletAlleItemsExecute() {
+    for (int i = ctx_.panel.Kontaktliste->count() - 1; i >= 0; --i) {
+        ctx_.panel.Kontaktliste->selectIndex(i);
+        sletValgteItemExecute();
+    }
+}
+
+void ListCommands::sletAllePermanentExecute() {
+    try {
+        bool toPapirkurv = false;
+        if (!info::ask(QStringLiteral("Skal alle kontakter slettes?"), &toPapirkurv))
+            return;
+        const auto cards = ctx_.cards.cards();
+        for (auto it = cards.rbegin(); it != cards.rend(); ++it)
+            (*it)->close();
+        for (int i = ctx_.panel.Kontaktliste->count() - 1; i >= 0; --i) {
+            ctx_.panel.Kontaktliste->selectIndex(i);
+            const QString aMappe = ctx_.KontaktMappe + ctx_.Kontakter.GetCaption(i);
+            ctx_.Kontakter.DeleteItem(i);
+            deleteFolder(aMappe, toPapirkurv);
+        }
+        ctx_.panel.navnEdit->clear();
+    } catch (const std::exception&) {
+        info::inform(QStringLiteral("Der opstod en ukendt fejl."));
+    }
+}
+
+void ListCommands::alfaSorterListenExecute() {
+    if (!confirm(QStringLiteral("Skal kontaktlisten sorteres alfabetisk?\rDet kan ikke "
+                                "fortrydes, hvis listen sorteres alfabetisk.")))
+        return;
+    ctx_.Kontakter.sorterListe();
+}
+
+void ListCommands::ItemOpExecute() {
+    const int I = selected();
+    ctx_.Kontakter.flytOp(I);
+    ctx_.Kontakter.MakeListeMenu();
+    ctx_.panel.Kontaktliste->selectIndex(I - 1);
+}
+
+void ListCommands::itemNedExecute() {
+    const int I = selected();
+    ctx_.Kontakter.flytNed(I);
+    ctx_.Kontakter.MakeListeMenu();
+    ctx_.panel.Kontaktliste->selectIndex(I + 1);
+}
+
+// --- list buttons, name field, list box -----------------------------------
+
+void ListCommands::switchList(int nummer, bool favorit, bool familie) {
+    ctx_.Kontakter.ListeNummer = nummer;
+    ctx_.Kontakter.HentReopenFiler();
+    ctx_.panel.favoritCheck->setChecked(favorit);
+    ctx_.panel.familieCheck->setChecked(familie);
+    setKontaktLabel();
+    toolkit::requestActionUpdate();
+}
+
+void ListCommands::listebut1Click() {
+    switchList(listeNummer() == 0 ? 3 : 0, false, false);
+}
+
+void ListCommands::listebut2Click() {
+    switchList(1, true, false);
+}
+
+void ListCommands::listebut3Click() {
+    switchList(2, false, true);
+}
+
+void ListCommands::setKontaktLabel() {
+    struct Row {
+        const char* title;
+        bool but2, but3, checks;
+    };
+    static const Row rows[] = {
+        {"Alle kontakter", true, true, true},
+        {"Favorit-kontakter", false, true, false},
+        {"Familie-kontakter", true, false, false},
+        {"Andre kontakter", true, true, false},
+    };
+    const int L = listeNummer();
+    if (L < 0 || L > 3)
+        return;
+    ContactPanel& p = ctx_.panel;
+    const Row& r = rows[L];
+    p.kontaktLabel->setText(QString::fromUtf8(r.title));
+    p.listebut1->setEnabled(true);
+    p.listebut2->setEnabled(r.but2);
+    p.listebut3->setEnabled(r.but3);
+    p.favoritCheck->setEnabled(r.checks);
+    p.familieCheck->setEnabled(r.checks);
+    if (L == 0 || L == 3) {
+        const bool all = L == 0;
+        p.listebut1->setText(all ? QStringLiteral("Andre") : QStringLiteral("Alle"));
+        const QString hint =
+            all ? QStringLiteral("Andre kontakter") : QStringLiteral("Alle kontakter");
+        p.listebut1->setToolTip(hint);
+        p.listebut1->setStatusTip(hint);
+    }
+    p.navnEdit->setPlaceholderText(L == 0 ? QStringLiteral("Der kan indføres kontakter")
+                                          : QStringLiteral("Vælg listen med alle kontakter"));
+    p.navnEdit->clear();
+}
+
+void ListCommands::navnEditChange(const QString& text) {
+    renameOK = !SameText(text, kontaktNavn);
+}
+
+void ListCommands::navnEditKeyPress() {
+    if (insertKontaktUpdate() && !renameItemUpdate())
+        insertKontaktExecute();
+    toolkit::requestActionUpdate();
+}
+
+void ListCommands::KontaktlisteKeyPress(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+        return;
+    const int i = selected();
+    if (i >= 0)
+        openContact(ctx_.Kontakter.GetCaption(i));
+}
+
+void ListCommands::KontaktlisteKlik(const QString& Capnavn, const QString&, int Favorit,
+                                    int Familie) {
+    kontaktNavn = Capnavn;
+    ContactPanel& p = ctx_.panel;
+    if (Favorit == 1 || Favorit == 0)
+        p.favoritCheck->setChecked(Favorit == 1);
+    if (Familie == 1 || Familie == 0)
+        p.familieCheck->setChecked(Familie == 1);
+    p.navnEdit->setText(kontaktNavn);
+    if (listeNummer() != 0)
+        p.navnEdit->clear();
+    favFamOk = false;
+    toolkit::requestActionUpdate();
+}
+
+void ListCommands::KontaktlisteDblListeKlik(const QString& Capnavn, const QString& Filnavn, int,
+                                            int) {
+    if (QFileInfo(Filnavn).isDir())
+        openContact(Capnavn);
+}
+
+void ListCommands::KontaktlisteDrawItem(QPainter& painter, int index, const QRect& rect, bool) {
+    painter.fillRect(rect, painter.brush());
+    const QBrush remembered = painter.brush();
+    static const QColor markers[] = {QColor(166, 202, 240), QColor(255, 192, 0),
+                                     QColor(192, 220, 192)};
+    const int L = listeNummer();
+    const QBrush marker = L >= 0 && L <= 2 ? QBrush(markers[L]) : remembered;
+    painter.fillRect(QRect(rect.left() + 2, rect.top() + 5, 10, 10), marker);
+    painter.setBrush(remembered);
+    const QRect textRect(rect.left() + 14, rect.top() + 1, rect.width() - 14, rect.height() - 1);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     ctx_.Kontakter.GetCaption(index));
+    painter.setPen(QPen(QColor(192, 192, 192), 1));
+    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class CardWindows;
+class ContactPanel;
+class QPainter;
+class QRect;
+class TReopenFilerX;
+namespace toolkit {
+class Action;
+}
+
+// Everything the main window does to the contact list: which list is shown,
+// the owner-drawn list box, the name field and flag boxes in step with the
+// contact last clicked, and the commands that insert, update, rename, move,
+// sort and delete contacts (keeping entries and folders in step).
+class ListCommands : public QObject {
+    Q_OBJECT
+public:
+    struct Context {
+        ContactPanel& panel;
+        TReopenFilerX& Kontakter;
+        CardWindows& cards;
+        QString KontaktMappe;
+        // The options dialog's "Spørg før handlinger udføres".
+        std::function<bool()> askChecked;
+        std::function<void()> showHelp;
+    };
+
+    ListCommands(const Context& context, QObject* parent);
+
+    toolkit::Action* insertKontakt;
+    toolkit::Action* redigerKontakt;
+    toolkit::Action* renameItem;
+    toolkit::Action* sletValgteItem;
+    toolkit::Action* sletAlleItems;
+    toolkit::Action* sletAllePermanent;
+    toolkit::Action* alfaSorterListen;
+    toolkit::Action* ItemOp;
+    toolkit::Action* itemNed;
+    toolkit::Action* ListeInfo;
+
+    void setKontaktLabel();
+    void listebut1Click();
+    void listebut2Click();
+    void listebut3Click();
+
+    void insertKontaktExecute();
+    void redigerKontaktExecute();
+    void renameItemExecute();
+    void sletValgteItemExecute();
+    void sletAlleItemsExecute();
+    void sletAllePermanentExecute();
+    void alfaSorterListenExecute();
+    void ItemOpExecute();
+    void itemNedExecute();
+
+    bool insertKontaktUpdate() const;
+    bool redigerKontaktUpdate() const;
+    bool renameItemUpdate() const;
+    bool sletValgteItemUpdate() const;
+    bool sletAlleItemsUpdate() const;
+    bool alfaSorterListenUpdate() const;
+    bool ItemOpUpdate() const;
+    bool itemNedUpdate() const;
+
+    void KontaktlisteKlik(const QString& Capnavn, const QString& Filnavn, int Favorit, int Familie);
+    void KontaktlisteDblListeKlik(const QString& Capnavn, const QString& Filnavn, int Favorit,
+                                  int Familie);
+    void KontaktlisteDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
+
+    // Deletes a contact's folder, to the recycle bin or for good; never a
+    // folder outside the contacts folder.
+    bool sletMappe(const QString& aMappe, bool toPapirkurv);
+
+    QString kontaktNavn;
+    bool renameOK = false;
+    bool favFamOk = false;
+
+private:
+    void makeActions();
+    void connectControls();
+    void navnEditChange(const QString& text);
+    void navnEditKeyPress();
+    void KontaktlisteKeyPress(int key);
+    // Opens a contact's card, refusing a name that is not a contact folder's.
+    void openContact(const QString& caption);
+    // Refuses `name` with a message when it cannot be a contact's folder name.
+    bool acceptName(const QString& name) const;
+    bool confirm(const QString& question) const;
+    void switchList(int nummer, bool favorit, bool familie);
+    void deleteFolder(const QString& aMappe, bool toPapirkurv);
+    // A contact's entry and folder are one even where the names differ only in
+    // ASCII letter case (as the list compares them); on a file system that tells
+    // such names apart, the existing folder takes the spelling just typed.
+    void adoptFolderSpelling(const QString& aMappenavn);
+    int selected() const;
+    int listeNummer() const;
+    QString nameText() const;
+
+    Context ctx_;
+};

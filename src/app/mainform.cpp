@@ -1,0 +1,246 @@
+#include "mainform.h"
+
+#include "cardwindows.h"
+#include "contactlist/reopenfilerx.h"
+#include "contactlist/reopenlistbinding.h"
+#include "contactpanel.h"
+#include "listcommands.h"
+#include "mainsettings.h"
+#include "toolkit/action.h"
+#include "toolkit/application.h"
+#include "toolkit/icons.h"
+#include "toolkit/listbox.h"
+#include "toolkit/styles.h"
+#include "toolkit/tooltips.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugernavn,
+                     QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      folders_(folders), brugernavn_(brugernavn) {
+    Kontakter = new TReopenFilerX(this);
+    Kontakter->Itemfile = folders_.KontaktMappe + QStringLiteral("kontakter.txt");
+    Kontakter->Itemtype = TItemtype::itBibliotek;
+
+    buildLayout();
+    binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, this);
+    connect(binding_, &ReopenListBinding::OnListeKlik, commands, &ListCommands::KontaktlisteKlik);
+    connect(binding_, &ReopenListBinding::OnDblListeKlik, commands,
+            &ListCommands::KontaktlisteDblListeKlik);
+    makeTrayIcon();
+
+    setFixedSize(kClientSize);
+    HentOpt();
+    Kontakter->HentReopenFiler();
+    setWindowTitle(brugernavn_);
+    setHintLine(userOptions().hintMode() == 0);
+}
+
+Tmainform::~Tmainform() = default;
+
+void Tmainform::buildLayout() {
+    setFont([] {
+        QFont f(QStringLiteral("Segoe UI"));
+        f.setPixelSize(13);
+        return f;
+    }());
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    cardWindows = new CardWindows(*this, central);
+    outer->addWidget(cardWindows->tc);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    panel = new ContactPanel(central);
+    row->addWidget(panel);
+    row->addWidget(cardWindows->mdi, 1);
+    outer->addLayout(row, 1);
+    setCentralWidget(central);
+
+    Info = statusBar();
+    Info->setObjectName(QStringLiteral("Info"));
+    Info->setSizeGripEnabled(false);
+
+    ListCommands::Context ctx{*panel,
+                              *Kontakter,
+                              *cardWindows,
+                              folders_.KontaktMappe,
+                              [this] { return userOptions().askChecked(); },
+                              [this] {
+                                  if (helpWindow_) {
+                                      helpWindow_->show();
+                                      helpWindow_->raise();
+                                      helpWindow_->activateWindow();
+                                  }
+                              }};
+    commands = new ListCommands(ctx, this);
+
+    egenskaber = new toolkit::Action(QStringLiteral("Programmet"),
+                                     QStringLiteral("Indstil egenskaber for programmet"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    egenskaber->setIcon(toolkit::icon(toolkit::Icon::Options));
+    egenskaber->onExecute([this] { egenskaberExecute(); });
+
+    panel->bindActions({commands->insertKontakt, commands->renameItem, commands->redigerKontakt,
+                        commands->ListeInfo, egenskaber, commands->alfaSorterListen,
+                        commands->ItemOp, commands->itemNed, commands->sletValgteItem,
+                        cardWindows->lukAktuelle, cardWindows->lukAlle});
+    // Shortcuts work anywhere in the window, also inside a card.
+    for (toolkit::Action* a :
+         {commands->insertKontakt, commands->redigerKontakt, commands->renameItem,
+          commands->sletValgteItem, commands->sletAlleItems, commands->sletAllePermanent,
+          commands->alfaSorterListen, commands->ItemOp, commands->itemNed, commands->ListeInfo,
+          egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle})
+        addAction(a);
+}
+
+void Tmainform::makeTrayIcon() {
+    TrayIcon = new QSystemTrayIcon(toolkit::programIcon(), this);
+    TrayIcon->setToolTip(QStringLiteral("zun Kontakter"));
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](auto reason) {
+        if (reason != QSystemTrayIcon::Trigger)
+            return;
+        showNormal();
+        raise();
+        activateWindow();
+    });
+}
+
+void Tmainform::setUserOptions(const UserOptions* options) {
+    options_ = options ? options : &designOptions_;
+}
+
+QString Tmainform::winCaption() const {
+    return cardWindows->winCaption;
+}
+
+bool Tmainform::winHint() const {
+    return toolkit::tooltipsShown(this);
+}
+
+void Tmainform::HentOpt() {
+    const MainSettings s = MainSettings::read(optFilnavn());
+    DesignName_ = s.DesignName;
+    Kontakter->ListeNummer = s.ListeNummer;
+    move(s.position);
+    toolkit::setActiveStyle(DesignName_);
+    commands->setKontaktLabel();
+}
+
+void Tmainform::gemOpt() {
+    MainSettings s;
+    s.DesignName = DesignName_;
+    s.ListeNummer = Kontakter->ListeNummer;
+    s.position = pos();
+    s.write(optFilnavn());
+}
+
+void Tmainform::HintInfo(const QString& hint) {
+    if (userOptions().hintMode() != 0)
+        return;
+    const int bar = hint.indexOf(u'|');
+    Info->showMessage(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+void Tmainform::egenskaberExecute() {
+    if (!optionsWindow_)
+        return;
+    optionsWindow_->show();
+    optionsWindow_->raise();
+    optionsWindow_->activateWindow();
+}
+
+void Tmainform::InsertTab() {
+    cardWindows->InsertTab();
+}
+
+void Tmainform::SetTCindex() {
+    cardWindows->SetTCindex();
+}
+
+void Tmainform::fokusTab(const QString& aName) {
+    cardWindows->fokusTab(aName);
+}
+
+void Tmainform::CloseTab(const QString& aCapNavn) {
+    cardWindows->CloseTab(aCapNavn);
+}
+
+QAction* Tmainform::lukAktuelleAction() const {
+    return cardWindows->lukAktuelle;
+}
+
+QAction* Tmainform::sletAllePermanentAction() const {
+    return commands->sletAllePermanent;
+}
+
+QAction* Tmainform::sletAlleItemsAction() const {
+    return commands->sletAlleItems;
+}
+
+void Tmainform::setHintLine(bool shown) {
+    hintLine_ = shown;
+    Info->setVisible(shown);
+    if (!shown)
+        Info->clearMessage();
+}
+
+QList<QWidget*> Tmainform::hintWindows() const {
+    QList<QWidget*> windows{const_cast<Tmainform*>(this)};
+    if (helpWindow_)
+        windows << helpWindow_;
+    return windows;
+}
+
+bool Tmainform::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        if (hintLine_)
+            HintInfo(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void Tmainform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (opstart_)
+        FormShow();
+}
+
+void Tmainform::FormShow() {
+    opstart_ = false;
+    TrayIcon->setVisible(userOptions().trayChecked() && QSystemTrayIcon::isSystemTrayAvailable());
+    if (userOptions().minimerChecked())
+        QTimer::singleShot(0, this, [this] { showMinimized(); });
+}
+
+void Tmainform::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // With the tray icon on, a minimised program lives only in the tray.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayIcon->isVisible())
+        QTimer::singleShot(0, this, [this] { hide(); });
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+    FormCloseQuery();
+    event->accept();
+}
+
+void Tmainform::FormCloseQuery() {
+    try {
+        gemOpt();
+    } catch (const std::exception& e) {
+        toolkit::reportError(QString::fromStdString(e.what()));
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "card/cardhost.h"
+#include "settings/optionshost.h"
+#include "settings/useroptions.h"
+#include "storage/userfolders.h"
+
+#include <QMainWindow>
+
+class CardWindows;
+class ContactPanel;
+class ListCommands;
+class QStatusBar;
+class QSystemTrayIcon;
+class ReopenListBinding;
+class TReopenFilerX;
+namespace toolkit {
+class Action;
+}
+
+// The program's fixed-size main window: the contact list on the left, the
+// contact cards with their tab strip on the right, the hint line at the bottom.
+// It owns the folder paths and the contact list, and keeps its own settings
+// (style, list shown, place on the screen) in "Egenskaber.txt".
+class Tmainform : public QMainWindow, public CardHost, public OptionsHost {
+    Q_OBJECT
+public:
+    // The client area; the window can be neither resized nor maximised.
+    static constexpr QSize kClientSize{883, 601};
+
+    Tmainform(const storage::UserFolders& folders, const QString& brugernavn,
+              QWidget* parent = nullptr);
+    ~Tmainform() override;
+
+    // The user's choices; the design values stand until this is called.
+    void setUserOptions(const UserOptions* options);
+    const UserOptions& userOptions() const { return *options_; }
+    // The windows opened by F1 and by the options command.
+    void setHelpWindow(QWidget* window) { helpWindow_ = window; }
+    void setOptionsWindow(QWidget* window) { optionsWindow_ = window; }
+
+    void HentOpt();
+    void gemOpt() override;
+    void HintInfo(const QString& hint);
+    void egenskaberExecute();
+
+    QString optFilnavn() const { return folders_.OptMappe + QStringLiteral("Egenskaber.txt"); }
+
+    // CardHost
+    QString winCaption() const override;
+    bool winHint() const override;
+    QString KontaktMappe() const override { return folders_.KontaktMappe; }
+    void InsertTab() override;
+    void SetTCindex() override;
+    void fokusTab(const QString& aName) override;
+    void CloseTab(const QString& aCapNavn) override;
+    QAction* lukAktuelleAction() const override;
+
+    // OptionsHost
+    QString ProgramDir() const override { return folders_.ProgramDir; }
+    QString OptMappe() const override { return folders_.OptMappe; }
+    QString brugernavn() const override { return brugernavn_; }
+    QString DesignName() const override { return DesignName_; }
+    void setDesignName(const QString& name) override { DesignName_ = name; }
+    QAction* sletAllePermanentAction() const override;
+    QAction* sletAlleItemsAction() const override;
+    void setHintLine(bool shown) override;
+    QList<QWidget*> hintWindows() const override;
+
+    TReopenFilerX* Kontakter;
+    ContactPanel* panel;
+    CardWindows* cardWindows;
+    ListCommands* commands;
+    QStatusBar* Info;
+    QSystemTrayIcon* TrayIcon;
+    toolkit::Action* egenskaber;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void makeTrayIcon();
+    void FormShow();
+    void FormCloseQuery();
+
+    storage::UserFolders folders_;
+    QString brugernavn_;
+    QString DesignName_;
+    bool hintLine_ = false;
+    bool opstart_ = true;
+    UserOptions designOptions_;
+    const UserOptions* options_ = &designOptions_;
+    QWidget* helpWindow_ = nullptr;
+    QWidget* optionsWindow_ = nullptr;
+    ReopenListBinding* binding_;
+};

@@ -1,0 +1,23 @@
+#include "mainsettings.h"
+
+#include "storage/textfile.h"
+
+MainSettings MainSettings::read(const QString& path) {
+    MainSettings s;
+    QStringList lines;
+    if (!storage::readLines(path, lines))
+        return s;
+    s.DesignName = lines.value(0);
+    s.ListeNummer = storage::lineAsInt(lines, 1, s.ListeNummer);
+    if (lines.size() >= 4)
+        s.position = QPoint(storage::lineAsInt(lines, 2, s.position.x()),
+                            storage::lineAsInt(lines, 3, s.position.y()));
+    else
+        s.position = QPoint(0, 0);
+    return s;
+}
+
+void MainSettings::write(const QString& path) const {
+    storage::saveLines(path, {DesignName, QString::number(ListeNummer),
+                              QString::number(position.x()), QString::number(position.y())});
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+// The main window's settings file "Egenskaber.txt": four lines, the visual
+// style's name, the list number, and the window's left and top edges.
+struct MainSettings {
+    QString DesignName = QStringLiteral("Windows10 Clear Day");
+    int ListeNummer = 0;
+    QPoint position{840, 300};
+
+    // Reads the file; a missing file gives the defaults above. With fewer than
+    // four lines the window stands at 0, 0; a line that is not a whole number
+    // keeps its default.
+    static MainSettings read(const QString& path);
+    // Replaces the file; throws storage::FileError when it cannot be written.
+    void write(const QString& path) const;
+};

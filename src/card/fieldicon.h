@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QToolButton>
+
+// A flat 32×32 button beside a card field that shows one picture of the icon
+// list, or none (index -1). It only marks the field: a click is reported and
+// nothing else happens.
+class FieldIcon : public QToolButton {
+    Q_OBJECT
+public:
+    explicit FieldIcon(QWidget* parent = nullptr);
+
+    int billede() const { return billede_; }
+    void setBillede(int index);
+
+private:
+    int billede_ = -1;
+};

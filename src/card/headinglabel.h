@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLabel>
+
+// The heading above a card field. A click is reported; whether it rewrites the
+// heading is the card's decision.
+class HeadingLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit HeadingLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

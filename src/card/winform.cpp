@@ -1,0 +1,274 @@
+#include "winform.h"
+
+#include "cardfiles.h"
+#include "cardhost.h"
+#include "cardpage.h"
+#include "fieldicon.h"
+#include "headinglabel.h"
+#include "iconpictures.h"
+#include "info/dialogs.h"
+#include "personpicture.h"
+#include "picturechooser.h"
+#include "toolkit/action.h"
+#include "toolkit/icons.h"
+#include "toolkit/tooltips.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+const QString kKategori = QStringLiteral("Kontakt");
+const QKeySequence kGemKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence kOmskrivKey(Qt::CTRL | Qt::Key_O);
+
+// Memo texts are stored with CR LF; the editor works with LF.
+QString memoToEditor(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString memoFromEditor(const QPlainTextEdit* memo) {
+    // The raw text keeps characters (such as no-break spaces) that toPlainText
+    // would change; only its paragraph and line separators become line ends.
+    QString text = memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+} // namespace
+
+Twinform::Twinform(CardHost& host, QWidget* parent)
+    : QMdiSubWindow(parent), host_(host), page_(new CardPage(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    QFont f(QStringLiteral("Segoe UI"));
+    f.setPointSize(10);
+    setFont(f);
+    setWidget(page_);
+    setWindowIcon(toolkit::programIcon());
+    resize(640, 575);
+
+    opstart = true;
+    setWindowTitle(host_.winCaption());
+    winHint_ = host_.winHint();
+    Mappenavn = host_.KontaktMappe() + windowTitle();
+    optFilnavn = card::filIMappe(Mappenavn, card::kBilledOpt);
+    billedFilnavn = card::filIMappe(Mappenavn, card::kKontaktbillede);
+    Filnavn = card::filIMappe(Mappenavn, card::kKontaktfil);
+
+    createActions();
+    connectControls();
+
+    const card::BilledOpt opt = card::HentOpt(Mappenavn);
+    page_->personBillede->setTransparent(opt.transparent);
+    farveImageIndex = opt.farveImageIndex;
+    if (QFileInfo::exists(billedFilnavn))
+        page_->personBillede->loadPicture(billedFilnavn);
+
+    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonBillede_)));
+
+    // A new contact (no card file yet) counts as changed until it is saved.
+    TKontaktInfo info(windowTitle());
+    const bool hasFile = QFileInfo::exists(Filnavn);
+    const bool read = hasFile && card::getKontaktInfo(Mappenavn, info);
+    visKontaktInfo(info);
+    infoErGemt = read;
+    if (hasFile && !read)
+        info::inform(card::kFejlBesked);
+    toolkit::requestActionUpdate();
+}
+
+void Twinform::createActions() {
+    gemKontakt_ = new toolkit::Action(kKategori, QStringLiteral("Gem indførte forandringer"),
+                                      QKeySequence(), this);
+    gemKontakt_->setObjectName(QStringLiteral("gemKontakt"));
+    gemKontakt_->setIcon(toolkit::icon(toolkit::Icon::Save));
+    gemKontakt_->onExecute([this] { gemKontaktExecute(); });
+    gemKontakt_->onUpdate([this] { return !infoErGemt; });
+
+    omskrivLabel_ = new toolkit::Action(kKategori, QStringLiteral("Indfør ny overskrift"),
+                                        QKeySequence(), this);
+    omskrivLabel_->setObjectName(QStringLiteral("omskrivLabel"));
+    omskrivLabel_->setIcon(toolkit::icon(toolkit::Icon::Rename));
+    omskrivLabel_->onExecute([this] { omskrivLabelExecute(); });
+
+    page_->omskrivButton->setDefaultAction(omskrivLabel_);
+    page_->gemButton->setDefaultAction(gemKontakt_);
+    if (QAction* luk = host_.lukAktuelleAction())
+        page_->lukButton->setDefaultAction(luk);
+    else
+        page_->lukButton->hide();
+}
+
+void Twinform::connectControls() {
+    for (QLineEdit* e : page_->infoEdits())
+        connect(e, &QLineEdit::textChanged, this, [this] { info1Change(); });
+    for (QPlainTextEdit* m : page_->memos())
+        connect(m, &QPlainTextEdit::textChanged, this, [this] { info1Change(); });
+    for (FieldIcon* icon : page_->icons())
+        connect(icon, &QToolButton::clicked, this, [this, icon] { ikon1Click(icon); });
+    for (HeadingLabel* heading : page_->labels())
+        connect(heading, &HeadingLabel::clicked, this, [this, heading] { Label2Click(heading); });
+    connect(page_->PopupMenu, &QMenu::triggered, this, [this](QAction* a) { mPu1Click(a); });
+    connect(page_->personBillede, &PersonPicture::clicked, this, [this] { personBilledeClick(); });
+    connect(this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                const bool was = before.testFlag(Qt::WindowActive);
+                const bool is = now.testFlag(Qt::WindowActive);
+                if (is && !was)
+                    FormActivate();
+                else if (was && !is)
+                    setShortcutsLive(false);
+            });
+}
+
+// The first show is handled once the outermost show is complete: while it
+// runs, the area may show the card again (maximised, like the card before it)
+// and only then reports it as its active card.
+void Twinform::setVisible(bool visible) {
+    ++showDepth_;
+    QMdiSubWindow::setVisible(visible);
+    --showDepth_;
+    if (visible && opstart && showDepth_ == 0 && !isHidden())
+        FormShow();
+}
+
+void Twinform::FormShow() {
+    opstart = false;
+    // The host's tab operations work on the active card, which must be this one.
+    if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() != this)
+        area->setActiveSubWindow(this);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    host_.InsertTab();
+    host_.SetTCindex();
+    toolkit::setTooltipsShown(this, winHint_);
+    // The area activates a new card before it is shown; its tab exists only now.
+    if (mdiArea() && mdiArea()->activeSubWindow() == this)
+        FormActivate();
+}
+
+void Twinform::FormActivate() {
+    setShortcutsLive(true);
+    if (!opstart)
+        host_.fokusTab(windowTitle());
+}
+
+// The tab goes first, before the area activates the next card and selects its tab.
+void Twinform::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    closed_ = true;
+    setShortcutsLive(false);
+    host_.CloseTab(windowTitle());
+    QMdiSubWindow::closeEvent(event);
+}
+
+void Twinform::setShortcutsLive(bool live) {
+    gemKontakt_->setShortcut(live ? kGemKey : QKeySequence());
+    omskrivLabel_->setShortcut(live ? kOmskrivKey : QKeySequence());
+}
+
+void Twinform::visKontaktInfo(const TKontaktInfo& info) {
+    const auto edits = page_->infoEdits();
+    for (size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(info.*TKontaktInfo::infoFields[i]);
+    const auto headings = page_->labels();
+    for (size_t i = 0; i < headings.size(); ++i)
+        headings[i]->setText(info.*TKontaktInfo::labelFields[i]);
+    const auto icons = page_->icons();
+    for (size_t i = 0; i < icons.size(); ++i)
+        icons[i]->setBillede(info.*TKontaktInfo::ikonFields[i]);
+    const auto memos = page_->memos();
+    for (size_t i = 0; i < memos.size(); ++i)
+        memos[i]->setPlainText(memoToEditor(info.*TKontaktInfo::memoFields[i]));
+}
+
+TKontaktInfo Twinform::kontaktInfo() const {
+    TKontaktInfo info;
+    const auto edits = page_->infoEdits();
+    for (size_t i = 0; i < edits.size(); ++i)
+        info.*TKontaktInfo::infoFields[i] = edits[i]->text();
+    const auto headings = page_->labels();
+    for (size_t i = 0; i < headings.size(); ++i)
+        info.*TKontaktInfo::labelFields[i] = headings[i]->text();
+    const auto icons = page_->icons();
+    for (size_t i = 0; i < icons.size(); ++i)
+        info.*TKontaktInfo::ikonFields[i] = icons[i]->billede();
+    const auto memos = page_->memos();
+    for (size_t i = 0; i < memos.size(); ++i)
+        info.*TKontaktInfo::memoFields[i] = memoFromEditor(memos[i]);
+    return info;
+}
+
+void Twinform::info1Change() {
+    infoErGemt = false;
+    toolkit::requestActionUpdate();
+}
+
+void Twinform::gemKontaktExecute() {
+    if (card::gemKontaktInfo(Mappenavn, kontaktInfo())) {
+        infoErGemt = true;
+    } else {
+        infoErGemt = false;
+        info::inform(card::kFejlBesked);
+    }
+    page_->labelEdit->hide();
+    handFocusToMainWindow();
+    toolkit::requestActionUpdate();
+}
+
+void Twinform::mPu1Click(QAction* item) {
+    ikonButtonBillede_ = item->data().toInt();
+    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonBillede_)));
+}
+
+void Twinform::ikon1Click(FieldIcon* icon) {
+    icon->setBillede(ikonButtonBillede_);
+    info1Change();
+}
+
+void Twinform::Label2Click(HeadingLabel* heading) {
+    QLineEdit* edit = page_->labelEdit;
+    if (edit->isHidden() || edit->text().isEmpty())
+        return;
+    heading->setText(edit->text());
+    edit->clear();
+    info1Change();
+}
+
+void Twinform::omskrivLabelExecute() {
+    page_->labelEdit->setVisible(page_->labelEdit->isHidden());
+    handFocusToMainWindow();
+}
+
+void Twinform::personBilledeClick() {
+    PictureChooser* chooser = PictureChooser::current();
+    if (!chooser)
+        return;
+    int index = farveImageIndex;
+    bool transparent = page_->personBillede->isTransparent();
+    if (!chooser->choosePicture(billedFilnavn, index, transparent))
+        return;
+    page_->personBillede->setTransparent(transparent);
+    farveImageIndex = index;
+    if (!card::gemOpt(Mappenavn, transparent, index))
+        info::inform(card::kFejlBesked);
+    if (QFileInfo::exists(billedFilnavn))
+        page_->personBillede->loadPicture(billedFilnavn);
+}
+
+void Twinform::handFocusToMainWindow() {
+    if (QWidget* main = window(); main && main != this)
+        main->setFocus();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "kontaktinfo.h"
+
+#include <QMdiSubWindow>
+
+class CardHost;
+class CardPage;
+class FieldIcon;
+class HeadingLabel;
+
+namespace toolkit {
+class Action;
+}
+
+// A contact card: the MDI child in which one contact is shown and edited. Its
+// caption is the contact's name, fixed for its life; its folder is the host's
+// contacts folder joined with that name.
+//
+// Life: created by the main window (reads the contact's files), first shown
+// (maximised, adds and selects its tab), activated (selects its tab), closed
+// (removes its tab and is deleted). Closing never asks anything and saves
+// nothing: the main window's close commands ask before they close a card.
+class Twinform : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit Twinform(CardHost& host, QWidget* parent = nullptr);
+
+    // True while what the card shows equals what is on disk.
+    bool infoErGemt = false;
+
+    void setVisible(bool visible) override;
+
+    // Saves the card's files; a failure shows the card's message and leaves the
+    // card changed. Returns when done.
+    void gemKontaktExecute();
+
+    // Closes the card without a question; no control of the card runs it.
+    void kontaktLukButtonClick() { close(); }
+
+    // The record as the card shows it now.
+    TKontaktInfo kontaktInfo() const;
+
+    CardPage* page() const { return page_; }
+    toolkit::Action* gemKontakt() const { return gemKontakt_; }
+    toolkit::Action* omskrivLabel() const { return omskrivLabel_; }
+
+    QString Mappenavn;
+    QString Filnavn;
+    QString optFilnavn;
+    QString billedFilnavn;
+    // The background colour last chosen for this contact in the picture chooser.
+    int farveImageIndex = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void connectControls();
+    void FormShow();
+    void FormActivate();
+    void visKontaktInfo(const TKontaktInfo& info);
+    void info1Change();
+    void mPu1Click(QAction* item);
+    void ikon1Click(FieldIcon* icon);
+    void Label2Click(HeadingLabel* heading);
+    void omskrivLabelExecute();
+    void personBilledeClick();
+    void handFocusToMainWindow();
+    // Only the active card's shortcuts are live, as several cards share one window.
+    void setShortcutsLive(bool live);
+
+    CardHost& host_;
+    CardPage* page_;
+    toolkit::Action* gemKontakt_;
+    toolkit::Action* omskrivLabel_;
+    bool opstart = true;
+    int showDepth_ = 0;
+    bool closed_ = false;
+    bool winHint_ = true;
+    int ikonButtonBillede_ = 0;
+};

@@ -1,0 +1,227 @@
+// JPEG through libjpeg-turbo's IJG interface. Pixels go straight between the
+// library and the QImage's scanlines. Library errors jump back with longjmp
+// to the one function that set the jump; everything with a destructor lives
+// in the caller's frame, so nothing is skipped and nothing leaks.
+
+#include "filebytes.h"
+#include "picturelimits.h"
+
+#include <QSaveFile>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE and size_t first
+#include <cstring>
+#include <jerror.h>
+#include <jpeglib.h>
+#include <memory>
+#include <vector>
+
+namespace picturecodecs {
+
+namespace {
+
+// RGB32 is 0xFFRRGGBB in a 32-bit word: B, G, R, A in memory on little-endian.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kRgb32Out = JCS_EXT_BGRA; // sets the fourth byte to 0xFF
+constexpr J_COLOR_SPACE kRgb32In = JCS_EXT_BGRX;
+#else
+constexpr J_COLOR_SPACE kRgb32Out = JCS_EXT_ARGB;
+constexpr J_COLOR_SPACE kRgb32In = JCS_EXT_XRGB;
+#endif
+
+// More scans than any real progressive file has; a hostile file with
+// thousands of tiny scans would otherwise keep the decoder busy for minutes.
+constexpr int kMaxScans = 1000;
+
+struct ErrorManager {
+    jpeg_error_mgr pub; // first, so the library's pointer is ours too
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void failJpeg(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+// Warnings about missing or damaged picture data fail the read: the result
+// would be grey or garbled blocks. Harmless ones (stray bytes between
+// markers, odd version numbers) are let through.
+void onMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0)
+        return;
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_BOGUS_PROGRESSION:
+        failJpeg(cinfo);
+    default:
+        break;
+    }
+}
+
+void silent(j_common_ptr) {}
+
+void onProgress(j_common_ptr cinfo) {
+    if (cinfo->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
+        failJpeg(cinfo);
+}
+
+jpeg_error_mgr* errorManager(ErrorManager& err) {
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = failJpeg;
+    err.pub.emit_message = onMessage;
+    err.pub.output_message = silent;
+    return &err.pub;
+}
+
+struct Decoder {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    jpeg_progress_mgr progress{};
+    QImage image;
+    std::vector<JSAMPROW> rows;
+};
+
+// Adobe writes CMYK inverted (0 is full ink); other writers do not.
+void cmykToRgb32(uchar* row, JDIMENSION width, bool inverted) {
+    for (JDIMENSION x = 0; x < width; ++x, row += 4) {
+        int c = row[0], m = row[1], y = row[2], k = row[3];
+        if (!inverted) {
+            c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+        }
+        const QRgb rgb = qRgb(c * k / 255, m * k / 255, y * k / 255);
+        std::memcpy(row, &rgb, 4);
+    }
+}
+
+// The only function that sets the jump; it touches `d` only through the
+// reference, so no local changed after setjmp is read after a jump.
+bool decode(Decoder& d, const uchar* data, qint64 size) {
+    if (setjmp(d.err.jump)) {
+        jpeg_destroy_decompress(&d.cinfo);
+        return false;
+    }
+    d.cinfo.err = errorManager(d.err);
+    jpeg_create_decompress(&d.cinfo);
+    d.progress.progress_monitor = onProgress;
+    d.cinfo.progress = &d.progress;
+    jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&d.cinfo, TRUE);
+    const JDIMENSION width = d.cinfo.image_width;
+    const JDIMENSION height = d.cinfo.image_height;
+    if (!pictureSizeAllowed(width, height))
+        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+    const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    d.cinfo.out_color_space = cmyk ? JCS_CMYK : kRgb32Out;
+    d.image = newPicture(width, height);
+    if (d.image.isNull())
+        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+    d.rows.resize(height);
+    uchar* bits = d.image.bits();
+    for (JDIMENSION y = 0; y < height; ++y)
+        d.rows[y] = bits + qsizetype(y) * d.image.bytesPerLine();
+    jpeg_start_decompress(&d.cinfo);
+    if (d.cinfo.output_width != width || d.cinfo.output_height != height ||
+        d.cinfo.output_components != 4)
+        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+    while (d.cinfo.output_scanline < height) {
+        const JDIMENSION first = d.cinfo.output_scanline;
+        const JDIMENSION got = jpeg_read_scanlines(&d.cinfo, d.rows.data() + first, height - first);
+        for (JDIMENSION y = first; cmyk && y < first + got; ++y)
+            cmykToRgb32(d.rows[y], width, d.cinfo.saw_Adobe_marker);
+    }
+    jpeg_finish_decompress(&d.cinfo);
+    jpeg_destroy_decompress(&d.cinfo);
+    return true;
+}
+
+// Compressed bytes go to the save file through a fixed buffer.
+struct Destination {
+    jpeg_destination_mgr pub; // first, as the library casts to it
+    QSaveFile* file = nullptr;
+    uchar buffer[64 * 1024];
+};
+
+void startDestination(j_compress_ptr cinfo) {
+    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
+    dest->pub.next_output_byte = dest->buffer;
+    dest->pub.free_in_buffer = sizeof dest->buffer;
+}
+
+boolean flushFullBuffer(j_compress_ptr cinfo) {
+    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
+    if (dest->file->write(reinterpret_cast<char*>(dest->buffer), sizeof dest->buffer) !=
+        qint64(sizeof dest->buffer))
+        failJpeg(reinterpret_cast<j_common_ptr>(cinfo));
+    startDestination(cinfo);
+    return TRUE;
+}
+
+void flushRest(j_compress_ptr cinfo) {
+    auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
+    const qint64 used = qint64(sizeof dest->buffer - dest->pub.free_in_buffer);
+    if (dest->file->write(reinterpret_cast<char*>(dest->buffer), used) != used)
+        failJpeg(reinterpret_cast<j_common_ptr>(cinfo));
+}
+
+struct Encoder {
+    jpeg_compress_struct cinfo{};
+    ErrorManager err{};
+    Destination dest{};
+};
+
+bool encode(Encoder& e, const QImage& source, int quality) {
+    if (setjmp(e.err.jump)) {
+        jpeg_destroy_compress(&e.cinfo);
+        return false;
+    }
+    e.cinfo.err = errorManager(e.err);
+    jpeg_create_compress(&e.cinfo);
+    e.dest.pub.init_destination = startDestination;
+    e.dest.pub.empty_output_buffer = flushFullBuffer;
+    e.dest.pub.term_destination = flushRest;
+    e.cinfo.dest = &e.dest.pub;
+    e.cinfo.image_width = JDIMENSION(source.width());
+    e.cinfo.image_height = JDIMENSION(source.height());
+    e.cinfo.input_components = 4;
+    e.cinfo.in_color_space = kRgb32In;
+    jpeg_set_defaults(&e.cinfo);
+    jpeg_set_quality(&e.cinfo, quality, TRUE);
+    jpeg_start_compress(&e.cinfo, TRUE);
+    while (e.cinfo.next_scanline < e.cinfo.image_height) {
+        // The library only reads the row; its interface just lacks the const.
+        auto* row = const_cast<uchar*>(source.constScanLine(int(e.cinfo.next_scanline)));
+        jpeg_write_scanlines(&e.cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&e.cinfo);
+    jpeg_destroy_compress(&e.cinfo);
+    return true;
+}
+
+} // namespace
+
+bool readJpeg(const QString& path, QImage& out) {
+    const FileBytes file(path);
+    if (!file.ok() || file.size() == 0)
+        return false;
+    Decoder decoder;
+    if (!decode(decoder, file.data(), file.size()))
+        return false;
+    out = std::move(decoder.image);
+    return true;
+}
+
+bool writeJpeg(const QString& path, const QImage& picture, int quality) {
+    if (picture.isNull() || !pictureSizeAllowed(picture.width(), picture.height()))
+        return false;
+    const QImage source = rgb32View(picture);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    auto encoder = std::make_unique<Encoder>();
+    encoder->dest.file = &file;
+    return encode(*encoder, source, qBound(1, quality, 100)) && file.commit();
+}
+
+} // namespace picturecodecs

@@ -1,0 +1,227 @@
+#include "infoform.h"
+
+#include "dialogs.h"
+#include "storage/textfile.h"
+#include "strukturlist.h"
+#include "toolkit/icons.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace info {
+namespace {
+
+struct Topic {
+    const char* text;
+    int level;
+    int picture;
+};
+
+// The topics in order; a level-2 topic belongs to the level-1 topic above it.
+const Topic kTopics[] = {
+    {"Kontakter", 1, 0},       {"Velkommen", 2, 1},      {"Genvejstaster", 2, 2},
+    {"Egenskaber", 2, 3},      {"Kontaktlisten", 1, 0},  {"Listetyper", 2, 4},
+    {"Funktioner", 1, 0},      {"Indsæt kontakt", 2, 7}, {"Omdøb kontakt", 2, 8},
+    {"Opdater kontakt", 2, 9}, {"Datasiden", 1, 0},      {"Indsæt billede", 2, 10},
+};
+
+constexpr int kDefaultEdge = 30;
+
+QToolButton* flatButton(const QIcon& icon, const QString& hint, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(icon);
+    button->setToolTip(hint);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// A whole number, or nothing for a missing line or one that is not a number.
+bool lineNumber(const QStringList& lines, int index, int& value) {
+    if (index >= lines.size())
+        return false;
+    bool ok = false;
+    value = lines.at(index).trimmed().toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Information"));
+    setWindowIcon(toolkit::icon(toolkit::Icon::Info));
+    QFont f(QStringLiteral("Segoe UI"));
+    f.setPointSize(10);
+    setFont(f);
+
+    const QList<QIcon> pictures = strukturList();
+    auto* leftPanel = new QWidget(this);
+    leftPanel->setFixedWidth(156);
+    auto* left = new QVBoxLayout(leftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(2);
+    auto* buttons = new QHBoxLayout;
+    udfoldButton = flatButton(pictures.at(5), QStringLiteral("Udfold hele strukturen"), leftPanel);
+    sammenfoldButton =
+        flatButton(pictures.at(6), QStringLiteral("Sammenfold hele strukturen"), leftPanel);
+    buttons->addWidget(udfoldButton);
+    buttons->addWidget(sammenfoldButton);
+    buttons->addStretch(1);
+    left->addLayout(buttons);
+    struktur = new QTreeWidget(leftPanel);
+    left->addWidget(struktur, 1);
+
+    Web = new QTextBrowser(this);
+    Web->setOpenLinks(false);
+    Web->document()->setDocumentMargin(10);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(leftPanel);
+    layout->addWidget(Web, 1);
+    setFixedSize(804, 581);
+
+    buildTree();
+    keepSelectionVisible();
+    connect(udfoldButton, &QToolButton::clicked, this, &Tinfoform::udfoldButtonClick);
+    connect(sammenfoldButton, &QToolButton::clicked, this, &Tinfoform::sammenfoldButtonClick);
+    connect(struktur, &QTreeWidget::currentItemChanged, this, &Tinfoform::strukturChange);
+    connect(Web, &QTextBrowser::anchorClicked, this, &Tinfoform::followLink);
+
+    preUrl = ProgramDir + QStringLiteral("Information/");
+    optFilnavn = OptMappe + QStringLiteral("information.txt");
+    HentOpt();
+}
+
+void Tinfoform::buildTree() {
+    struktur->setHeaderHidden(true);
+    struktur->setRootIsDecorated(false);
+    struktur->setIndentation(16);
+    struktur->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    struktur->viewport()->setCursor(Qt::PointingHandCursor);
+    const QList<QIcon> pictures = strukturList();
+    QTreeWidgetItem* group = nullptr;
+    for (const Topic& topic : kTopics) {
+        auto* item =
+            topic.level == 1 || !group ? new QTreeWidgetItem(struktur) : new QTreeWidgetItem(group);
+        item->setText(0, QString::fromUtf8(topic.text));
+        item->setIcon(0, pictures.at(topic.picture));
+        if (topic.level == 1)
+            group = item;
+    }
+}
+
+// The chosen topic stays marked in full colour while the page has the focus.
+void Tinfoform::keepSelectionVisible() {
+    QPalette p = palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    struktur->setPalette(p);
+}
+
+void Tinfoform::visHjemmeside(const QString& S) {
+    const QString path = preUrl + S + QStringLiteral(".html");
+    if (!QFileInfo(path).isFile())
+        return;
+    if (QFile page(path); !page.open(QIODevice::ReadOnly)) {
+        inform(QStringLiteral("Vi beklager.\rDer opstod en ukendt fejl."));
+        return;
+    }
+    Web->setSource(QUrl::fromLocalFile(path));
+}
+
+// Links lead only to the help pages themselves; anything else opens nothing.
+void Tinfoform::followLink(const QUrl& link) {
+    const QUrl target = Web->source().resolved(link);
+    if (!target.isLocalFile())
+        return;
+    const QFileInfo page(target.toLocalFile());
+    const QString folder = QFileInfo(preUrl).canonicalFilePath();
+    if (!page.isFile() || folder.isEmpty() ||
+        QFileInfo(page.canonicalPath()).canonicalFilePath() != folder)
+        return;
+    if (target.adjusted(QUrl::RemoveFragment) == Web->source().adjusted(QUrl::RemoveFragment))
+        Web->scrollToAnchor(target.fragment());
+    else
+        Web->setSource(target);
+}
+
+void Tinfoform::strukturChange(QTreeWidgetItem* current) {
+    if (current)
+        visHjemmeside(current->text(0));
+}
+
+void Tinfoform::vis() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tinfoform::HentOpt() {
+    QStringList lines;
+    int left = kDefaultEdge, top = kDefaultEdge;
+    if (!storage::readLines(optFilnavn, lines) || !lineNumber(lines, 0, left) ||
+        !lineNumber(lines, 1, top)) {
+        left = kDefaultEdge;
+        top = kDefaultEdge;
+    }
+    move(left, top);
+}
+
+void Tinfoform::GemOpt() {
+    // The place is a convenience: a file that cannot be written never keeps the window open.
+    storage::writeLines(optFilnavn, {QString::number(x()), QString::number(y())});
+}
+
+void Tinfoform::FormActivate() {
+    if (!opstart)
+        return;
+    opstart = false;
+    QTreeWidgetItemIterator it(struktur);
+    if (*it)
+        ++it;
+    if (*it)
+        struktur->setCurrentItem(*it);
+    struktur->expandAll();
+}
+
+void Tinfoform::udfoldButtonClick() {
+    struktur->expandAll();
+}
+
+void Tinfoform::sammenfoldButtonClick() {
+    struktur->collapseAll();
+}
+
+bool Tinfoform::event(QEvent* event) {
+    // Activation comes later than the show on some desktops; the first show
+    // counts too, so a caller that shows the window and then turns to a page
+    // finds "Velkommen" already handled.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void Tinfoform::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        keepSelectionVisible();
+    QWidget::changeEvent(event);
+}
+
+void Tinfoform::closeEvent(QCloseEvent* event) {
+    GemOpt();
+    event->accept();
+}
+
+} // namespace info

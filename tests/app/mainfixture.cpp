@@ -1,0 +1,56 @@
+#include "mainfixture.h"
+
+#include "app/contactpanel.h"
+#include "platform/platform.h"
+#include "toolkit/action.h"
+#include "toolkit/listbox.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+MainFixture::MainFixture() {
+    folders = storage::makeUserFolders(platform::dataRoot(), box.path() + "/Program", "bruger1");
+    form = std::make_unique<Tmainform>(folders, "bruger1");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+MainFixture::~MainFixture() {
+    if (form)
+        form->close();
+}
+
+void MainFixture::restart() {
+    form->close();
+    form = std::make_unique<Tmainform>(folders, "bruger1");
+    form->show();
+}
+
+void MainFixture::typeName(const QString& name) {
+    form->panel->navnEdit->setFocus();
+    form->panel->navnEdit->selectAll();
+    QTest::keyClicks(form->panel->navnEdit, name);
+}
+
+void MainFixture::clickItem(int index) {
+    toolkit::ListBox* box = form->panel->Kontaktliste;
+    const QRect r = box->visualItemRect(box->item(index));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void MainFixture::doubleClickItem(int index) {
+    toolkit::ListBox* box = form->panel->Kontaktliste;
+    const QRect r = box->visualItemRect(box->item(index));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void MainFixture::updateActions() {
+    toolkit::requestActionUpdate();
+    QCoreApplication::processEvents();
+}
+
+QByteArray MainFixture::listFile() const {
+    return readFile(folders.KontaktMappe + "kontakter.txt");
+}

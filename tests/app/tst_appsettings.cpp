@@ -1,0 +1,96 @@
+#include "app/contactname.h"
+#include "app/mainsettings.h"
+#include "sandbox.h"
+
+#include <QTest>
+
+class AppSettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsSettings_data();
+    void readsSettings();
+    void writesFourLines();
+    void contactNames_data();
+    void contactNames();
+    void contactFolderStaysInside();
+};
+
+void AppSettingsTest::readsSettings_data() {
+    QTest::addColumn<QByteArray>("file"); // empty = no file
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<QPoint>("pos");
+    QTest::newRow("missing") << QByteArray() << "Windows10 Clear Day" << 0 << QPoint(840, 300);
+    QTest::newRow("four-lines") << QByteArray("Sky\r\n1\r\n10\r\n20\r\n") << "Sky" << 1
+                                << QPoint(10, 20);
+    QTest::newRow("two-lines-stand-at-origin")
+        << QByteArray("Sky\r\n2\r\n") << "Sky" << 2 << QPoint(0, 0);
+    QTest::newRow("one-line") << QByteArray("Sky\n") << "Sky" << 0 << QPoint(0, 0);
+    QTest::newRow("not-numbers-keep-defaults")
+        << QByteArray("Sky\nx\n-5\ny\n") << "Sky" << 0 << QPoint(-5, 300);
+    QTest::newRow("utf8-mark") << QByteArray("\xEF\xBB\xBFSky\n3\n1\n2\n") << "Sky" << 3
+                               << QPoint(1, 2);
+}
+
+void AppSettingsTest::readsSettings() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, design);
+    QFETCH(int, liste);
+    QFETCH(QPoint, pos);
+    Sandbox box;
+    const QString path = box.path() + "/Egenskaber.txt";
+    if (!file.isEmpty())
+        writeFile(path, file);
+    const MainSettings s = MainSettings::read(path);
+    QCOMPARE(s.DesignName, design);
+    QCOMPARE(s.ListeNummer, liste);
+    QCOMPARE(s.position, pos);
+}
+
+void AppSettingsTest::writesFourLines() {
+    Sandbox box;
+    MainSettings s;
+    s.ListeNummer = 1;
+    s.position = {12, -3};
+    s.write(box.path() + "/Egenskaber.txt");
+    QCOMPARE(readFile(box.path() + "/Egenskaber.txt"),
+             QByteArray("Windows10 Clear Day\r\n1\r\n12\r\n-3\r\n"));
+}
+
+void AppSettingsTest::contactNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "Tandlæge" << true;
+    QTest::newRow("spaces-inside") << "Anna Bo 2" << true;
+    QTest::newRow("leading-dot") << ".skjult" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("parent") << ".." << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("only-dots") << "..." << false;
+    QTest::newRow("ends-in-space") << "Bo " << false;
+    QTest::newRow("ends-in-dot") << "Bo." << false;
+    for (const char* c : {"<", ">", ":", "\"", "|", "?", "*", "\t", "\n"})
+        QTest::newRow(qPrintable(QString("forbidden-%1").arg(int(*c))))
+            << QString("a%1b").arg(c) << false;
+}
+
+void AppSettingsTest::contactNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidContactName(name), valid);
+}
+
+void AppSettingsTest::contactFolderStaysInside() {
+    const QString k = "/data/Kontakter/";
+    QVERIFY(isContactFolder(k, k + "Bo"));
+    QVERIFY(!isContactFolder(k, k + "../Bo"));
+    QVERIFY(!isContactFolder(k, k + "a/b"));
+    QVERIFY(!isContactFolder(k, k + ".."));
+    QVERIFY(!isContactFolder(k, "/data/Bo"));
+    QVERIFY(!isContactFolder(k, k));
+}
+
+QTEST_GUILESS_MAIN(AppSettingsTest)
+#include "tst_appsettings.moc"

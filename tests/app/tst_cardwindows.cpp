@@ -1,0 +1,144 @@
+#include "app/cardwindows.h"
+#include "app/contactpanel.h"
+#include "card/cardpage.h"
+#include "card/winform.h"
+#include "contactlist/reopenfilerx.h"
+#include "dialogdriver.h"
+#include "mainfixture.h"
+#include "toolkit/action.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+QStringList tabs(const CardWindows& w) {
+    QStringList list;
+    for (int i = 0; i < w.tc->count(); ++i)
+        list << w.tc->tabText(i);
+    return list;
+}
+
+Twinform* card(const CardWindows& w, const QString& caption) {
+    return qobject_cast<Twinform*>(w.findCard(caption));
+}
+
+QString activeCaption(const CardWindows& w) {
+    return w.mdi->activeSubWindow() ? w.mdi->activeSubWindow()->windowTitle() : QString();
+}
+
+} // namespace
+
+class CardWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void doubleClickTwiceGivesOneCard();
+    void tabsFollowCardsInOpeningOrder();
+    void closeCommandsEnabling();
+    void closingAsksOnlyAboutChangedCards();
+    void tabOperationsMatchIgnoringAsciiCase();
+};
+
+void CardWindowsTest::doubleClickTwiceGivesOneCard() {
+    MainFixture f;
+    QDir().mkpath(f.kontakter() + "Anna");
+    QDir().mkpath(f.kontakter() + "Bo");
+    f.form->Kontakter->InsertItem(f.kontakter() + "Anna", "Anna", 0, 0);
+    f.form->Kontakter->InsertItem(f.kontakter() + "Bo", "Bo", 0, 0);
+    f.doubleClickItem(1);
+    f.doubleClickItem(0);
+    f.doubleClickItem(1);
+    CardWindows& w = *f.form->cardWindows;
+    QCOMPARE(w.cards().size(), 2);
+    QCOMPARE(tabs(w), (QStringList{"Anna", "Bo"}));
+    QCOMPARE(activeCaption(w), QString("Anna"));
+    QCOMPARE(w.tc->currentIndex(), 0);
+    QVERIFY(w.activeCard()->isMaximized());
+}
+
+void CardWindowsTest::tabsFollowCardsInOpeningOrder() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    for (const char* name : {"A", "B", "C"})
+        w.openwin(name);
+    QCOMPARE(tabs(w), (QStringList{"A", "B", "C"}));
+    QCOMPARE(w.tc->currentIndex(), 2);
+    w.findCard("B")->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs(w), (QStringList{"A", "C"}));
+    // The user clicks the first tab: its card comes to the front.
+    QTest::mouseClick(w.tc, Qt::LeftButton, {}, w.tc->tabRect(0).center());
+    QCOMPARE(activeCaption(w), QString("A"));
+    // Activating a card by clicking into it selects its tab.
+    w.mdi->setActiveSubWindow(w.findCard("C"));
+    QCOMPARE(w.tc->currentIndex(), 1);
+}
+
+void CardWindowsTest::closeCommandsEnabling() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    f.updateActions();
+    QVERIFY(!w.lukAktuelle->isEnabled());
+    w.openwin("A");
+    f.updateActions();
+    QVERIFY(w.lukAktuelle->isEnabled());
+    QVERIFY(!w.lukAlle->isEnabled());
+    w.openwin("B");
+    f.updateActions();
+    QVERIFY(w.lukAlle->isEnabled());
+}
+
+void CardWindowsTest::closingAsksOnlyAboutChangedCards() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    for (const char* name : {"Saved", "Kept", "Lost"}) {
+        QDir().mkpath(f.kontakter() + name);
+        w.openwin(name);
+        card(w, name)->gemKontaktExecute();
+    }
+    QStringList texts;
+    // A saved card closes without a question.
+    w.mdi->setActiveSubWindow(w.findCard("Saved"));
+    f.updateActions();
+    w.lukAktuelle->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs(w), (QStringList{"Kept", "Lost"}));
+    // Changed cards: "Ja" saves, "Nej" loses the change; each gets its own question.
+    card(w, "Kept")->page()->info2->setText("12345678");
+    card(w, "Lost")->page()->info2->setText("87654321");
+    answerDialogs({{2}, {1}}, &texts);
+    f.updateActions();
+    w.lukAlle->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(texts, (QStringList{"Kontakt Lost er forandret.\nSkal kontakten gemmes?",
+                                 "Kontakt Kept er forandret.\nSkal kontakten gemmes?"}));
+    QVERIFY(w.cards().isEmpty());
+    QCOMPARE(w.tc->count(), 0);
+    QVERIFY(readFile(f.kontakter() + "Kept/kontaktfil.txt").contains("12345678"));
+    QVERIFY(!readFile(f.kontakter() + "Lost/kontaktfil.txt").contains("87654321"));
+}
+
+void CardWindowsTest::tabOperationsMatchIgnoringAsciiCase() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    w.openwin("Anna");
+    w.openwin("anna"); // openwin matches exactly: a second card
+    QCOMPARE(w.cards().size(), 2);
+    w.fokusTab("ANNA");
+    QCOMPARE(w.tc->currentIndex(), 0);
+    w.RenameTab("ANNA", "Annette");
+    QCOMPARE(tabs(w), (QStringList{"Annette", "anna"}));
+    w.CloseTab("nobody");
+    QCOMPARE(w.tc->count(), 2);
+    w.lukwin("ANNA"); // from the last: closes "anna"
+    QCoreApplication::processEvents();
+    QCOMPARE(w.cards().size(), 1);
+    QCOMPARE(w.cards().first()->windowTitle(), QString("Anna"));
+}
+
+QTEST_MAIN(CardWindowsTest)
+#include "tst_cardwindows.moc"

@@ -1,0 +1,361 @@
+#include "app/cardwindows.h"
+#include "app/contactpanel.h"
+#include "app/listcommands.h"
+#include "contactlist/reopenfilerx.h"
+#include "dialogdriver.h"
+#include "mainfixture.h"
+#include "toolkit/action.h"
+#include "toolkit/listbox.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Inserts contacts through the name field, answering "Ja"; the last ends on top.
+void insert(MainFixture& f, const QStringList& names, bool favorit = false) {
+    for (const QString& name : names) {
+        f.typeName(name);
+        f.form->panel->favoritCheck->setChecked(favorit);
+        f.updateActions();
+        answerNextDialog(1);
+        f.form->commands->insertKontakt->trigger();
+    }
+}
+
+QStringList shownCaptions(MainFixture& f) {
+    QStringList list;
+    for (int i = 0; i < f.form->panel->Kontaktliste->count(); ++i)
+        list << f.form->panel->Kontaktliste->item(i)->text();
+    return list;
+}
+
+} // namespace
+
+class ListCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void insertWithEnterAsANewUserWould();
+    void enterWithAContactSelectedDoesNothing();
+    void insertingInOtherCaseTakesOverTheContact();
+    void otherListsDisableEveryCommand();
+    void updateMovesContactToTopWithNewFlag();
+    void refusedNamesTouchNothing_data();
+    void refusedNamesTouchNothing();
+    void renameKeepsPlaceAndFolder();
+    void renameOntoExistingNameInOtherCase();
+    void renameTheFileSystemRefuses();
+    void deleteToTrashAndForGood_data();
+    void deleteToTrashAndForGood();
+    void deleteAllOneByOneWithOneNo();
+    void deleteAllAtOnce();
+    void handEditedListNeverReachesOutside();
+    void moveThenSwitchListsRestoresFileOrder();
+    void moveThenInsertSavesMovedOrder();
+    void sortAsksWhenAskingIsOn();
+};
+
+void ListCommandsTest::insertWithEnterAsANewUserWould() {
+    MainFixture f;
+    f.typeName("Tandlæge");
+    QTest::mouseClick(f.form->panel->favoritCheck, Qt::LeftButton);
+    QString question;
+    answerNextDialog(1, false, &question);
+    QTest::keyClick(f.form->panel->navnEdit, Qt::Key_Return);
+    QCOMPARE(question, QString("Skal Tandlæge indsættes som ny kontakt?"));
+    QVERIFY(QFileInfo(f.kontakter() + "Tandlæge").isDir());
+    QCOMPARE(f.listFile(),
+             ("Tandl\xE6ge\r\n" + f.kontakter().toUtf8() + "Tandl\xE6ge\r\n1\r\n0\r\n"));
+    QVERIFY(!f.form->panel->favoritCheck->isChecked());
+    QVERIFY(!f.form->panel->familieCheck->isChecked());
+    QVERIFY(f.form->panel->navnEdit->text().isEmpty());
+    f.form->panel->listebut2->click();
+    QCOMPARE(shownCaptions(f), QStringList{"Tandlæge"});
+    QVERIFY(f.form->panel->favoritCheck->isChecked());
+}
+
+void ListCommandsTest::enterWithAContactSelectedDoesNothing() {
+    MainFixture f;
+    insert(f, {"Anna"});
+    f.clickItem(0);
+    QCOMPARE(f.form->panel->navnEdit->text(), QString("Anna"));
+    f.typeName("Bo");
+    QTest::keyClick(f.form->panel->navnEdit, Qt::Key_Return); // would ask if it ran
+    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Bo"));
+}
+
+void ListCommandsTest::insertingInOtherCaseTakesOverTheContact() {
+    MainFixture f;
+    insert(f, {"bager", "Anna"});
+    writeFile(f.kontakter() + "bager/memo1.txt", "note");
+    insert(f, {"Bager"}, true);
+    QCOMPARE(shownCaptions(f), (QStringList{"Bager", "Anna"}));
+    QCOMPARE(readFile(f.kontakter() + "Bager/memo1.txt"), QByteArray("note"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "bager"));
+    QCOMPARE(f.form->Kontakter->entry(0)->Favorit, 1);
+}
+
+void ListCommandsTest::otherListsDisableEveryCommand() {
+    MainFixture f;
+    insert(f, {"Anna", "Bo"}, true);
+    for (QToolButton* button :
+         {f.form->panel->listebut2, f.form->panel->listebut3, f.form->panel->listebut1}) {
+        f.form->panel->listebut1->click(); // from all to others, or back to all
+        if (f.form->Kontakter->ListeNummer == 0)
+            button->click();
+        if (f.form->Kontakter->ListeNummer == 0)
+            continue;
+        f.clickItem(0);
+        f.typeName("Ny");
+        f.updateActions();
+        ListCommands* c = f.form->commands;
+        for (toolkit::Action* a :
+             {c->insertKontakt, c->redigerKontakt, c->renameItem, c->sletValgteItem,
+              c->sletAlleItems, c->sletAllePermanent, c->alfaSorterListen, c->ItemOp, c->itemNed})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->toolTip()));
+        QVERIFY(c->ListeInfo->isEnabled());
+        f.form->panel->listebut1->click();
+        f.form->panel->listebut1->click();
+        QVERIFY(f.form->panel->navnEdit->text().isEmpty());
+    }
+    QCOMPARE(f.form->panel->navnEdit->placeholderText(), QString("Vælg listen med alle kontakter"));
+    QCOMPARE(f.form->panel->listebut1->text(), QString("Alle"));
+}
+
+void ListCommandsTest::updateMovesContactToTopWithNewFlag() {
+    MainFixture f;
+    insert(f, {"Anna", "Bo"});
+    f.clickItem(1);
+    f.updateActions();
+    QVERIFY(!f.form->commands->redigerKontakt->isEnabled()); // no box clicked yet
+    QTest::mouseClick(f.form->panel->familieCheck, Qt::LeftButton);
+    f.updateActions();
+    QVERIFY(f.form->commands->redigerKontakt->isEnabled());
+    QString question;
+    answerNextDialog(1, false, &question);
+    f.form->commands->redigerKontakt->trigger();
+    QCOMPARE(question, QString("Skal Anna opdateres med Favorit og Familie valg?"));
+    QCOMPARE(shownCaptions(f), (QStringList{"Anna", "Bo"}));
+    QCOMPARE(f.form->Kontakter->entry(0)->Familie, 1);
+    QVERIFY(f.form->panel->familieCheck->isChecked());
+}
+
+void ListCommandsTest::refusedNamesTouchNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent-folder") << "..";
+    QTest::newRow("path") << "../Ude";
+    QTest::newRow("forbidden-char") << "a:b";
+    QTest::newRow("trailing-dot") << "Bo.";
+}
+
+void ListCommandsTest::refusedNamesTouchNothing() {
+    QFETCH(QString, name);
+    MainFixture f;
+    insert(f, {"Anna"});
+    const QByteArray before = f.listFile();
+    const QStringList folders =
+        QDir(f.folders.UserDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QString message;
+    answerNextDialog(1, false, &message);
+    f.typeName(name);
+    f.updateActions();
+    f.form->commands->insertKontakt->trigger();
+    QVERIFY(message.startsWith("Navnet \"" + name + "\" kan ikke bruges"));
+    f.clickItem(0);
+    f.typeName(name);
+    f.updateActions();
+    answerNextDialog(1, false, &message);
+    f.form->commands->renameItem->trigger();
+    QVERIFY(message.startsWith("Navnet"));
+    QCOMPARE(f.listFile(), before);
+    QCOMPARE(QDir(f.folders.UserDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folders);
+    QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
+}
+
+void ListCommandsTest::renameKeepsPlaceAndFolder() {
+    MainFixture f;
+    insert(f, {"Anna", "Bo"}, true);
+    writeFile(f.kontakter() + "Anna/memo1.txt", "note");
+    f.form->cardWindows->openwin("Anna");
+    f.clickItem(1);
+    f.typeName("Annette");
+    f.updateActions();
+    QString question;
+    answerNextDialog(1, false, &question);
+    f.form->commands->renameItem->trigger();
+    QCOMPARE(question, QString("Skal Anna omdøbes til Annette"));
+    QCOMPARE(shownCaptions(f), (QStringList{"Bo", "Annette"}));
+    QCOMPARE(readFile(f.kontakter() + "Annette/memo1.txt"), QByteArray("note"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna"));
+    QVERIFY(f.listFile().contains("Annette\r\n" + f.kontakter().toUtf8() + "Annette\r\n1\r\n"));
+    QCoreApplication::processEvents();
+    QVERIFY(f.form->cardWindows->cards().isEmpty()); // closed, not opened again
+}
+
+void ListCommandsTest::renameOntoExistingNameInOtherCase() {
+    MainFixture f;
+    insert(f, {"Anna", "Bo"});
+    f.form->cardWindows->openwin("Anna");
+    f.clickItem(1);
+    f.typeName("BO");
+    f.updateActions();
+    QStringList texts;
+    answerDialogs({{1}, {1}}, &texts);
+    f.form->commands->renameItem->trigger();
+    QCOMPARE(texts,
+             (QStringList{"Skal Anna omdøbes til BO",
+                          "Kontakten BO\neksisterer allerede i forvejen. Indfør et andet navn."}));
+    QCOMPARE(shownCaptions(f), (QStringList{"Bo", "Anna"}));
+    QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
+    QCOMPARE(f.form->panel->navnEdit->text(), QString("BO"));
+    QCoreApplication::processEvents();
+    QVERIFY(!f.form->cardWindows->findCard("Anna")); // closed before the check
+}
+
+void ListCommandsTest::renameTheFileSystemRefuses() {
+    MainFixture f;
+    insert(f, {"Anna"});
+    QDir().mkpath(f.kontakter() + "Optaget"); // a folder no entry names
+    f.clickItem(0);
+    f.typeName("Optaget");
+    f.updateActions();
+    QStringList texts;
+    answerDialogs({{1}, {1}}, &texts);
+    f.form->commands->renameItem->trigger();
+    QCOMPARE(texts.value(1), QString("Kontaktmappen Anna kunne ikke omdøbes til Optaget.\n"
+                                     "Mappen er måske anvendt andet sted."));
+    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
+}
+
+void ListCommandsTest::deleteToTrashAndForGood_data() {
+    QTest::addColumn<bool>("toTrash");
+    QTest::newRow("to-trash") << true;
+    QTest::newRow("for-good") << false;
+}
+
+void ListCommandsTest::deleteToTrashAndForGood() {
+    QFETCH(bool, toTrash);
+    MainFixture f;
+    insert(f, {"Anna", "Bo"});
+    writeFile(f.kontakter() + "Anna/memo1.txt", "note");
+    f.form->cardWindows->openwin("Anna");
+    f.clickItem(1);
+    f.updateActions();
+    QString question;
+    answerNextDialog(1, toTrash, &question);
+    f.form->commands->sletValgteItem->trigger();
+    QCOMPARE(question, QString("Skal kontakten Anna slettes?"));
+    QCOMPARE(shownCaptions(f), QStringList{"Bo"});
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna"));
+    QCOMPARE(readFile(f.box.dataHome() + "/Trash/files/Anna/memo1.txt"),
+             toTrash ? QByteArray("note") : QByteArray());
+    QCoreApplication::processEvents();
+    QVERIFY(f.form->cardWindows->findCard("Anna") == nullptr);
+}
+
+void ListCommandsTest::deleteAllOneByOneWithOneNo() {
+    MainFixture f;
+    insert(f, {"C", "B", "A"}); // A on top
+    // Asked from the bottom up: C, B, A; "Nej" for B.
+    QStringList texts;
+    answerDialogs({{1}, {2}, {1}}, &texts);
+    f.updateActions();
+    f.form->commands->sletAlleItems->trigger();
+    QCOMPARE(texts, (QStringList{"Skal kontakten C slettes?", "Skal kontakten B slettes?",
+                                 "Skal kontakten A slettes?"}));
+    QCOMPARE(shownCaptions(f), QStringList{"B"});
+    QVERIFY(QFileInfo(f.kontakter() + "B").isDir());
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "A"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "C"));
+}
+
+void ListCommandsTest::deleteAllAtOnce() {
+    MainFixture f;
+    insert(f, {"A", "B", "C"});
+    f.form->cardWindows->openwin("A");
+    f.form->cardWindows->openwin("B");
+    f.updateActions();
+    QString question;
+    answerNextDialog(1, false, &question);
+    f.form->commands->sletAllePermanent->trigger();
+    QCOMPARE(question, QString("Skal alle kontakter slettes?"));
+    QCOMPARE(shownCaptions(f), QStringList{});
+    QCOMPARE(f.listFile(), QByteArray());
+    QCOMPARE(QDir(f.kontakter()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+    QCoreApplication::processEvents();
+    QVERIFY(f.form->cardWindows->cards().isEmpty());
+}
+
+void ListCommandsTest::handEditedListNeverReachesOutside() {
+    MainFixture f;
+    writeFile(f.folders.UserDir + "Egenskaber/keep.txt", "keep");
+    writeFile(f.kontakter() + "kontakter.txt",
+              "../Egenskaber\r\n" + f.kontakter().toUtf8() + "../Egenskaber\r\n0\r\n0\r\n");
+    f.form->Kontakter->HentReopenFiler();
+    f.form->panel->Kontaktliste->selectIndex(0);
+    f.updateActions();
+    QStringList texts;
+    answerDialogs({{1}, {1}}, &texts); // the question, then the refusal
+    f.form->commands->sletValgteItem->trigger();
+    QVERIFY(texts.value(1).contains("slettes ikke"));
+    QCOMPARE(readFile(f.folders.UserDir + "Egenskaber/keep.txt"), QByteArray("keep"));
+    QCOMPARE(shownCaptions(f), QStringList{});
+}
+
+void ListCommandsTest::moveThenSwitchListsRestoresFileOrder() {
+    MainFixture f;
+    insert(f, {"C", "B", "A"});
+    f.clickItem(2);
+    f.updateActions();
+    f.form->commands->ItemOp->trigger();
+    QCOMPARE(shownCaptions(f), (QStringList{"A", "C", "B"}));
+    QCOMPARE(f.form->panel->Kontaktliste->selectedIndex(), 1);
+    f.form->panel->listebut1->click();
+    f.form->panel->listebut1->click();
+    QCOMPARE(shownCaptions(f), (QStringList{"A", "B", "C"}));
+}
+
+void ListCommandsTest::moveThenInsertSavesMovedOrder() {
+    MainFixture f;
+    insert(f, {"C", "B", "A"});
+    f.clickItem(0);
+    f.updateActions();
+    f.form->commands->itemNed->trigger();
+    QCOMPARE(f.form->panel->Kontaktliste->selectedIndex(), 1);
+    insert(f, {"D"});
+    f.form->Kontakter->HentReopenFiler();
+    QCOMPARE(shownCaptions(f), (QStringList{"D", "B", "A", "C"}));
+}
+
+void ListCommandsTest::sortAsksWhenAskingIsOn() {
+    MainFixture f;
+    insert(f, {"Anna", "bager", "læge"});
+    f.updateActions();
+    QString question;
+    answerNextDialog(2, false, &question);
+    f.form->commands->alfaSorterListen->trigger();
+    QVERIFY(question.startsWith("Skal kontaktlisten sorteres alfabetisk?"));
+    QCOMPARE(shownCaptions(f), (QStringList{"læge", "bager", "Anna"}));
+    answerNextDialog(1);
+    f.form->commands->alfaSorterListen->trigger();
+    QCOMPARE(shownCaptions(f), (QStringList{"Anna", "bager", "læge"}));
+    struct NoAsking : UserOptions {
+        bool askChecked() const override { return false; }
+    } noAsking;
+    f.form->setUserOptions(&noAsking);
+    insert(f, {"Åse"}); // no question now; the driver's click goes unused
+    f.form->commands->alfaSorterListen->trigger();
+    QCOMPARE(shownCaptions(f), (QStringList{"Anna", "bager", "læge", "Åse"}));
+    f.form->setUserOptions(nullptr);
+}
+
+QTEST_MAIN(ListCommandsTest)
+#include "tst_listcommands.moc"

@@ -1,0 +1,116 @@
+#include "imagepic/codecs/picturecodecs.h"
+#include "testpictures.h"
+#include "tst_codecs.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace testpictures;
+
+void JpegCodecTest::decodesLikeTheLibraryTool_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("baseline-4:2:0") << "photo.jpg"
+                                    << "photo-djpeg.png";
+    QTest::newRow("progressive") << "progressive.jpg"
+                                 << "progressive-djpeg.png";
+    QTest::newRow("greyscale") << "grey.jpg"
+                               << "grey-djpeg.png";
+}
+
+// The reference pictures are libjpeg-turbo's own djpeg output for the same
+// files: decoding at full size with the default settings must match exactly.
+void JpegCodecTest::decodesLikeTheLibraryTool() {
+    QFETCH(QString, file);
+    QFETCH(QString, reference);
+    QImage image;
+    QVERIFY(picturecodecs::readJpeg(fixture(file), image));
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(40, 30));
+    QCOMPARE(maxDifference(image, QImage(fixture(reference))), 0);
+    // RGB32 wants an opaque fourth byte.
+    QCOMPARE(qAlpha(image.pixel(17, 11)), 255);
+}
+
+void JpegCodecTest::decodesCmyk() {
+    QImage image;
+    QVERIFY(picturecodecs::readJpeg(fixture(QStringLiteral("cmyk.jpg")), image));
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    const double difference =
+        meanDifference(image, QImage(fixture(QStringLiteral("photo-source.png"))));
+    QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
+}
+
+void JpegCodecTest::roundTripsWithQuality() {
+    const QImage original = photoLike(65, 33);
+    const QString fine = dir_.filePath(QStringLiteral("fine.jpg"));
+    const QString coarse = dir_.filePath(QStringLiteral("coarse.jpg"));
+    QVERIFY(picturecodecs::writeJpeg(fine, original, 95));
+    QVERIFY(picturecodecs::writeJpeg(coarse, original, 5));
+    QImage fineBack;
+    QImage coarseBack;
+    QVERIFY(picturecodecs::readJpeg(fine, fineBack));
+    QVERIFY(picturecodecs::readJpeg(coarse, coarseBack));
+    QCOMPARE(fineBack.size(), original.size());
+    const double fineDifference = meanDifference(fineBack, original);
+    QVERIFY2(fineDifference < 4, qPrintable(QString::number(fineDifference)));
+    QVERIFY(meanDifference(coarseBack, original) > fineDifference);
+    QVERIFY(QFileInfo(coarse).size() < QFileInfo(fine).size());
+
+    // Qualities outside 1..100 are brought inside instead of failing.
+    QVERIFY(picturecodecs::writeJpeg(coarse, original, 0));
+    QVERIFY(picturecodecs::writeJpeg(fine, original, 1000));
+    QVERIFY(picturecodecs::readJpeg(fine, fineBack));
+    QVERIFY(meanDifference(fineBack, original) <= fineDifference);
+
+    // Another format on the way in is written as the colours it shows.
+    QVERIFY(picturecodecs::writeJpeg(fine, original.convertToFormat(QImage::Format_RGB888), 95));
+    QVERIFY(picturecodecs::readJpeg(fine, fineBack));
+    QVERIFY(meanDifference(fineBack, original) < 4);
+}
+
+// The frame header alone decides: nothing of that size is allocated.
+void JpegCodecTest::refusesOversizedDeclaration() {
+    QByteArray bytes = readFile(fixture(QStringLiteral("photo.jpg")));
+    const int frame = bytes.indexOf(QByteArray::fromHex("ffc0"));
+    QVERIFY(frame > 0);
+    const QString path = dir_.filePath(QStringLiteral("huge.jpg"));
+    // Height, width: 10000 × 10010 is just over 100 megapixels.
+    for (const char* size : {"2710271a", "fffffff0"}) {
+        bytes.replace(frame + 5, 4, QByteArray::fromHex(size));
+        QVERIFY(writeFile(path, bytes));
+        QImage image;
+        QVERIFY(!picturecodecs::readJpeg(path, image));
+    }
+}
+
+void JpegCodecTest::rejectsWhatIsNoJpeg_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray photo = readFile(fixture(QStringLiteral("photo.jpg")));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("no picture here");
+    QTest::newRow("bitmap") << readFile(fixture(QStringLiteral("bmp24.bmp")));
+    QTest::newRow("only-the-start") << photo.left(2);
+    QTest::newRow("headers-only") << photo.left(photo.indexOf(QByteArray::fromHex("ffda")));
+    QTest::newRow("cut-in-the-data") << photo.left(photo.size() * 3 / 4);
+    QTest::newRow("end-marker-missing") << photo.left(photo.size() - 2);
+}
+
+void JpegCodecTest::rejectsWhatIsNoJpeg() {
+    QFETCH(QByteArray, bytes);
+    const QString path = dir_.filePath(QStringLiteral("bad.jpg"));
+    QVERIFY(writeFile(path, bytes));
+    QImage image(2, 2, QImage::Format_RGB32);
+    QVERIFY(!picturecodecs::readJpeg(path, image));
+    QCOMPARE(image.size(), QSize(2, 2));
+    QVERIFY(!picturecodecs::readJpeg(dir_.filePath(QStringLiteral("missing.jpg")), image));
+}
+
+void JpegCodecTest::writeFailsWhereItCannot() {
+    const QString existing = dir_.filePath(QStringLiteral("kept.jpg"));
+    QVERIFY(writeFile(existing, "old"));
+    QVERIFY(!picturecodecs::writeJpeg(existing, QImage(), 80));
+    QCOMPARE(readFile(existing), QByteArray("old"));
+    QVERIFY(!picturecodecs::writeJpeg(dir_.filePath(QStringLiteral("missing/x.jpg")),
+                                      photoLike(3, 3), 80));
+}

@@ -1,0 +1,126 @@
+#include "dialogdriver.h"
+#include "info/dialogs.h"
+#include "info/infform.h"
+#include "info/spform.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void heightFollowsWrappedText();
+    void answers_data();
+    void answers();
+    void alleCheckIsClearedAtEveryShow();
+    void keepsNoTextBetweenUses();
+    void informWaitsForOk();
+
+private:
+    // Shows the question dialog, measures it, then answers `result`.
+    struct Shown {
+        int outerHeight, width, labelHeight, pointSize;
+    };
+    Shown showAndMeasure(const QString& text, bool withCheck);
+};
+
+DialogsTest::Shown DialogsTest::showAndMeasure(const QString& text, bool withCheck) {
+    info::Tspform& d = info::Tspform::instance();
+    Shown s{};
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(d.isVisible());
+        s = {d.outerHeight(), d.width(), d.textLabel()->height(),
+             d.textLabel()->font().pointSize()};
+        d.BitBtn1->click();
+    });
+    bool tick = false;
+    info::ask(text, withCheck ? &tick : nullptr);
+    return s;
+}
+
+void DialogsTest::heightFollowsWrappedText() {
+    const Shown one = showAndMeasure("Skal Bo slettes?", false);
+    QCOMPARE(one.pointSize, 10);
+    QCOMPARE(one.width, info::DialogFrame::kClientWidth);
+    QCOMPARE(one.outerHeight, one.labelHeight + 80);
+    const Shown checked = showAndMeasure("Skal Bo slettes?", true);
+    QCOMPARE(checked.outerHeight, one.outerHeight + 23);
+    const Shown three = showAndMeasure("a\rb\rc", false);
+    QVERIFY(three.labelHeight >= 3 * one.labelHeight - 2);
+    const Shown longText = showAndMeasure(QString("ord ").repeated(80), false);
+    QCOMPARE(longText.width, one.width);
+    QVERIFY(longText.labelHeight > 3 * one.labelHeight);
+}
+
+void DialogsTest::answers_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("ja") << "ja" << 1;
+    QTest::newRow("nej") << "nej" << 2;
+    QTest::newRow("escape") << "esc" << 2;
+    QTest::newRow("close-box") << "close" << 2;
+}
+
+void DialogsTest::answers() {
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    info::Tspform& d = info::Tspform::instance();
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(d.isVisible());
+        if (how == "ja")
+            d.BitBtn1->click();
+        else if (how == "nej")
+            d.annullerButton->click();
+        else if (how == "esc")
+            QTest::keyClick(&d, Qt::Key_Escape);
+        else
+            d.close();
+    });
+    d.alleCheck->hide();
+    d.insertTekst("Skal kontakten gemmes?");
+    QCOMPARE(d.exec(), result);
+}
+
+void DialogsTest::alleCheckIsClearedAtEveryShow() {
+    answerNextDialog(1, true);
+    bool ticked = false;
+    QVERIFY(info::ask("Skal kontakten Bo slettes?", &ticked));
+    QVERIFY(ticked);
+    info::Tspform& d = info::Tspform::instance();
+    bool tickedAtShow = true;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(d.isVisible());
+        tickedAtShow = d.alleCheck->isChecked();
+        d.annullerButton->click();
+    });
+    QVERIFY(!info::ask("Skal kontakten Anna slettes?", &ticked));
+    QVERIFY(!tickedAtShow);
+}
+
+void DialogsTest::keepsNoTextBetweenUses() {
+    info::Tspform& d = info::Tspform::instance();
+    answerNextDialog(2);
+    info::ask("Noget");
+    QCOMPARE(d.textLabel()->text(), QString());
+    QCOMPARE(d.textLabel()->font().pointSize(), 8);
+    QString seen = "x";
+    answerNextDialog(2, false, &seen);
+    d.exec();
+    QCOMPARE(seen, QString());
+}
+
+void DialogsTest::informWaitsForOk() {
+    QString seen;
+    answerNextDialog(1, false, &seen);
+    info::inform("Der er valgt Bo\rDen tilhørende mappe kunne ikke findes.");
+    QCOMPARE(seen, QString("Der er valgt Bo\nDen tilhørende mappe kunne ikke findes."));
+    QCOMPARE(info::Tinfform::instance().windowTitle(), QString("Information"));
+    QCOMPARE(info::Tspform::instance().windowTitle(), QString("Spørgsmål"));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"
