@@ -3,12 +3,26 @@
 #include "checkedint.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 Bitmap::Bitmap() : canvas_(&image_) {}
 
 Bitmap::Bitmap(int width, int height) : canvas_(&image_) {
     SetSize(width, height);
+}
+
+QImage Bitmap::NewPixels(int width, int height) {
+    // A gigabyte of pixels is far beyond any picture the component works on; a
+    // size above it is a wrong value, not a picture.
+    constexpr qint64 kMaxPixels = 256LL * 1024 * 1024;
+    QImage fresh;
+    if (width > 0 && height > 0 && qint64(width) * height <= kMaxPixels)
+        fresh = QImage(width, height, QImage::Format_RGB32);
+    if (fresh.isNull())
+        throw PaintError("Der er ikke hukommelse nok til et billede på " + std::to_string(width) +
+                         " x " + std::to_string(height) + " punkter.");
+    return fresh;
 }
 
 void Bitmap::SetSize(int width, int height) {
@@ -18,19 +32,16 @@ void Bitmap::SetSize(int width, int height) {
         image_ = QImage();
         return;
     }
-    // A gigabyte of pixels is far beyond any picture the component works on; a
-    // size above it is a wrong value, not a picture.
-    constexpr qint64 kMaxPixels = 256LL * 1024 * 1024;
-    QImage fresh;
-    if (qint64(width) * height <= kMaxPixels)
-        fresh = QImage(width, height, QImage::Format_RGB32);
-    if (fresh.isNull())
-        throw PaintError("Der er ikke hukommelse nok til et billede på " + std::to_string(width) +
-                         " x " + std::to_string(height) + " punkter.");
-    fresh.fill(Qt::white);
+    QImage fresh = NewPixels(width, height);
+    // Old pixels are copied, only the new ones are made white.
     const int w = qMin(width, Width()), h = qMin(height, Height());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(fresh.scanLine(y), image_.constScanLine(y), size_t(w) * 4);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(fresh.scanLine(y));
+        const int kept = y < h ? w : 0;
+        if (kept)
+            std::memcpy(line, image_.constScanLine(y), size_t(kept) * 4);
+        std::fill(line + kept, line + width, 0xFFFFFFFFu);
+    }
     image_ = fresh;
 }
 

@@ -33,6 +33,10 @@ public:
     void Assign(const QImage& image);
     void Clear() { image_ = QImage(); }
 
+    // Pixels for a caller that writes every one of them: not made white.
+    // Throws when they cannot be allocated.
+    static QImage NewPixels(int width, int height);
+
 private:
     QImage image_;
     Canvas canvas_;

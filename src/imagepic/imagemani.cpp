@@ -139,9 +139,14 @@ void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
     if (HeleBilledet || !FSelected)
         NoSelect();
     StartEdit(Caption("Annuller spejlvending", "Undo flip"));
-    Bitmap flipped(Bredde, Hojde);
     const QImage& pic = Picture().Image();
+    const bool whole = QRect(X1, Y1, Bredde, Hojde) == pic.rect() && (Lodret || Vandret);
     // Only pixels inside the picture are read; the rest of the area stays white.
+    Bitmap flipped;
+    if (whole)
+        flipped.Assign(Bitmap::NewPixels(Bredde, Hojde));
+    else
+        flipped.SetSize(Bredde, Hojde);
     const int x0 = std::max(X1, 0), x1 = std::min(X2, pic.width());
     const int y0 = std::max(Y1, 0), y1 = std::min(Y2, pic.height());
     for (int y = y0; y < y1 && !flipped.Empty(); ++y) {
@@ -155,7 +160,10 @@ void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
             std::memcpy(flipped.Image().scanLine(Y2 - y - 1) + size_t(x0 - X1) * 4, src + x0,
                         size_t(x1 - x0) * 4);
     }
-    Picture().canvas().Draw(X1, Y1, flipped.Image());
+    if (whole)
+        Picture().Assign(flipped);
+    else
+        Picture().canvas().Draw(X1, Y1, flipped.Image());
     Transfer();
     AutoPerform(false);
     reportDropped();
@@ -167,29 +175,32 @@ void TImageMani::Drej(int Vend90Antal) {
     const QImage& pic = Picture().Image();
     const int w = pic.width(), h = pic.height();
     const bool quarter = Vend90Antal == 1 || Vend90Antal == 3;
-    Bitmap turned(quarter ? h : w, quarter ? w : h);
-    if (!turned.Empty() && Vend90Antal >= 1 && Vend90Antal <= 3) {
-        QImage& out = turned.Image();
-        std::vector<QRgb*> rows(size_t(out.height()));
-        for (int y = 0; y < out.height(); ++y)
-            rows[size_t(y)] = reinterpret_cast<QRgb*>(out.scanLine(y));
-        // Blocks keep both the rows read and the columns written in the cache.
-        constexpr int kBlock = 64;
-        for (int by = 0; by < h; by += kBlock)
-            for (int bx = 0; bx < w; bx += kBlock)
-                for (int y = by; y < std::min(by + kBlock, h); ++y) {
-                    const auto* src = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
-                    for (int x = bx; x < std::min(bx + kBlock, w); ++x) {
-                        if (Vend90Antal == 1)
-                            rows[size_t(w - 1 - x)][y] = src[x];
-                        else if (Vend90Antal == 2)
-                            rows[size_t(h - 1 - y)][w - 1 - x] = src[x];
-                        else
-                            rows[size_t(x)][h - 1 - y] = src[x];
+    QImage turned;
+    if (w > 0 && h > 0 && Vend90Antal >= 1 && Vend90Antal <= 3) {
+        turned = Bitmap::NewPixels(quarter ? h : w, quarter ? w : h);
+        std::vector<QRgb*> rows(size_t(turned.height()));
+        for (int y = 0; y < turned.height(); ++y)
+            rows[size_t(y)] = reinterpret_cast<QRgb*>(turned.scanLine(y));
+        // (x, y) goes to (y, W-1-x), (W-1-x, H-1-y) or (H-1-y, x).
+        auto rotate = [&](auto put) {
+            // Blocks keep both the rows read and the columns written in the cache.
+            constexpr int kBlock = 64;
+            for (int by = 0; by < h; by += kBlock)
+                for (int bx = 0; bx < w; bx += kBlock)
+                    for (int y = by; y < std::min(by + kBlock, h); ++y) {
+                        const auto* src = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
+                        for (int x = bx; x < std::min(bx + kBlock, w); ++x)
+                            put(x, y, src[x]);
                     }
-                }
-    } else if (!turned.Empty()) {
-        turned.Assign(pic);
+        };
+        if (Vend90Antal == 1)
+            rotate([&](int x, int y, QRgb p) { rows[size_t(w - 1 - x)][y] = p; });
+        else if (Vend90Antal == 2)
+            rotate([&](int x, int y, QRgb p) { rows[size_t(h - 1 - y)][w - 1 - x] = p; });
+        else
+            rotate([&](int x, int y, QRgb p) { rows[size_t(x)][h - 1 - y] = p; });
+    } else {
+        turned = pic;
     }
     Picture().Assign(turned);
     AutoDimensioner();
