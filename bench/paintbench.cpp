@@ -3,20 +3,36 @@
 //
 //   paint_bench [--runs N] PHOTO.jpg
 //
-// The rows of the operations themselves (the chooser's road: LoadBitmap,
-// SelectAlt and CutToFocus, ScaleWidth, TransKopierBitmap, saving the BMP;
-// Drej, Spejlvend and CutToFocus) join `rows` below as the component offers
-// them.
+// The chooser's road (LoadBitmap, SelectAlt and CutToFocus, ScaleWidth with
+// 112, TransKopierBitmap with a 112 x 112 mask, saving the BMP) step by step
+// and as a whole, then Drej(1), Spejlvend and CutToFocus on the loaded photo.
 
 #include "benchrunner.h"
-#include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/imagepic.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+namespace {
+
+// The round mask the chooser lays over its result: white outside the circle.
+Bitmap* roundMask() {
+    auto* mask = new Bitmap(112, 112);
+    Canvas& c = mask->canvas();
+    c.Pen.Color = c.Brush.Color = 0x00FF00;
+    c.Ellipse(0, 0, 112, 112);
+    return mask;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     int runs = 7;
     QString photo;
@@ -26,17 +42,69 @@ int main(int argc, char** argv) {
         else
             photo = args[i];
     }
-    QImage picture;
-    if (photo.isEmpty() || !picturecodecs::readJpeg(photo, picture)) {
+    TImagePic pic;
+    pic.SetAutoDim(true);
+    pic.SetFocusType(ftNormal);
+    if (photo.isEmpty() || !pic.LoadBitmap(photo)) {
         std::fprintf(stderr, "usage: paint_bench [--runs N] PHOTO.jpg\n");
         return 2;
     }
-    QByteArray copy(picture.sizeInBytes(), '\0');
+    const QImage loaded = pic.Picture().Image();
+    std::printf("photo: %d x %d\n", loaded.width(), loaded.height());
+    QByteArray copy(loaded.sizeInBytes(), '\0');
     const auto plain = bench::measure("plain copy of the picture's bytes", runs, [&] {
-        std::memcpy(copy.data(), picture.constBits(), size_t(copy.size()));
+        std::memcpy(copy.data(), loaded.constBits(), size_t(copy.size()));
         bench::keep(copy.constData());
     });
+
+    QTemporaryDir dir;
+    const QString bmp = dir.path() + "/kontaktbillede.bmp";
+    std::unique_ptr<Bitmap> mask(roundMask());
+    // Puts the loaded photo back as the picture (the pixels are shared, not copied).
+    auto restore = [&] {
+        pic.SetPicture(loaded);
+        pic.Update();
+    };
+    auto road = [&] {
+        pic.LoadBitmap(photo);
+        pic.SelectAlt();
+        pic.CutToFocus();
+        pic.ScaleWidth(112);
+        TImagePicture::TransKopierBitmap(*mask, pic.Picture(), kWhite);
+        pic.SaveBitmap(bmp);
+    };
+
     std::vector<bench::Measurement> rows;
+    rows.push_back(bench::measure("LoadBitmap (decode, picture, screen)", runs,
+                                  [&] { pic.LoadBitmap(photo); }));
+    rows.push_back(bench::measure("SelectAlt + CutToFocus", runs, [&] {
+        pic.SelectAlt();
+        pic.CutToFocus();
+    }));
+    rows.push_back(bench::measure("ScaleWidth(112) (incl. putting the photo back)", runs, [&] {
+        restore();
+        pic.ScaleWidth(112);
+    }));
+    rows.push_back(bench::measure("TransKopierBitmap, 112 x 112 mask", runs, [&] {
+        TImagePicture::TransKopierBitmap(*mask, pic.Picture(), kWhite);
+    }));
+    rows.push_back(
+        bench::measure("SaveBitmap, the 168 x 112 BMP", runs, [&] { pic.SaveBitmap(bmp); }));
+    rows.push_back(bench::measure("the whole chooser road", runs, road));
+    rows.push_back(bench::measure("Drej(1)", runs, [&] {
+        restore();
+        pic.Drej(1);
+    }));
+    rows.push_back(bench::measure("Spejlvend, whole picture", runs, [&] {
+        restore();
+        pic.Spejlvend(true, false, true);
+    }));
+    rows.push_back(bench::measure("SelectAlt + CutToFocus on the photo", runs, [&] {
+        restore();
+        pic.SelectAlt();
+        pic.CutToFocus();
+    }));
+    rows.push_back(bench::measure("putting the photo back alone", runs, restore));
     bench::printTable("Picture operations, ratio to a plain copy", plain, rows);
     return 0;
 }

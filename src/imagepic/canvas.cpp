@@ -1,0 +1,443 @@
+#include "canvas.h"
+
+#include "coverage.h"
+#include "resample.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool hatchOn(BrushStyle style, int x, int y) {
+    const bool h = (y & 7) == 0, v = (x & 7) == 0;
+    const bool f = ((x - y) & 7) == 0, b = ((x + y) & 7) == 0;
+    switch (style) {
+    case BrushStyle::Horizontal:
+        return h;
+    case BrushStyle::Vertical:
+        return v;
+    case BrushStyle::FDiagonal:
+        return f;
+    case BrushStyle::BDiagonal:
+        return b;
+    case BrushStyle::Cross:
+        return h || v;
+    case BrushStyle::DiagCross:
+        return f || b;
+    default:
+        return true;
+    }
+}
+
+QRect ordered(int x1, int y1, int x2, int y2) {
+    const int l = qMin(x1, x2), t = qMin(y1, y2);
+    return QRect(l, t, qMax(x1, x2) - l, qMax(y1, y2) - t);
+}
+
+// Paths run through pixel centres, so a figure from l to r-1 covers exactly those columns.
+QRectF centreRect(const QRect& r) {
+    return QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() - 1);
+}
+
+double ellipseAngle(const QRect& r, int x, int y) {
+    const double cx = r.left() + r.width() / 2.0, cy = r.top() + r.height() / 2.0;
+    const double a = qMax(1.0, r.width() / 2.0), b = qMax(1.0, r.height() / 2.0);
+    return std::atan2(-(y - cy) / b, (x - cx) / a) * 180.0 / M_PI;
+}
+
+} // namespace
+
+Canvas::Canvas(QImage* target) : target_(target) {
+    Font.setStyleStrategy(QFont::NoAntialias);
+}
+
+QRect Canvas::ClipRect() const {
+    return image().rect();
+}
+
+void Canvas::changed(const QRect& r) {
+    const QRect c = r.intersected(ClipRect());
+    if (!c.isEmpty() && OnChange)
+        OnChange(c);
+}
+
+void Canvas::applyColor(const Coverage& c, TColor color, BrushStyle pattern, PenMode mode) {
+    const QRect& box = c.box();
+    const QRgb rgb = toQRgb(color);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const uchar* m = c.row(y);
+        auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!m[x - box.left()] || !hatchOn(pattern, x, y))
+                continue;
+            line[x] = mode == PenMode::Not ? (line[x] ^ 0x00FFFFFFu) : rgb;
+        }
+    }
+}
+
+void Canvas::applyPen(const Coverage& c) {
+    if (Pen.Style != PenStyle::Clear)
+        applyColor(c, Pen.Color, BrushStyle::Solid, Pen.Mode);
+}
+
+void Canvas::applyBrush(const Coverage& c) {
+    if (Brush.Style != BrushStyle::Clear)
+        applyColor(c, Brush.Color, Brush.Style, Pen.Mode);
+}
+
+QRect Canvas::figureBox(int x1, int y1, int x2, int y2) const {
+    const int grow = penWidth();
+    return ordered(x1, y1, x2, y2).adjusted(-grow, -grow, grow + 1, grow + 1);
+}
+
+void Canvas::drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,
+                       bool withFill) {
+    if (image().isNull())
+        return;
+    Coverage outline(box, ClipRect());
+    if (outline.isEmpty())
+        return;
+    if (Pen.Style != PenStyle::Clear)
+        raster(outline, true);
+    if (withFill && Brush.Style != BrushStyle::Clear) {
+        Coverage fill(box, ClipRect());
+        raster(fill, false);
+        fill.subtract(outline);
+        applyBrush(fill);
+    }
+    applyPen(outline);
+    changed(outline.box());
+}
+
+void Canvas::MoveTo(int x, int y) {
+    penPos_ = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y) {
+    const QPoint from = penPos_, to(x, y);
+    penPos_ = to;
+    drawShape(
+        figureBox(from.x(), from.y(), x, y),
+        [&](Coverage& c, bool) {
+            if (penWidth() == 1) {
+                long long dash = 0;
+                c.addLine(from, to, Pen.Style, dash);
+            } else {
+                QPainterPath path(QPointF(from) + QPointF(0.5, 0.5));
+                path.lineTo(QPointF(to) + QPointF(0.5, 0.5));
+                c.strokePath(path, penWidth(), Pen.Style);
+            }
+        },
+        false);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const QRect r = ordered(x1, y1, x2, y2);
+    if (r.isEmpty())
+        return;
+    if (Pen.Style == PenStyle::Clear) {
+        // Without a pen the classic rule fills one pixel less on the right and bottom.
+        FillRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    if (Brush.Style == BrushStyle::Clear && penWidth() == 1) {
+        // An outline alone needs no mask: each of its pixels is visited once.
+        if (image().isNull())
+            return;
+        const QRgb rgb = toQRgb(Pen.Color);
+        forEachFramePixel(r, ClipRect(), [&](int x, int y, long long idx) {
+            if (!dashOn(Pen.Style, idx))
+                return;
+            QRgb& px = reinterpret_cast<QRgb*>(image().scanLine(y))[x];
+            px = Pen.Mode == PenMode::Not ? (px ^ 0x00FFFFFFu) : rgb;
+        });
+        changed(r);
+        return;
+    }
+    drawShape(
+        figureBox(x1, y1, x2, y2),
+        [&](Coverage& c, bool outline) {
+            if (!outline)
+                c.fillRect(r.adjusted(1, 1, -1, -1));
+            else if (penWidth() == 1)
+                c.addRectFrame(r, Pen.Style);
+            else {
+                QPainterPath path;
+                path.addRect(centreRect(r));
+                c.strokePath(path, penWidth(), Pen.Style);
+            }
+        },
+        true);
+}
+
+void Canvas::FillRect(const QRect& r) {
+    if (image().isNull() || Brush.Style == BrushStyle::Clear)
+        return;
+    Coverage c(r, ClipRect());
+    if (c.isEmpty())
+        return;
+    c.fillRect(r);
+    applyBrush(c);
+    changed(c.box());
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const QRect r = ordered(x1, y1, x2, y2);
+    if (r.isEmpty())
+        return;
+    QPainterPath path;
+    path.addEllipse(centreRect(r));
+    drawShape(
+        figureBox(x1, y1, x2, y2),
+        [&](Coverage& c, bool outline) {
+            if (outline)
+                c.strokePath(path, penWidth(), Pen.Style);
+            else
+                c.fillPath(path);
+        },
+        true);
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const QRect r = ordered(x1, y1, x2, y2);
+    if (r.isEmpty())
+        return;
+    const double start = ellipseAngle(r, x3, y3);
+    double sweep = ellipseAngle(r, x4, y4) - start;
+    while (sweep <= 0)
+        sweep += 360.0;
+    QPainterPath path;
+    path.arcMoveTo(centreRect(r), start);
+    path.arcTo(centreRect(r), start, sweep);
+    drawShape(
+        figureBox(x1, y1, x2, y2),
+        [&](Coverage& c, bool) { c.strokePath(path, penWidth(), Pen.Style); }, false);
+}
+
+void Canvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+    const QRect r = ordered(x1, y1, x2, y2);
+    if (r.isEmpty())
+        return;
+    QPainterPath path;
+    path.addRoundedRect(centreRect(r), qAbs(w) / 2.0, qAbs(h) / 2.0);
+    drawShape(
+        figureBox(x1, y1, x2, y2),
+        [&](Coverage& c, bool outline) {
+            if (outline)
+                c.strokePath(path, penWidth(), Pen.Style);
+            else
+                c.fillPath(path);
+        },
+        true);
+}
+
+namespace {
+
+QRect pointsBox(const QPoint* points, int count) {
+    int l = points[0].x(), r = l, t = points[0].y(), b = t;
+    for (int i = 1; i < count; ++i) {
+        l = qMin(l, points[i].x());
+        r = qMax(r, points[i].x());
+        t = qMin(t, points[i].y());
+        b = qMax(b, points[i].y());
+    }
+    return QRect(l, t, r - l, b - t);
+}
+
+QPainterPath pointsPath(const QPoint* points, int count, bool closed) {
+    QPainterPath path(QPointF(points[0]) + QPointF(0.5, 0.5));
+    for (int i = 1; i < count; ++i)
+        path.lineTo(QPointF(points[i]) + QPointF(0.5, 0.5));
+    if (closed)
+        path.closeSubpath();
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
+
+} // namespace
+
+void Canvas::Polygon(const QPoint* points, int count) {
+    if (count < 2)
+        return;
+    const QRect b = pointsBox(points, count);
+    const QPainterPath path = pointsPath(points, count, true);
+    drawShape(
+        figureBox(b.left(), b.top(), b.right() + 1, b.bottom() + 1),
+        [&](Coverage& c, bool outline) {
+            if (!outline) {
+                c.fillPath(path);
+            } else if (penWidth() == 1) {
+                long long dash = 0;
+                for (int i = 0; i < count; ++i)
+                    c.addLine(points[i], points[(i + 1) % count], Pen.Style, dash);
+            } else {
+                c.strokePath(path, penWidth(), Pen.Style);
+            }
+        },
+        true);
+}
+
+void Canvas::Polyline(const QPoint* points, int count) {
+    if (count < 2)
+        return;
+    const QRect b = pointsBox(points, count);
+    drawShape(
+        figureBox(b.left(), b.top(), b.right() + 1, b.bottom() + 1),
+        [&](Coverage& c, bool) {
+            if (penWidth() == 1) {
+                long long dash = 0;
+                for (int i = 0; i + 1 < count; ++i)
+                    c.addLine(points[i], points[i + 1], Pen.Style, dash);
+            } else {
+                c.strokePath(pointsPath(points, count, false), penWidth(), Pen.Style);
+            }
+        },
+        false);
+    penPos_ = points[count - 1];
+}
+
+TColor Canvas::Pixel(int x, int y) const {
+    if (!ClipRect().contains(x, y))
+        return kInvalidColor;
+    return fromQRgb(reinterpret_cast<const QRgb*>(image().constScanLine(y))[x]);
+}
+
+void Canvas::SetPixel(int x, int y, TColor c) {
+    if (!ClipRect().contains(x, y))
+        return;
+    reinterpret_cast<QRgb*>(image().scanLine(y))[x] = toQRgb(c);
+    changed(QRect(x, y, 1, 1));
+}
+
+// Span fill: each run of matching pixels is marked once and seeds the rows
+// above and below, so the stack stays small even for a whole picture.
+void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
+    if (!ClipRect().contains(x, y) || Brush.Style == BrushStyle::Clear)
+        return;
+    const QRgb key = toQRgb(color) & 0x00FFFFFFu;
+    const QImage& img = image();
+    auto fits = [&](int px, int py) {
+        const bool same =
+            (reinterpret_cast<const QRgb*>(img.constScanLine(py))[px] & 0x00FFFFFFu) == key;
+        return style == FillStyle::Surface ? same : !same;
+    };
+    if (!fits(x, y))
+        return;
+    Coverage c(ClipRect(), ClipRect());
+    const int w = img.width(), h = img.height();
+    std::vector<QPoint> stack{QPoint(x, y)};
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (c.test(p.x(), p.y()) || !fits(p.x(), p.y()))
+            continue;
+        int l = p.x(), r = p.x();
+        while (l > 0 && !c.test(l - 1, p.y()) && fits(l - 1, p.y()))
+            --l;
+        while (r + 1 < w && !c.test(r + 1, p.y()) && fits(r + 1, p.y()))
+            ++r;
+        for (int i = l; i <= r; ++i)
+            c.set(i, p.y());
+        for (int ny : {p.y() - 1, p.y() + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int i = l; i <= r; ++i) {
+                const bool ok = !c.test(i, ny) && fits(i, ny);
+                if (ok && !inRun)
+                    stack.emplace_back(i, ny);
+                inRun = ok;
+            }
+        }
+    }
+    applyColor(c, Brush.Color, Brush.Style, PenMode::Copy);
+    changed(ClipRect());
+}
+
+void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source) {
+    if (image().isNull() || dest.isEmpty() || source.isEmpty() || from.isNull())
+        return;
+    const QRect visible = dest.intersected(ClipRect());
+    if (visible.isEmpty())
+        return;
+    if (&from != target_ && dest.size() == source.size() && from.rect().contains(source) &&
+        from.format() == QImage::Format_RGB32) {
+        // The common case, one to one from another image: straight row copies.
+        const QPoint offset = source.topLeft() - dest.topLeft();
+        for (int y = visible.top(); y <= visible.bottom(); ++y)
+            std::memcpy(image().scanLine(y) + visible.left() * 4,
+                        from.constScanLine(y + offset.y()) + (visible.left() + offset.x()) * 4,
+                        size_t(visible.width()) * 4);
+        changed(visible);
+        return;
+    }
+    // The part of `source` outside `from` reads as white, like a fresh bitmap.
+    QImage part(source.size(), QImage::Format_RGB32);
+    const QRect inside = source.intersected(from.rect());
+    if (inside != source)
+        part.fill(Qt::white);
+    if (!inside.isEmpty()) {
+        const QImage src = from.format() == QImage::Format_RGB32
+                               ? from
+                               : from.convertToFormat(QImage::Format_RGB32);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            std::memcpy(part.scanLine(y - source.top()) + (inside.left() - source.left()) * 4,
+                        src.constScanLine(y) + inside.left() * 4, size_t(inside.width()) * 4);
+    }
+    if (part.size() != dest.size())
+        part = resampleArea(part, dest.size());
+    for (int y = visible.top(); y <= visible.bottom(); ++y)
+        std::memcpy(image().scanLine(y) + visible.left() * 4,
+                    part.constScanLine(y - dest.top()) + (visible.left() - dest.left()) * 4,
+                    size_t(visible.width()) * 4);
+    changed(visible);
+}
+
+void Canvas::Draw(int x, int y, const QImage& from) {
+    CopyRect(QRect(QPoint(x, y), from.size()), from, from.rect());
+}
+
+void Canvas::StretchDraw(const QRect& dest, const QImage& from) {
+    CopyRect(dest, from, from.rect());
+}
+
+void Canvas::DrawFocusRect(const QRect& r) {
+    const QRect n = r.normalized();
+    if (image().isNull() || n.isEmpty())
+        return;
+    forEachFramePixel(n, ClipRect(), [this](int x, int y, long long) {
+        if (((x + y) & 1) == 0)
+            reinterpret_cast<QRgb*>(image().scanLine(y))[x] ^= 0x00FFFFFFu;
+    });
+    changed(n);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+    if (image().isNull())
+        return;
+    const QFontMetrics fm(Font);
+    const QRect cell(x, y, fm.horizontalAdvance(text), fm.height());
+    if (Brush.Style == BrushStyle::Solid)
+        FillRect(cell);
+    QPainter p(target_);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(Font);
+    p.setPen(QColor::fromRgb(toQRgb(FontColor)));
+    p.drawText(x, y + fm.ascent(), text);
+    p.end();
+    penPos_ = QPoint(x + cell.width(), y);
+    changed(cell);
+}
+
+int Canvas::TextWidth(const QString& text) const {
+    return QFontMetrics(Font).horizontalAdvance(text);
+}
+
+int Canvas::TextHeight(const QString& text) const {
+    Q_UNUSED(text);
+    return QFontMetrics(Font).height();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "penbrush.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class Coverage;
+
+// The drawing surface of one bitmap: the same primitives, with the same pixel
+// rules, for the control's screen surface, the picture and every other bitmap.
+// Coordinates follow the classic rules:
+//
+//   Rectangle(1, 1, 5, 4)        LineTo from (1, 1) to (5, 1)
+//      x: 0 1 2 3 4 5               x: 0 1 2 3 4 5
+//   y=0   . . . . . .              y=1  . # # # # .   <- (5, 1) left out
+//   y=1   . # # # # .
+//   y=2   . # b b # .             right and bottom are the first column and
+//   y=3   . # # # # .             row outside; the end pixel of a line is not
+//   y=4   . . . . . .             drawn; b = brush.
+//
+// The canvas never owns its image; the bitmap it belongs to does.
+class Canvas {
+public:
+    explicit Canvas(QImage* target);
+
+    CanvasPen Pen;
+    CanvasBrush Brush;
+    QFont Font;
+    TColor FontColor = kBlack;
+    // Told which area every drawing call changed (the screen view repaints it).
+    std::function<void(const QRect&)> OnChange;
+
+    QRect ClipRect() const;
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return penPos_; }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(const QRect& r); // brush only, no pen
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Counter-clockwise from the ray through (x3, y3) to the ray through (x4, y4).
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void RoundRect(int x1, int y1, int x2, int y2, int w, int h);
+    void Polygon(const QPoint* points, int count);
+    void Polyline(const QPoint* points, int count);
+
+    TColor Pixel(int x, int y) const; // kInvalidColor outside
+    void SetPixel(int x, int y, TColor c);
+    void FloodFill(int x, int y, TColor color, FillStyle style);
+
+    // Copies `source` of `from` onto `dest`, stretched when the sizes differ
+    // (area averaging when shrinking). Pen and brush play no part.
+    void CopyRect(const QRect& dest, const QImage& from, const QRect& source);
+    void Draw(int x, int y, const QImage& from);
+    void StretchDraw(const QRect& dest, const QImage& from);
+
+    // The dotted focus rectangle, combined with the surface by exclusive-or:
+    // drawing it twice removes it.
+    void DrawFocusRect(const QRect& r);
+
+    // Text at (x, y), the top-left of the text's cell; a solid brush fills the cell.
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+private:
+    QImage& image() const { return *target_; }
+    void changed(const QRect& r);
+    void applyPen(const Coverage& c);
+    void applyBrush(const Coverage& c);
+    void applyColor(const Coverage& c, TColor color, BrushStyle pattern, PenMode mode);
+    int penWidth() const { return Pen.Width < 1 ? 1 : Pen.Width; }
+    QRect figureBox(int x1, int y1, int x2, int y2) const;
+    void drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,
+                   bool withFill);
+
+    QImage* target_;
+    QPoint penPos_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "bitmap.h"
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+enum TSprogtype { stDansk, stEngelsk };
+
+// What a view of the control needs to hear: a changed area of the screen
+// surface, a new control size, a new cursor.
+class SurfaceObserver {
+public:
+    virtual ~SurfaceObserver() = default;
+    virtual void SurfaceChanged(const QRect& area) = 0;
+    virtual void ControlResized(QSize size) = 0;
+    virtual void CursorChanged(int cursorNr) = 0;
+};
+
+// Base layer of the paint control: the control itself (its size and its
+// screen surface, a persistent image everything "on the screen" is drawn
+// into), the tool number and its cursor, the caption language and the mouse
+// events. No window: a view shows the surface and feeds the mouse in.
+class TImageCurs : public QObject {
+public:
+    using TPosEvent = std::function<void(QObject* Sender, int X, int Y)>;
+    using TCursorEvent = std::function<void(QObject* Sender, int ToolCursor)>;
+    using TObjektEvent = std::function<void(QObject* Sender, bool Objekt, int FObjektNr)>;
+
+    explicit TImageCurs(QObject* AOwner = nullptr);
+    ~TImageCurs() override;
+
+    // The control.
+    int Width() const { return FSurface.Width(); }
+    int Height() const { return FSurface.Height(); }
+    void SetWidth(int w) { SetSize(w, Height()); }
+    void SetHeight(int h) { SetSize(Width(), h); }
+    void SetSize(int w, int h);
+    // The control's screen canvas and its pixels.
+    Canvas& ScreenCanvas() { return FSurface.canvas(); }
+    const QImage& Surface() const { return FSurface.Image(); }
+    int Cursor() const { return FCursor; }
+    bool PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(bool has) { FPopupMenu = has; }
+    void SetObserver(SurfaceObserver* observer);
+
+    // Asks for a repaint; it runs when the event loop next gets to it, or at
+    // once through Update().
+    void Invalidate();
+    void Update();
+    virtual void Paint() {}
+
+    int ToolNr() const { return FToolNr; }
+    void SetToolNr(int Value);
+    TSprogtype Sprog() const { return FSprog; }
+    void SetSprog(TSprogtype Value) { FSprog = Value; }
+    bool AutoDim() const { return FAutoDim; }
+    void SetAutoDim(bool Value) { FAutoDim = Value; }
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
+    int ObjektNr() const { return FObjektNr; }
+
+    TPosEvent OnMusPos;
+    TPosEvent OnPosition;
+    TCursorEvent OnCursor;
+    TObjektEvent OnObjekt;
+
+protected:
+    void SetCursor();
+    // Objekt and ObjektNr as given, then OnObjekt.
+    void ReportObjekt(bool objekt, int nr);
+    // The caption in the language of Sprog.
+    QString Caption(const char* dansk, const char* engelsk) const;
+
+    int FToolNr = 0;
+    TSprogtype FSprog = stDansk;
+    bool FAutoDim = false;
+    bool FModified = false;
+    int FObjektNr = 0;
+    bool Objekt = false;
+    bool MusNede = false;
+
+private:
+    Bitmap FSurface;
+    int FCursor = 0;
+    bool FPopupMenu = false;
+    bool FPaintPending = false;
+    SurfaceObserver* FObserver = nullptr;
+};

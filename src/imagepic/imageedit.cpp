@@ -1,0 +1,269 @@
+#include "imageedit.h"
+
+#include "busycursor.h"
+#include "checkedint.h"
+
+TImageEdit::TImageEdit(QObject* AOwner) : TMetaImage(AOwner) {}
+
+TImageEdit::~TImageEdit() = default;
+
+void TImageEdit::UndoKopi() {
+    WithUndo = true;
+    if (Picture().Empty())
+        return;
+    FjernFocus();
+    UndoBitmap->Assign(Picture());
+    FCanUndo = true;
+}
+
+void TImageEdit::StartEdit(const QString& Info) {
+    UndoKopi();
+    FInfoString = Info;
+}
+
+void TImageEdit::afterUndoRedo() {
+    DefFocusRect(0, 0, Width(), Height());
+    ReportObjekt(false, -1);
+    AutoPerform(false);
+}
+
+void TImageEdit::Undo() {
+    if (FCanUndo) {
+        RedoBitmap->Assign(Picture());
+        FCanRedo = true;
+        Picture().Assign(*UndoBitmap);
+        AutoDimensioner();
+        Transfer();
+        FCanUndo = false;
+        FInfoString = Caption("Annuller sidste forandring", "Undo last action");
+        FPolyCount = 0;
+    }
+    afterUndoRedo();
+}
+
+void TImageEdit::Redo() {
+    if (FCanRedo) {
+        Picture().Assign(*RedoBitmap);
+        AutoDimensioner();
+        Transfer();
+        FCanRedo = false;
+        FCanUndo = true;
+    }
+    afterUndoRedo();
+}
+
+void TImageEdit::reportCopy() {
+    ReportObjekt(false, -1);
+    AutoPerform(false);
+    if (OnCopy)
+        OnCopy(this, *EditBitmap);
+}
+
+void TImageEdit::Copy() {
+    NewEditBitmap();
+    if (FSelected) {
+        FjernFocus();
+        EditBitmap->SetSize(Bredde, Hojde);
+        EditBitmap->canvas().CopyRect(NytR.toQRect(), Picture().Image(), FR.toQRect());
+    } else {
+        NoSelect();
+        EditBitmap->Assign(Picture());
+    }
+    if (!CopyToCB())
+        return;
+    reportCopy();
+}
+
+void TImageEdit::Cut() {
+    Copy();
+    UndoBitmap->Assign(Picture());
+    FCanUndo = true;
+    Canvas& c = Picture().canvas();
+    const CanvasBrush keep = c.Brush;
+    c.Brush = CanvasBrush{FPapirfarve, BrushStyle::Solid};
+    c.FillRect(FR.toQRect());
+    c.Brush = keep;
+    c.Brush.Color = FBrushColor;
+    Transfer();
+    AutoPerform(false);
+}
+
+void TImageEdit::ReproducerCB(Bitmap& bitmap) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    if (w <= 0 || h <= 0)
+        return; // nothing to tile with
+    Bitmap tiled(checked::add(checked::sub(X2, X1), 1), checked::add(checked::sub(Y2, Y1), 1));
+    for (int y = 0; y < tiled.Height(); y += h)
+        for (int x = 0; x < tiled.Width(); x += w)
+            tiled.canvas().Draw(x, y, bitmap.Image());
+    bitmap.Assign(tiled);
+}
+
+void TImageEdit::Paste(bool Reproducer) {
+    if (!PasteFromCB())
+        return;
+    BusyCursor busy;
+    if (FPasteToFocus && !FSelected)
+        NoSelect();
+    StartEdit(Caption("Annuller indsæt", "Undo paste"));
+    NewMeta(false);
+    if (Reproducer)
+        ReproducerCB(*EditBitmap);
+    const QImage& pasted = EditBitmap->Image();
+    const QRect unscaled(X1, Y1, pasted.width(), pasted.height());
+    if (FPasteToFocus) {
+        MetaBitmap->canvas().StretchDraw(FR.toQRect(), pasted);
+    } else {
+        DefFocusRect(X1, Y1, checked::add(X1, pasted.width()), checked::add(Y1, pasted.height()));
+        MetaBitmap->canvas().Draw(X1, Y1, pasted);
+    }
+    if (FMetaMetode != mmNormal || FMetaTrans || FSomEllipse) {
+        TempEllipse = FSomEllipse;
+        MakeMetaEdit();
+        FModified = true;
+    } else if (FPasteToFocus) {
+        Picture().canvas().StretchDraw(FR.toQRect(), pasted);
+        ScreenCanvas().CopyRect(FR.toQRect(), Picture().Image(), FR.toQRect());
+        FModified = true;
+    } else {
+        Picture().canvas().Draw(unscaled.x(), unscaled.y(), pasted);
+        Transfer();
+    }
+    ReportObjekt(true, 500);
+    AutoPerform(false);
+}
+
+void TImageEdit::LoadFromCB() {
+    BusyCursor busy;
+    PasteFromCB();
+    if (!Picture().Empty())
+        StartEdit(Caption("Annuller nyt billede", "Undo new picture"));
+    Picture().SetSize(EditBitmap->Width(), EditBitmap->Height());
+    SetSize(Picture().Width(), Picture().Height());
+    DefFocusRect(0, 0, Width(), Height());
+    FireLoad(Picture().Width(), Picture().Height());
+    NewMeta(false);
+    MetaBitmap->canvas().Draw(0, 0, EditBitmap->Image());
+    if (FSomEllipse) {
+        TempEllipse = FSomEllipse;
+        MakeMetaEdit();
+        FModified = true;
+    } else {
+        Picture().Assign(*EditBitmap);
+        Transfer();
+    }
+    FCanScale = !FScaleFraFil;
+    FCanEdit = true;
+    FFilnavn.clear();
+    ReportObjekt(true, 500);
+}
+
+void TImageEdit::SelectAll() {
+    FjernFocus();
+    NoSelect();
+    DrawFocus();
+}
+
+void TImageEdit::SaveToMem() {
+    FjernFocus();
+    GHBitmap->Assign(Picture());
+    FCanLoadFromMem = true;
+}
+
+void TImageEdit::LoadFromMem() {
+    StartEdit(Caption("Annuller indsætning fra hukommelse", "Undo load from memory"));
+    Picture().Assign(*GHBitmap);
+    AutoDimensioner();
+    Transfer();
+    DefFocusRect(0, 0, Width(), Height());
+    ReportObjekt(false, -1);
+    FireLoad(Width(), Height());
+}
+
+void TImageEdit::LoadMemPic(const QString& FNavn) {
+    if (LoadFromFile(FNavn, *GHBitmap, true))
+        FCanLoadFromMem = true;
+}
+
+void TImageEdit::SaveMemPic(const QString& FNavn) {
+    if (!GHBitmap->Empty())
+        SaveToFile(FNavn, *GHBitmap);
+}
+
+// The outline lives on the screen in the inverting mode: drawing the same
+// polyline again removes it.
+void TImageEdit::drawFriOutline() {
+    ScreenCanvas().Polyline(Poly.upTo(FPolyCount), FPolyCount + 1);
+}
+
+void TImageEdit::StartFriFocus(int X, int Y) {
+    if (NoFriFocus)
+        return;
+    FjernFocus();
+    ScreenCanvas().Pen.Mode = PenMode::Not;
+    ScreenCanvas().Pen.Style = PenStyle::Solid;
+    FPolyCount = 0;
+    Poly[0] = QPoint(X, Y);
+    drawFriOutline();
+}
+
+void TImageEdit::TegnFriFocus(int X, int Y) {
+    if (NoFriFocus)
+        return;
+    drawFriOutline();
+    const QPoint last = Poly[FPolyCount];
+    if (X != last.x() && Y != last.y())
+        ++FPolyCount;
+    Poly[FPolyCount] = QPoint(X, Y);
+    drawFriOutline();
+    if (FPolyCount == 990) {
+        closeFriOutline();
+        NoFriFocus = true;
+        if (OnFriFocus)
+            OnFriFocus(this, NoFriFocus);
+        MusNede = false;
+    }
+}
+
+void TImageEdit::SlutFriFocus() {
+    closeFriOutline();
+}
+
+void TImageEdit::closeFriOutline() {
+    drawFriOutline();
+    ++FPolyCount;
+    Poly[FPolyCount] = Poly[0];
+    ScreenCanvas().Pen.Style = FPenStyle;
+    ScreenCanvas().Pen.Mode = PenMode::Copy;
+    FriCopy();
+    FPolyCount = 0;
+}
+
+void TImageEdit::FriCopy() {
+    PolyXY();
+    SetSizeFromCorners();
+    FR = Rect(X1, Y1, X2, Y2);
+    const TColor marker = GetTransCol1(FTransFarve);
+    EditBitmap = std::make_unique<Bitmap>(Bredde, Hojde);
+    Bitmap scratch(Width(), Height());
+    if (!scratch.Empty()) {
+        Canvas& c = scratch.canvas();
+        c.Pen.Color = c.Brush.Color = FTransFarve;
+        c.Rectangle(0, 0, scratch.Width(), scratch.Height());
+        c.Pen.Color = c.Brush.Color = marker;
+        c.Polygon(Poly.upTo(FPolyCount), FPolyCount + 1);
+        const QRgb mark = toQRgb(marker);
+        const QImage& screen = Surface();
+        for (int y = 0; y < scratch.Height(); ++y) {
+            auto* dst = reinterpret_cast<QRgb*>(scratch.Image().scanLine(y));
+            const auto* src = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            for (int x = 0; x < scratch.Width(); ++x)
+                if (dst[x] == mark)
+                    dst[x] = src[x];
+        }
+        EditBitmap->canvas().CopyRect(NytR.toQRect(), scratch.Image(), FR.toQRect());
+    }
+    if (!CopyToCB())
+        return;
+    reportCopy();
+}

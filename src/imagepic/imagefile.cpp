@@ -1,0 +1,69 @@
+#include "imagefile.h"
+
+#include <QFileInfo>
+
+TImageFile::TImageFile(QObject* AOwner) : TImageEdit(AOwner) {}
+
+TImageFile::~TImageFile() = default;
+
+void TImageFile::NewBitmap(int B, int H) {
+    FjernFocus();
+    if (B == 0 || H == 0)
+        return;
+    Picture().SetSize(B, H);
+    AutoDimensioner();
+    Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
+    PictureCanvas();
+    Transfer();
+    DefFocusRect(0, 0, Width(), Height());
+    Objekt = false;
+    FCanEdit = true;
+    FFilnavn.clear();
+    FCanScale = !FScaleFraFil;
+    FModified = false;
+    ReportObjekt(false, -1);
+}
+
+void TImageFile::InitBitmap(const QString& Fnavn) {
+    if (!LoadFromFile(Fnavn, Picture(), true))
+        return;
+    FFilnavn = Fnavn;
+    FCanScale = true;
+    FCanEdit = true;
+    AutoDimensioner();
+    DefFocusRect(0, 0, Width(), Height());
+    FModified = false;
+}
+
+bool TImageFile::LoadBitmap(const QString& FNavn) {
+    bool result = false;
+    if (!Picture().Empty())
+        StartEdit(Caption("Annuller", "Undo"));
+    NewPicture();
+    if (QFileInfo::exists(FNavn) && LoadFromFile(FNavn, Picture(), true)) {
+        if (Picture().Width() == 0 || Picture().Height() == 0) {
+            Picture().SetSize(200, 200);
+            AutoDimensioner();
+            Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
+        }
+        PictureCanvas();
+        Transfer();
+        FCanScale = true;
+        FCanEdit = true;
+        DefFocusRect(0, 0, Width(), Height());
+        Objekt = false;
+        FModified = false;
+        result = true;
+        ReportObjekt(false, -1);
+        FireLoad(Width(), Height());
+    }
+    return result;
+}
+
+bool TImageFile::SaveBitmap(const QString& FNavn) {
+    if (!SaveToFile(FNavn, Picture()))
+        return false;
+    FCanScale = true;
+    FModified = false;
+    return true;
+}

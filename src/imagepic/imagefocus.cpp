@@ -1,0 +1,216 @@
+#include "imagefocus.h"
+
+#include "checkedint.h"
+
+#include <algorithm>
+#include <utility>
+
+TImageFocus::TImageFocus(QObject* AOwner) : TCanvasProp(AOwner) {
+    FTimer.setInterval(200);
+    QObject::connect(&FTimer, &QTimer::timeout, this, [this] { OnTimer(); });
+}
+
+TImageFocus::~TImageFocus() = default;
+
+void TImageFocus::AutoPerform(bool NewPicture) {
+    if (OnAutoPerform)
+        OnAutoPerform(this, NewPicture);
+}
+
+void TImageFocus::SetSizeFromCorners() {
+    Bredde = checked::sub(X2, X1);
+    Hojde = checked::sub(Y2, Y1);
+    NytR = Rect(0, 0, Bredde, Hojde);
+}
+
+void TImageFocus::OmbytXY() {
+    if (X2 < X1)
+        std::swap(X1, X2);
+    if (Y2 < Y1)
+        std::swap(Y1, Y2);
+}
+
+void TImageFocus::NoSelect() {
+    X1 = 0;
+    Y1 = 0;
+    X2 = Picture().Width();
+    Y2 = Picture().Height();
+    SetSizeFromCorners();
+    FR = Rect(X1, Y1, X2, Y2);
+}
+
+bool TImageFocus::outlineShown() const {
+    return std::any_of(FShownStyles.begin(), FShownStyles.end(), [](bool b) { return b; });
+}
+
+void TImageFocus::setOutlineStyle(PenStyle style) {
+    FOutlineStyle = style;
+    ScreenCanvas().Pen.Style = style;
+}
+
+// Draws the outline once; drawing it again removes it. While an outline is on
+// screen every further drawing goes to the same place, so a phase change or a
+// removal can never leave a stray outline behind.
+void TImageFocus::TegnFR() {
+    const bool shown = outlineShown();
+    Canvas& c = ScreenCanvas();
+    if (FFocusType == ftNormal) {
+        if (!shown)
+            FShownAt = FR;
+        c.DrawFocusRect(FShownAt.toQRect());
+        FShownStyles[size_t(PenStyle::Solid)] = !FShownStyles[size_t(PenStyle::Solid)];
+        return;
+    }
+    if (!shown)
+        FShownAt = Rect(X1, Y1, X2, Y2);
+    const CanvasPen keepPen = c.Pen;
+    c.Brush.Style = BrushStyle::Clear;
+    c.Pen.Mode = PenMode::Not;
+    c.Pen.Width = 1;
+    c.Pen.Style = FOutlineStyle;
+    c.Rectangle(FShownAt.Left, FShownAt.Top, FShownAt.Right, FShownAt.Bottom);
+    c.Pen = keepPen;
+    FShownStyles[size_t(FOutlineStyle)] = !FShownStyles[size_t(FOutlineStyle)];
+    FRin = !FRin;
+}
+
+void TImageFocus::OpstartFocus() {
+    ScreenCanvas().Pen.Width = 1;
+    ReportObjekt(false, -2);
+    if (FFocusType != ftNormal) {
+        FRin = false;
+        Canvas& c = ScreenCanvas();
+        c.Brush.Style = BrushStyle::Clear;
+        c.Pen.Mode = PenMode::Not;
+        setOutlineStyle(FFocusLine);
+    }
+    TegnFR();
+}
+
+void TImageFocus::StartFocusMove() {
+    if (FFocusType != ftMove)
+        return;
+    if (!FRin)
+        TegnFR();
+    setOutlineStyle(PenStyle::Solid);
+    TegnFR();
+    FRin = true;
+    FTimer.start();
+}
+
+void TImageFocus::OnTimer() {
+    if (FPainting)
+        return;
+    setOutlineStyle(PenStyle::Solid);
+    TegnFR();
+    AutoPerform(false);
+}
+
+void TImageFocus::SlutFocusMove() {
+    Canvas& c = ScreenCanvas();
+    if (FFocusType == ftNormal) {
+        if (outlineShown())
+            TegnFR();
+    } else {
+        FTimer.stop();
+        for (PenStyle style : {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot,
+                               PenStyle::DashDotDot, PenStyle::Clear})
+            if (FShownStyles[size_t(style)]) {
+                FOutlineStyle = style;
+                TegnFR();
+            }
+        setOutlineStyle(FFocusLine);
+        c.Brush.Style = FBrushStyle;
+        c.Pen.Style = FPenStyle;
+        c.Pen.Mode = PenMode::Copy;
+    }
+    FShownStyles.fill(false);
+    FRin = false;
+    c.Pen.Width = FPenWidth;
+}
+
+void TImageFocus::DrawFocus() {
+    OpstartFocus();
+    FSelected = true;
+    StartFocusMove();
+}
+
+void TImageFocus::FjernFocus() {
+    if (FSelected)
+        SlutFocusMove();
+    FSelected = false;
+}
+
+void TImageFocus::DefFocusRect(int Fx1, int Fy1, int Fx2, int Fy2) {
+    X1 = Fx1;
+    Y1 = Fy1;
+    X2 = Fx2;
+    Y2 = Fy2;
+    FR = Rect(Fx1, Fy1, Fx2, Fy2);
+}
+
+void TImageFocus::NewFocusRect(int Fx1, int Fy1, int Fx2, int Fy2) {
+    FjernFocus();
+    DefFocusRect(Fx1, Fy1, Fx2, Fy2);
+    DrawFocus();
+    SetSizeFromCorners();
+    if (OnFocusEnd)
+        OnFocusEnd(this, FR);
+    AutoPerform(false);
+}
+
+void TImageFocus::GetFocusXY(int& Fx1, int& Fy1, int& Fx2, int& Fy2) {
+    OmbytXY();
+    Fx1 = X1;
+    Fy1 = Y1;
+    Fx2 = X2;
+    Fy2 = Y2;
+}
+
+void TImageFocus::GetRammeXY(int& Fx1, int& Fy1, int& Fx2, int& Fy2) const {
+    Fx1 = Rx1;
+    Fy1 = Ry1;
+    Fx2 = Rx2;
+    Fy2 = Ry2;
+}
+
+TRect TImageFocus::GetFocusRect() {
+    if (!FSelected)
+        NoSelect();
+    return FR;
+}
+
+void TImageFocus::StartFocus(int X, int Y) {
+    FjernFocus();
+    FRin = false;
+    X1 = X2 = X;
+    Y1 = Y2 = Y;
+    FR = Rect(X, Y, X, Y);
+    OpstartFocus();
+    FSelected = true;
+}
+
+void TImageFocus::TegnFocus(int X, int Y) {
+    TegnFR();
+    X2 = X;
+    Y2 = Y;
+    FokusRekt(X1, Y1, X, Y);
+}
+
+void TImageFocus::FokusRekt(int fX1, int fY1, int fX2, int fY2) {
+    FR = Rect(std::min(fX1, fX2), std::min(fY1, fY2), std::max(fX1, fX2), std::max(fY1, fY2));
+    TegnFR();
+}
+
+void TImageFocus::SlutFocus() {
+    if (X1 == X2 && Y1 == Y2) {
+        FjernFocus();
+        ReportObjekt(false, -1);
+        return;
+    }
+    StartFocusMove();
+    OmbytXY();
+    SetSizeFromCorners();
+    if (OnFocusEnd)
+        OnFocusEnd(this, FR);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "canvasprop.h"
+#include "polylist.h"
+#include "trect.h"
+
+#include <QTimer>
+#include <array>
+
+enum TFocusType { ftNormal, ftInvers, ftMove };
+
+// The focus fields as callers read them.
+struct FocusFields {
+    int X1, Y1, X2, Y2;
+    int Bredde, Hojde;
+    TRect FR, NytR;
+};
+
+// Third layer: the focus (the selection rectangle), drawn on the screen
+// surface only, never in the picture. ftNormal is the dotted rectangle
+// combined by exclusive-or; ftInvers and ftMove draw an inverted outline, and
+// ftMove animates it every 200 ms between two phases:
+//
+//   D    the dotted outline alone
+//   D+S  the dotted outline with a solid one inverted on top of it, which
+//        shows the complementary dots
+//
+// Whatever is on screen is tracked per pen style together with the place it
+// was drawn at, so removing the focus always restores the surface exactly.
+class TImageFocus : public TCanvasProp {
+public:
+    using TFocusEndEvent = std::function<void(QObject* Sender, const TRect& FocusR)>;
+    using TAutoPerformEvent = std::function<void(QObject* Sender, bool NewPicture)>;
+
+    explicit TImageFocus(QObject* AOwner = nullptr);
+    ~TImageFocus() override;
+
+    TFocusType FocusType() const { return FFocusType; }
+    void SetFocusType(TFocusType v) { FFocusType = v; }
+    PenStyle FocusLine() const { return FFocusLine; }
+    void SetFocusLine(PenStyle v) { FFocusLine = v; }
+    bool Selected() const { return FSelected; }
+    int PolyCount() const { return FPolyCount; }
+    void SetPolyCount(int v) { FPolyCount = v; }
+    FocusFields Focus() const { return {X1, Y1, X2, Y2, Bredde, Hojde, FR, NytR}; }
+    bool FocusAnimating() const { return FTimer.isActive(); }
+
+    void FjernFocus();
+    void DefFocusRect(int Fx1, int Fy1, int Fx2, int Fy2);
+    void NewFocusRect(int Fx1, int Fy1, int Fx2, int Fy2);
+    void GetFocusXY(int& Fx1, int& Fy1, int& Fx2, int& Fy2);
+    void GetRammeXY(int& Fx1, int& Fy1, int& Fx2, int& Fy2) const;
+    TRect GetFocusRect();
+
+    TFocusEndEvent OnFocusEnd;
+    TAutoPerformEvent OnAutoPerform;
+
+protected:
+    void OmbytXY();
+    void NoSelect();
+    void TegnFR();
+    void OpstartFocus();
+    void StartFocusMove();
+    void SlutFocusMove();
+    void DrawFocus();
+    void StartFocus(int X, int Y);
+    void TegnFocus(int X, int Y);
+    void SlutFocus();
+    void FokusRekt(int fX1, int fY1, int fX2, int fY2);
+    void OnTimer();
+    void StopFocusTimer() { FTimer.stop(); }
+    void AutoPerform(bool NewPicture);
+    // Bredde, Hojde and NytR from the corners.
+    void SetSizeFromCorners();
+
+    bool FSelected = false;
+    TFocusType FFocusType = ftMove;
+    PenStyle FFocusLine = PenStyle::Dot;
+    int FPolyCount = 0;
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    int Bredde = 0, Hojde = 0;
+    TRect FR, NytR;
+    int Rx1 = 0, Ry1 = 0, Rx2 = 0, Ry2 = 0;
+    QTimer FTimer;
+    bool FRin = false;
+    PolyList Poly;
+
+private:
+    bool outlineShown() const;
+    void setOutlineStyle(PenStyle style);
+
+    PenStyle FOutlineStyle = PenStyle::Dot;
+    std::array<bool, 6> FShownStyles{}; // per PenStyle: an outline of it is on screen
+    TRect FShownAt;                     // where the outline on screen was drawn
+};

@@ -1,0 +1,215 @@
+#include "imagemani.h"
+
+#include "busycursor.h"
+#include "checkedint.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {}
+
+TImageMani::~TImageMani() = default;
+
+void TImageMani::reportDropped() {
+    ReportObjekt(false, -1);
+}
+
+void TImageMani::ClearAll(TColor Col) {
+    Canvas& c = Picture().canvas();
+    c.Pen.Color = Col;
+    c.Brush.Color = Col;
+    c.Rectangle(0, 0, Width(), Height());
+    PictureCanvas();
+    ScreenCanvas().Draw(0, 0, Picture().Image());
+}
+
+void TImageMani::CutToFocus() {
+    BusyCursor busy;
+    if (FSelected) {
+        StartEdit(Caption("Annuller beskæring", "Undo cut to focus"));
+        Bitmap part(Bredde, Hojde);
+        part.canvas().CopyRect(NytR.toQRect(), Surface(), FR.toQRect());
+        Picture().Assign(part);
+        AutoDimensioner();
+        Transfer();
+    }
+    Objekt = false;
+    FObjektNr = -1;
+    AutoPerform(true);
+    if (OnObjekt)
+        OnObjekt(this, false, -1);
+}
+
+bool TImageMani::scaleFrame(const QString& caption,
+                            const std::function<QSize(int B, int H0, double& Procent)>& size) {
+    if (FScaleFraFil && !QFileInfo::exists(FFilnavn))
+        return false;
+    BusyCursor busy;
+    StartEdit(caption);
+    Bitmap source;
+    if (FScaleFraFil) {
+        if (!LoadFromFile(FFilnavn, source, false))
+            return false;
+    } else {
+        source.Assign(Picture());
+    }
+    double procent = 0;
+    const QSize s = size(source.Width(), source.Height(), procent);
+    // Made in full before it replaces the picture: a size too large to
+    // allocate ends the operation with the picture as it was.
+    Bitmap scaled(s.width(), s.height());
+    scaled.canvas().StretchDraw(QRect(0, 0, s.width(), s.height()), source.Image());
+    NewPicture();
+    Picture().Assign(scaled);
+    AutoDimensioner();
+    PictureCanvas();
+    Transfer();
+    if (OnScale)
+        OnScale(this, s.width(), s.height(), procent);
+    reportDropped();
+    return true;
+}
+
+bool TImageMani::scaleByWidth(int newWidth) {
+    return scaleFrame(Caption("Annuller højdeskalering", "Undo scale"),
+                      [newWidth](int B, int H0, double& procent) {
+                          const double fak = double(newWidth) / B;
+                          procent = fak * 100;
+                          return QSize(checked::trunc(B * fak), checked::trunc(H0 * fak));
+                      });
+}
+
+bool TImageMani::scaleByHeight(int newHeight) {
+    return scaleFrame(Caption("Annuller breddeskalering", "Undo scale"),
+                      [newHeight](int B, int H0, double& procent) {
+                          const double fak = double(newHeight) / H0;
+                          procent = fak * 100;
+                          return QSize(checked::trunc(B * fak), checked::trunc(H0 * fak));
+                      });
+}
+
+bool TImageMani::ScaleHeight() {
+    return scaleByWidth(Width());
+}
+bool TImageMani::ScaleHeight(int NewWidth) {
+    return scaleByWidth(NewWidth);
+}
+bool TImageMani::ScaleWidth() {
+    return scaleByHeight(Height());
+}
+bool TImageMani::ScaleWidth(int NewHeight) {
+    return scaleByHeight(NewHeight);
+}
+
+void TImageMani::ScaleWH(int NewWidth, int NewHeight) {
+    scaleFrame(Caption("Annuller ny størrelse", "Undo new size"),
+               [NewWidth, NewHeight](int, int, double& procent) {
+                   procent = 0;
+                   return QSize(NewWidth, NewHeight);
+               });
+}
+
+bool TImageMani::ScalePicture(int Procent) {
+    BusyCursor busy;
+    if (Procent == 0 || Procent == 100)
+        return true;
+    if (FScaleFraFil && (!QFileInfo::exists(FFilnavn) || !LoadFromFile(FFilnavn, Picture(), true)))
+        return false;
+    const int w = checked::mul(Procent, Picture().Width()) / 100;
+    const int h = checked::mul(Procent, Picture().Height()) / 100;
+    StartEdit(Caption("Annuller skalering", "Undo scale"));
+    Bitmap scaled(w, h);
+    scaled.canvas().StretchDraw(QRect(0, 0, w, h), Picture().Image());
+    Picture().Assign(scaled);
+    AutoDimensioner();
+    Transfer();
+    Objekt = false;
+    FObjektNr = -1;
+    if (OnScale)
+        OnScale(this, w, h, Procent);
+    if (OnObjekt)
+        OnObjekt(this, false, -1);
+    return true;
+}
+
+void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
+    BusyCursor busy;
+    if (HeleBilledet || !FSelected)
+        NoSelect();
+    StartEdit(Caption("Annuller spejlvending", "Undo flip"));
+    const QImage& pic = Picture().Image();
+    const bool whole = QRect(X1, Y1, Bredde, Hojde) == pic.rect() && (Lodret || Vandret);
+    // Only pixels inside the picture are read; the rest of the area stays white.
+    Bitmap flipped;
+    if (whole)
+        flipped.Assign(Bitmap::NewPixels(Bredde, Hojde));
+    else
+        flipped.SetSize(Bredde, Hojde);
+    const int x0 = std::max(X1, 0), x1 = std::min(X2, pic.width());
+    const int y0 = std::max(Y1, 0), y1 = std::min(Y2, pic.height());
+    for (int y = y0; y < y1 && !flipped.Empty(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
+        if (Lodret) {
+            auto* dst = reinterpret_cast<QRgb*>(flipped.Image().scanLine(y - Y1));
+            for (int x = x0; x < x1; ++x)
+                dst[X2 - x - 1] = src[x];
+        }
+        if (Vandret && x1 > x0)
+            std::memcpy(flipped.Image().scanLine(Y2 - y - 1) + size_t(x0 - X1) * 4, src + x0,
+                        size_t(x1 - x0) * 4);
+    }
+    if (whole)
+        Picture().Assign(flipped);
+    else
+        Picture().canvas().Draw(X1, Y1, flipped.Image());
+    Transfer();
+    AutoPerform(false);
+    reportDropped();
+}
+
+void TImageMani::Drej(int Vend90Antal) {
+    BusyCursor busy;
+    StartEdit(Caption("Annuller drejning", "Undo rotation"));
+    const QImage& pic = Picture().Image();
+    const int w = pic.width(), h = pic.height();
+    const bool quarter = Vend90Antal == 1 || Vend90Antal == 3;
+    QImage turned;
+    if (w > 0 && h > 0 && Vend90Antal >= 1 && Vend90Antal <= 3) {
+        turned = Bitmap::NewPixels(quarter ? h : w, quarter ? w : h);
+        std::vector<QRgb*> rows(size_t(turned.height()));
+        for (int y = 0; y < turned.height(); ++y)
+            rows[size_t(y)] = reinterpret_cast<QRgb*>(turned.scanLine(y));
+        // (x, y) goes to (y, W-1-x), (W-1-x, H-1-y) or (H-1-y, x).
+        auto rotate = [&](auto put) {
+            // Blocks keep both the rows read and the columns written in the cache.
+            constexpr int kBlock = 64;
+            for (int by = 0; by < h; by += kBlock)
+                for (int bx = 0; bx < w; bx += kBlock)
+                    for (int y = by; y < std::min(by + kBlock, h); ++y) {
+                        const auto* src = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
+                        for (int x = bx; x < std::min(bx + kBlock, w); ++x)
+                            put(x, y, src[x]);
+                    }
+        };
+        if (Vend90Antal == 1)
+            rotate([&](int x, int y, QRgb p) { rows[size_t(w - 1 - x)][y] = p; });
+        else if (Vend90Antal == 2)
+            rotate([&](int x, int y, QRgb p) { rows[size_t(h - 1 - y)][w - 1 - x] = p; });
+        else
+            rotate([&](int x, int y, QRgb p) { rows[size_t(x)][h - 1 - y] = p; });
+    } else {
+        turned = pic;
+    }
+    Picture().Assign(turned);
+    AutoDimensioner();
+    Transfer();
+    if (Vend90Antal != 2) {
+        if (OnScale)
+            OnScale(this, Picture().Width(), Picture().Height(), 0);
+        else
+            AutoPerform(false);
+    }
+    reportDropped();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "imagefocus.h"
+
+#include <QString>
+
+// Fourth layer: the picture files (type rules on top of the codecs), the
+// pixel information of tool 100, the shared colour functions and the bounding
+// box of the point list.
+class TImageMetoder : public TImageFocus {
+public:
+    using TPixelInfoEvent = std::function<void(QObject* Sender, int X, int Y, quint8 R, quint8 G,
+                                               quint8 B, TColor Farve, Qt::MouseButton Button)>;
+
+    explicit TImageMetoder(QObject* AOwner = nullptr);
+    ~TImageMetoder() override;
+
+    QString Filnavn() const { return FFilnavn; }
+
+    // The type of a file: the text after the first full stop of the file's
+    // own name (the folders do not count), "" without one.
+    static QString GetExt(const QString& FNavn);
+    // The path with the file name cut at its first full stop, then "." and Ext.
+    static QString SetExt(const QString& FNavn, const QString& Ext);
+
+    // Reads a "jpg", "bmp" or "ico" file (type compared without regard to
+    // case) into `bitmap`; false for a missing, unknown or unreadable file.
+    bool LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseAutoDim);
+    // Writes the exact lower-case types "jpg", "bmp" and "ico"; false for any
+    // other type or when the writer fails.
+    bool SaveToFile(const QString& FNavn, const Bitmap& bitmap);
+
+    // Tool 100: the colour of the screen at (X, Y), reported through OnPixelInfo.
+    void PixelInfo(int X, int Y, Qt::MouseButton Button);
+
+    static void HentRGB(TColor F, quint8& R, quint8& G, quint8& B);
+    static TColor GetTransCol1(TColor F1);
+    TColor GetTransCol2(TColor F1, TColor F2) const;
+    TColor GetTransCol4(TColor F1, TColor F2, TColor F3, TColor F4) const;
+
+    TPixelInfoEvent OnPixelInfo;
+
+protected:
+    // The corners become the bounding box of Poly entries 1..PolyCount.
+    void PolyXY();
+
+    QString FFilnavn;
+};

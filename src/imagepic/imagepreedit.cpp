@@ -1,0 +1,68 @@
+#include "imagepreedit.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+QClipboard* clipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+               ? QGuiApplication::clipboard()
+               : nullptr;
+}
+
+} // namespace
+
+TImagePreEdit::TImagePreEdit(QObject* AOwner)
+    : TImageMetoder(AOwner), FInfoString(QStringLiteral("Annuller sidste forandring")),
+      UndoBitmap(new Bitmap), RedoBitmap(new Bitmap), EditBitmap(new Bitmap), GHBitmap(new Bitmap) {
+}
+
+TImagePreEdit::~TImagePreEdit() = default;
+
+void TImagePreEdit::SetScaleFraFil(bool Value) {
+    FScaleFraFil = Value;
+    if (Picture().Empty())
+        FCanScale = false;
+    else
+        FCanScale = Value ? QFileInfo::exists(FFilnavn) : true;
+}
+
+bool TImagePreEdit::CBHasBitmap() const {
+    const QClipboard* cb = clipboard();
+    const QMimeData* data = cb ? cb->mimeData() : nullptr;
+    return data && data->hasImage();
+}
+
+Bitmap* TImagePreEdit::getCbBitmap() {
+    NewEditBitmap();
+    if (!CBHasBitmap())
+        return nullptr;
+    EditBitmap->Assign(clipboard()->image());
+    return EditBitmap.get();
+}
+
+bool TImagePreEdit::CopyToCB() {
+    QClipboard* cb = clipboard();
+    if (!cb)
+        return false;
+    cb->setImage(EditBitmap->Image());
+    return true;
+}
+
+bool TImagePreEdit::PasteFromCB() {
+    QClipboard* cb = clipboard();
+    if (!cb)
+        return false;
+    if (CBHasBitmap())
+        EditBitmap->Assign(cb->image());
+    return true;
+}
+
+void TImagePreEdit::Transfer() {
+    FjernFocus();
+    ScreenCanvas().Draw(0, 0, Picture().Image());
+    FModified = true;
+}

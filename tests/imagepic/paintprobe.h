@@ -1,0 +1,41 @@
+#pragma once
+
+#include "imagepic/imagepic.h"
+
+#include <QImage>
+
+// The control with the steps a test drives directly opened up.
+class PaintProbe : public TImagePic {
+public:
+    using TImageEdit::FriCopy;
+    using TImageFocus::OnTimer;
+    using TImageMetoder::PolyXY;
+    using TImagePreEdit::Transfer;
+    PolyList& points() { return Poly; }
+    bool friFocusOff() const { return NoFriFocus; }
+    int stroke() const { return MusNede; }
+    TColor metaTransFarve() const { return MetaTransFarve; }
+
+    // A picture the control shows at its own size.
+    void show(const QImage& picture) {
+        SetAutoDim(true);
+        SetPicture(picture);
+        Update();
+    }
+    void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+        MouseDown(button, Qt::NoModifier, from.x(), from.y());
+        MouseMove(Qt::NoModifier, to.x(), to.y());
+        MouseUp(button, Qt::NoModifier, to.x(), to.y());
+    }
+};
+
+// Every pixel a different colour, so a moved or lost pixel shows.
+inline QImage patterned(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgb(x & 255, y & 255, (x * 7 + y * 13) & 255);
+    }
+    return img;
+}
