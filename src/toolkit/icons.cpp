@@ -1,54 +1,51 @@
 #include "icons.h"
 
+#include "drawnpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+#include <cmath>
 
 namespace toolkit {
 namespace {
 
 // Every drawing works in a 16×16 box; the painter is scaled for other sizes.
-using Draw = void (*)(QPainter&);
-
-const QColor kBlue(0x1e, 0x6f, 0xc8);
-const QColor kGreen(0x2e, 0x9b, 0x4a);
-const QColor kRed(0xc8, 0x32, 0x2d);
-const QColor kAmber(0xff, 0xc0, 0x00);
-const QColor kInk(0x33, 0x3b, 0x45);
+using Draw = DrawPicture;
+using namespace ink;
 
 void plus(QPainter& p) {
-    p.setPen(QPen(kGreen, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Green, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 3), QPointF(8, 13));
     p.drawLine(QPointF(3, 8), QPointF(13, 8));
 }
 
 void pencil(QPainter& p) {
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kAmber);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Amber);
     QPolygonF body{{3, 11}, {11, 3}, {13, 5}, {5, 13}};
     p.drawPolygon(body);
-    p.setBrush(kInk);
+    p.setBrush(Ink);
     p.drawPolygon(QPolygonF{{3, 11}, {5, 13}, {2, 14}});
 }
 
 void cycle(QPainter& p) {
-    p.setPen(QPen(kBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Blue, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(3, 3, 10, 10), 30 * 16, 280 * 16);
-    p.setBrush(kBlue);
+    p.setBrush(Blue);
     p.drawPolygon(QPolygonF{{13, 2}, {14, 7}, {9, 6}});
 }
 
 void cross(QPainter& p) {
-    p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Red, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 4), QPointF(12, 12));
     p.drawLine(QPointF(12, 4), QPointF(4, 12));
 }
 
 void sortAz(QPainter& p) {
-    p.setPen(QPen(kInk, 1.5));
+    p.setPen(QPen(Ink, 1.5));
     for (int i = 0; i < 3; ++i)
         p.drawLine(QPointF(2, 4 + 4 * i), QPointF(6 + 3 * i, 4 + 4 * i));
-    p.setPen(QPen(kBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Blue, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(12, 2), QPointF(12, 13));
     p.drawLine(QPointF(9, 10), QPointF(12, 13));
     p.drawLine(QPointF(15, 10), QPointF(12, 13));
@@ -56,7 +53,7 @@ void sortAz(QPainter& p) {
 
 void arrow(QPainter& p, bool up) {
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(Blue);
     const double tip = up ? 2 : 14, base = up ? 9 : 7, end = up ? 14 : 2;
     p.drawPolygon(QPolygonF{{8, tip}, {14, base}, {2, base}});
     p.drawRect(QRectF(6, std::min(base, end), 4, std::abs(end - base)));
@@ -70,7 +67,7 @@ void arrowDown(QPainter& p) {
 
 void info(QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(Blue);
     p.drawEllipse(QRectF(1, 1, 14, 14));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(7, 3.5, 2.2, 2.2));
@@ -79,7 +76,7 @@ void info(QPainter& p) {
 
 void question(QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(Blue);
     p.drawEllipse(QRectF(1, 1, 14, 14));
     p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -89,7 +86,7 @@ void question(QPainter& p) {
 }
 
 void gear(QPainter& p) {
-    p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink, 2.2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 8; ++i) {
         p.save();
         p.translate(8, 8);
@@ -102,12 +99,12 @@ void gear(QPainter& p) {
 }
 
 void window(QPainter& p, bool several) {
-    p.setPen(QPen(kInk, 1));
+    p.setPen(QPen(Ink, 1));
     p.setBrush(Qt::white);
     if (several)
         p.drawRect(QRectF(4.5, 1.5, 10, 9));
     p.drawRect(QRectF(1.5, 4.5, 10, 9));
-    p.setPen(QPen(kRed, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Red, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 7.5), QPointF(9, 12));
     p.drawLine(QPointF(9, 7.5), QPointF(4, 12));
 }
@@ -124,8 +121,8 @@ void star(QPainter& p) {
         const double r = i % 2 ? 3 : 7, a = -M_PI / 2 + i * M_PI / 5;
         s << QPointF(8 + r * std::cos(a), 8.5 + r * std::sin(a));
     }
-    p.setPen(QPen(kAmber.darker(140), 1));
-    p.setBrush(kAmber);
+    p.setPen(QPen(Amber.darker(140), 1));
+    p.setBrush(Amber);
     p.drawPolygon(s);
 }
 
@@ -138,7 +135,7 @@ void person(QPainter& p, double x, double scale, const QColor& c) {
 
 void family(QPainter& p) {
     person(p, 5, 0.9, QColor(0x6a, 0xa8, 0x6a));
-    person(p, 11, 0.9, kGreen);
+    person(p, 11, 0.9, Green);
 }
 
 void others(QPainter& p) {
@@ -146,8 +143,8 @@ void others(QPainter& p) {
 }
 
 void disk(QPainter& p) {
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kBlue);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Blue);
     p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4.5, 1.5, 7, 5));
@@ -155,10 +152,10 @@ void disk(QPainter& p) {
 }
 
 void tree(QPainter& p, bool open) {
-    p.setPen(QPen(kInk, 1));
+    p.setPen(QPen(Ink, 1));
     p.setBrush(QColor(0xf6, 0xd2, 0x72));
     p.drawRect(QRectF(1.5, 3.5, 13, 10));
-    p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(5, 8.5), QPointF(11, 8.5));
     if (open)
         p.drawLine(QPointF(8, 5.5), QPointF(8, 11.5));
@@ -171,11 +168,11 @@ void collapse(QPainter& p) {
 }
 
 void card(QPainter& p) {
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(QColor(0xfd, 0xfb, 0xf3));
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Paper);
     p.drawRoundedRect(QRectF(0.5, 2.5, 15, 11), 1.5, 1.5);
-    person(p, 5, 0.7, kBlue);
-    p.setPen(QPen(kInk, 1));
+    person(p, 5, 0.7, Blue);
+    p.setPen(QPen(Ink, 1));
     p.drawLine(QPointF(9, 6.5), QPointF(14, 6.5));
     p.drawLine(QPointF(9, 9.5), QPointF(13, 9.5));
 }
@@ -228,18 +225,7 @@ Entry entryFor(Icon which) {
 }
 
 QIcon drawn(Draw draw) {
-    QIcon result;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 16.0, size / 16.0);
-        draw(p);
-        p.end();
-        result.addPixmap(pm);
-    }
-    return result;
+    return drawnIcon(draw, 16);
 }
 
 } // namespace
