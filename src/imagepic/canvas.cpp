@@ -113,6 +113,18 @@ void Canvas::drawShape(const QRect& box, const std::function<void(Coverage&, boo
     changed(outline.box());
 }
 
+void Canvas::drawClosedPath(const QPainterPath& path, const QRect& box) {
+    drawShape(
+        box,
+        [&](Coverage& c, bool outline) {
+            if (outline)
+                c.strokePath(path, penWidth(), Pen.Style);
+            else
+                c.fillPath(path);
+        },
+        true);
+}
+
 void Canvas::MoveTo(int x, int y) {
     penPos_ = QPoint(x, y);
 }
@@ -191,15 +203,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         return;
     QPainterPath path;
     path.addEllipse(centreRect(r));
-    drawShape(
-        figureBox(x1, y1, x2, y2),
-        [&](Coverage& c, bool outline) {
-            if (outline)
-                c.strokePath(path, penWidth(), Pen.Style);
-            else
-                c.fillPath(path);
-        },
-        true);
+    drawClosedPath(path, figureBox(x1, y1, x2, y2));
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -224,15 +228,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
         return;
     QPainterPath path;
     path.addRoundedRect(centreRect(r), qAbs(w) / 2.0, qAbs(h) / 2.0);
-    drawShape(
-        figureBox(x1, y1, x2, y2),
-        [&](Coverage& c, bool outline) {
-            if (outline)
-                c.strokePath(path, penWidth(), Pen.Style);
-            else
-                c.fillPath(path);
-        },
-        true);
+    drawClosedPath(path, figureBox(x1, y1, x2, y2));
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class QPainterPath;
+
 class Coverage;
 
 // The drawing surface of one bitmap: the same primitives, with the same pixel
@@ -78,6 +80,8 @@ private:
     QRect figureBox(int x1, int y1, int x2, int y2) const;
     void drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,
                    bool withFill);
+    // A closed figure: filled with the brush, outlined with the pen.
+    void drawClosedPath(const QPainterPath& path, const QRect& box);
 
     QImage* target_;
     QPoint penPos_;
