@@ -57,7 +57,10 @@ void TCanvasProp::AutoDimensioner() {
 }
 
 void TCanvasProp::PictureCanvas() {
-    Canvas& c = FPicture->canvas();
+    applyPenAndBrush(FPicture->canvas());
+}
+
+void TCanvasProp::applyPenAndBrush(Canvas& c) const {
     c.Pen.Color = FPenColor;
     c.Pen.Style = FPenStyle;
     c.Pen.Width = FPenWidth;

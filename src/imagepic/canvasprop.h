@@ -59,6 +59,8 @@ public:
 protected:
     // Pen and brush settings onto the picture's canvas.
     void PictureCanvas();
+    // Gives `c` the control's pen and brush.
+    void applyPenAndBrush(Canvas& c) const;
     // Exchanges pen and brush colour (a right-button stroke draws with them swapped).
     void OmbytFarver();
     // Makes the picture a fresh empty bitmap; the canvas settings follow.

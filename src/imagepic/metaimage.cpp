@@ -15,12 +15,7 @@ TMetaImage::TMetaImage(QObject* AOwner) : TImagePreEdit(AOwner), MetaBitmap(new 
 TMetaImage::~TMetaImage() = default;
 
 void TMetaImage::MetaCanvas() {
-    Canvas& c = MetaBitmap->canvas();
-    c.Pen.Color = FPenColor;
-    c.Pen.Style = FPenStyle;
-    c.Pen.Width = FPenWidth;
-    c.Brush.Color = FBrushColor;
-    c.Brush.Style = FBrushStyle;
+    applyPenAndBrush(MetaBitmap->canvas());
 }
 
 void TMetaImage::NewMeta(bool NewTrans) {
