@@ -1,16 +1,15 @@
 #include "listcommands.h"
 
 #include "cardwindows.h"
+#include "contactfolders.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/textcompare.h"
 #include "contactname.h"
 #include "contactpanel.h"
 #include "info/dialogs.h"
-#include "platform/platform.h"
 #include "toolkit/action.h"
 #include "toolkit/icons.h"
 #include "toolkit/listbox.h"
-#include "toolkit/messagebox.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -19,10 +18,9 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QToolButton>
-#include <stdexcept>
 
 ListCommands::ListCommands(const Context& context, QObject* parent)
-    : QObject(parent), ctx_(context) {
+    : QObject(parent), ctx_(context), folders_(context.KontaktMappe) {
     makeActions();
     connectControls();
 }
@@ -161,46 +159,11 @@ bool ListCommands::acceptName(const QString& name) const {
 }
 
 void ListCommands::openContact(const QString& caption) {
-    if (!isContactFolder(ctx_.KontaktMappe, ctx_.KontaktMappe + caption)) {
+    if (!folders_.holds(caption)) {
         info::inform(invalidContactNameMessage(caption));
         return;
     }
     ctx_.cards.openwin(caption);
-}
-
-bool ListCommands::sletMappe(const QString& aMappe, bool toPapirkurv) {
-    if (!isContactFolder(ctx_.KontaktMappe, aMappe))
-        return false;
-    const QFileInfo info(aMappe);
-    if (!info.exists() && !info.isSymLink())
-        return false;
-    return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
-}
-
-void ListCommands::adoptFolderSpelling(const QString& aMappenavn) {
-    for (const TReopenRec& r : ctx_.Kontakter.entries()) {
-        if (r.Filnavn == aMappenavn || !SameText(r.Filnavn, aMappenavn))
-            continue;
-        if (isContactFolder(ctx_.KontaktMappe, r.Filnavn) && QFileInfo(r.Filnavn).isDir())
-            platform::renameFolder(r.Filnavn, aMappenavn);
-        return;
-    }
-}
-
-void ListCommands::deleteFolder(const QString& aMappe, bool toPapirkurv) {
-    if (!isContactFolder(ctx_.KontaktMappe, aMappe)) {
-        info::inform(QStringLiteral("Mappen ") + aMappe +
-                     QStringLiteral(" ligger ikke i kontaktmappen og slettes ikke."));
-        return;
-    }
-    if (!QFileInfo::exists(aMappe))
-        return;
-    if (!sletMappe(aMappe, toPapirkurv))
-        toolkit::showStandardMessage(
-            ctx_.panel.window(),
-            (toPapirkurv ? QStringLiteral("Mappen %1 kunne ikke flyttes til papirkurven.")
-                         : QStringLiteral("Mappen %1 kunne ikke slettes."))
-                .arg(aMappe));
 }
 
 // --- commands -------------------------------------------------------------
@@ -211,13 +174,10 @@ void ListCommands::insertKontaktExecute() {
         return;
     if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
         return;
-    const QString aMappenavn = ctx_.KontaktMappe + aCaption;
-    adoptFolderSpelling(aMappenavn);
-    if (!platform::makeFolder(aMappenavn))
-        throw std::runtime_error(
-            QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(aMappenavn).toStdString());
+    folders_.create(aCaption, ctx_.Kontakter);
     ContactPanel& p = ctx_.panel;
-    ctx_.Kontakter.InsertItem(aMappenavn, aCaption, p.favoritCheck->isChecked() ? 1 : 0,
+    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption,
+                              p.favoritCheck->isChecked() ? 1 : 0,
                               p.familieCheck->isChecked() ? 1 : 0);
     p.favoritCheck->setChecked(false);
     p.familieCheck->setChecked(false);
@@ -230,7 +190,7 @@ void ListCommands::redigerKontaktExecute() {
                  QStringLiteral(" opdateres med Favorit og Familie valg?")))
         return;
     ContactPanel& p = ctx_.panel;
-    ctx_.Kontakter.InsertItem(ctx_.KontaktMappe + aCaption, aCaption,
+    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption,
                               p.favoritCheck->isChecked() ? 1 : 0,
                               p.familieCheck->isChecked() ? 1 : 0);
     p.navnEdit->clear();
@@ -248,9 +208,7 @@ void ListCommands::renameItemExecute() {
                      aNewCaption))
             return;
         ctx_.cards.lukwin(aOldCaption);
-        const QString aOldMappenavn = ctx_.KontaktMappe + aOldCaption;
-        if (!isContactFolder(ctx_.KontaktMappe, aOldMappenavn) ||
-            !QFileInfo(aOldMappenavn).isDir()) {
+        if (!folders_.holds(aOldCaption) || !QFileInfo(folders_.folderOf(aOldCaption)).isDir()) {
             info::inform(QStringLiteral("Der er valgt ") + aOldCaption + "\r" +
                          QStringLiteral("Den tilhørende mappe kunne ikke findes."));
         } else if (ctx_.Kontakter.EksistererCaption(aNewCaption)) {
@@ -258,9 +216,8 @@ void ListCommands::renameItemExecute() {
                          QStringLiteral("eksisterer allerede i forvejen. Indfør et andet navn."));
             return;
         } else {
-            const QString aNewMappenavn = ctx_.KontaktMappe + aNewCaption;
-            if (platform::renameFolder(aOldMappenavn, aNewMappenavn))
-                ctx_.Kontakter.SetCapFil(I, aNewCaption, aNewMappenavn);
+            if (folders_.rename(aOldCaption, aNewCaption))
+                ctx_.Kontakter.SetCapFil(I, aNewCaption, folders_.folderOf(aNewCaption));
             else
                 info::inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
                              QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." + "\r" +
@@ -275,14 +232,14 @@ void ListCommands::renameItemExecute() {
 void ListCommands::sletValgteItemExecute() {
     const int I = selected();
     const QString aCaption = ctx_.Kontakter.GetCaption(I);
-    const QString aMappe = ctx_.KontaktMappe + aCaption;
+    const QString aMappe = folders_.folderOf(aCaption);
     bool toPapirkurv = false;
     if (!info::ask(QStringLiteral("Skal kontakten ") + aCaption + QStringLiteral(" slettes?"),
                    &toPapirkurv))
         return;
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);
-    deleteFolder(aMappe, toPapirkurv);
+    folders_.remove(aMappe, toPapirkurv, ctx_.panel.window());
     ctx_.panel.navnEdit->clear();
 }
 
@@ -303,9 +260,9 @@ void ListCommands::sletAllePermanentExecute() {
             (*it)->close();
         for (int i = ctx_.panel.Kontaktliste->count() - 1; i >= 0; --i) {
             ctx_.panel.Kontaktliste->selectIndex(i);
-            const QString aMappe = ctx_.KontaktMappe + ctx_.Kontakter.GetCaption(i);
+            const QString aMappe = folders_.folderOf(ctx_.Kontakter.GetCaption(i));
             ctx_.Kontakter.DeleteItem(i);
-            deleteFolder(aMappe, toPapirkurv);
+            folders_.remove(aMappe, toPapirkurv, ctx_.panel.window());
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contactfolders.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -72,10 +74,6 @@ public:
                                   int Familie);
     void KontaktlisteDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
 
-    // Deletes a contact's folder, to the recycle bin or for good; never a
-    // folder outside the contacts folder.
-    bool sletMappe(const QString& aMappe, bool toPapirkurv);
-
     QString kontaktNavn;
     bool renameOK = false;
     bool favFamOk = false;
@@ -92,14 +90,10 @@ private:
     bool acceptName(const QString& name) const;
     bool confirm(const QString& question) const;
     void switchList(int nummer, bool favorit, bool familie);
-    void deleteFolder(const QString& aMappe, bool toPapirkurv);
-    // A contact's entry and folder are one even where the names differ only in
-    // ASCII letter case (as the list compares them); on a file system that tells
-    // such names apart, the existing folder takes the spelling just typed.
-    void adoptFolderSpelling(const QString& aMappenavn);
     int selected() const;
     int listeNummer() const;
     QString nameText() const;
 
     Context ctx_;
+    ContactFolders folders_;
 };

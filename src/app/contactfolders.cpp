@@ -1,0 +1,65 @@
+#include "contactfolders.h"
+
+#include "contactlist/reopenfilerx.h"
+#include "contactlist/textcompare.h"
+#include "contactname.h"
+#include "info/dialogs.h"
+#include "platform/platform.h"
+#include "toolkit/messagebox.h"
+
+#include <QFileInfo>
+#include <stdexcept>
+
+bool ContactFolders::isContactFolder(const QString& folder) const {
+    return ::isContactFolder(kontaktMappe_, folder);
+}
+
+bool ContactFolders::holds(const QString& caption) const {
+    return isContactFolder(folderOf(caption));
+}
+
+void ContactFolders::create(const QString& caption, const TReopenFilerX& list) const {
+    const QString folder = folderOf(caption);
+    if (!isContactFolder(folder))
+        throw std::runtime_error(invalidContactNameMessage(caption).toStdString());
+    for (const TReopenRec& r : list.entries()) {
+        if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
+            continue;
+        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir())
+            platform::renameFolder(r.Filnavn, folder);
+        break;
+    }
+    if (!platform::makeFolder(folder))
+        throw std::runtime_error(
+            QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(folder).toStdString());
+}
+
+bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption) const {
+    const QString from = folderOf(oldCaption);
+    const QString to = folderOf(newCaption);
+    return isContactFolder(from) && isContactFolder(to) && platform::renameFolder(from, to);
+}
+
+bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
+    if (!isContactFolder(aMappe))
+        return false;
+    const QFileInfo info(aMappe);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
+}
+
+void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* window) const {
+    if (!isContactFolder(aMappe)) {
+        info::inform(QStringLiteral("Mappen ") + aMappe +
+                     QStringLiteral(" ligger ikke i kontaktmappen og slettes ikke."));
+        return;
+    }
+    if (!QFileInfo::exists(aMappe))
+        return;
+    if (!sletMappe(aMappe, toPapirkurv))
+        toolkit::showStandardMessage(
+            window, (toPapirkurv ? QStringLiteral("Mappen %1 kunne ikke flyttes til papirkurven.")
+                                 : QStringLiteral("Mappen %1 kunne ikke slettes."))
+                        .arg(aMappe));
+}
