@@ -4,6 +4,7 @@
 #include "info/infoform.h"
 #include "info/spform.h"
 #include "mainform.h"
+#include "picture/bilform.h"
 #include "platform/platform.h"
 #include "settings/optform.h"
 #include "storage/userfolders.h"
@@ -20,8 +21,8 @@ int runProgram(int argc, char** argv) {
     const QString brugernavn = platform::userName();
     storage::UserFolders folders;
     try {
-        folders = storage::makeUserFolders(platform::dataRoot(), platform::programDir(),
-                                           brugernavn);
+        folders =
+            storage::makeUserFolders(platform::dataRoot(), platform::programDir(), brugernavn);
     } catch (const storage::FolderError& e) {
         toolkit::showErrorBox(nullptr, QString::fromStdString(e.what()));
         return 1;
@@ -32,8 +33,12 @@ int runProgram(int argc, char** argv) {
     Tmainform mainform(folders, brugernavn);
     new info::Tinfform(&mainform);
     new info::Tspform(&mainform);
+    auto* chooser = new TBilForm(folders.ProgramDir, &mainform);
+    PictureChooser::setCurrent(chooser);
+    mainform.setPictureChooser(chooser);
     auto* help = new info::Tinfoform(folders.ProgramDir, folders.OptMappe, &mainform);
     mainform.setHelpWindow(help);
+    chooser->setHelpWindow(help);
     auto* options = new Toptform(mainform, &mainform);
     mainform.setUserOptions(options);
     mainform.setOptionsWindow(options);
