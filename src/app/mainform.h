@@ -17,7 +17,7 @@ class TReopenFilerX;
 namespace toolkit {
 class Action;
 class HintTracker;
-} // namespace toolkit
+}
 
 // The program's fixed-size main window: the contact list on the left, the
 // contact cards with their tab strip on the right, the hint line at the bottom.

@@ -21,8 +21,8 @@ int runProgram(int argc, char** argv) {
     const QString brugernavn = platform::userName();
     storage::UserFolders folders;
     try {
-        folders =
-            storage::makeUserFolders(platform::dataRoot(), platform::programDir(), brugernavn);
+        folders = storage::makeUserFolders(platform::dataRoot(), platform::programDir(),
+                                           brugernavn);
     } catch (const storage::FolderError& e) {
         toolkit::showErrorBox(nullptr, QString::fromStdString(e.what()));
         return 1;
