@@ -46,17 +46,14 @@ template <typename F> void reportingErrors(F&& command) {
 
 TBilForm::TBilForm(const QString& ProgramDir, QWidget* parent)
     : QDialog(parent), OpenDia(&PictureOpenDialog::chooseFile), ProgramDir_(ProgramDir),
-      Image_(new TImagePic(this)) {
+      page_(new BilPage(this)) {
     setWindowTitle(QStringLiteral("Vælg billede"));
     setSizeGripEnabled(true);
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(10);
     setFont(f);
 
-    Image_->SetAutoDim(true);
-    Image_->SetFocusType(ftNormal);
-    Image_->SetToolNr(0);
-    page_ = new BilPage(Image_, this);
+    newImage();
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(page_);
@@ -112,9 +109,22 @@ void TBilForm::createActions() {
     page_->infHisBut->setDefaultAction(aInfo);
 }
 
-void TBilForm::connectControls() {
+// Every closing starts the next showing with a fresh paint control, so the
+// photo of the last use and its undo copies are not kept while the form is
+// hidden.
+void TBilForm::newImage() {
+    TImagePic* old = Image_;
+    Image_ = new TImagePic(this);
+    Image_->SetAutoDim(true);
+    Image_->SetFocusType(ftNormal);
+    Image_->SetToolNr(0);
     Image_->OnFocusEnd = [this](QObject*, const TRect&) { ImageFocusEnd(); };
     Image_->OnMusPos = [this](QObject*, int X, int Y) { ImageMusPos(X, Y); };
+    page_->setImage(Image_);
+    delete old; // after its view
+}
+
+void TBilForm::connectControls() {
     connect(page_->ddFarver, &QMenu::triggered, this,
             [this](QAction* item) { BgFarve_ = setBgFarve(item->data().toInt()); });
     connect(page_->farveButton, &QToolButton::clicked, this,
@@ -239,6 +249,7 @@ void TBilForm::keepHelpUsable(bool whileShown) {
 void TBilForm::done(int result) {
     keepHelpUsable(false);
     QDialog::done(result);
+    newImage();
 }
 
 void TBilForm::ImageMusPos(int X, int Y) {

@@ -78,6 +78,7 @@ protected:
     void done(int result) override;
 
 private:
+    void newImage();
     void createActions();
     void connectControls();
     void ImageFocusEnd();
@@ -85,7 +86,7 @@ private:
     void keepHelpUsable(bool whileShown);
 
     QString ProgramDir_;
-    TImagePic* Image_;
+    TImagePic* Image_ = nullptr;
     BilPage* page_;
     info::Tinfoform* help_ = nullptr;
     int colIndex_ = 0;

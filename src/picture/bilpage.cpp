@@ -42,8 +42,8 @@ QHBoxLayout* pair(QWidget* left, QWidget* right) {
 
 } // namespace
 
-BilPage::BilPage(TImagePic* image, QWidget* parent) : QWidget(parent) {
-    createControls(image);
+BilPage::BilPage(QWidget* parent) : QWidget(parent) {
+    createControls();
     buildColourMenu();
 
     auto* centre = new QHBoxLayout;
@@ -59,7 +59,7 @@ BilPage::BilPage(TImagePic* image, QWidget* parent) : QWidget(parent) {
     page->addWidget(bottomBar());
 }
 
-void BilPage::createControls(TImagePic* image) {
+void BilPage::createControls() {
     infHisBut = new QToolButton(this);
     infHisBut->setAutoRaise(true);
     infHisBut->setIconSize(QSize(22, 22));
@@ -72,8 +72,11 @@ void BilPage::createControls(TImagePic* image) {
     firstBil->setToolTip(QStringLiteral("Endelig billedstørrelse"));
 
     hentButton = commandButton(this);
+    // Side by side in the narrow column: the caption goes under the picture.
     selButton = commandButton(this);
+    selButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tilpasButton = commandButton(this);
+    tilpasButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     colButton = commandButton(this, false);
     colButton->setObjectName(QStringLiteral("colButton"));
@@ -89,9 +92,7 @@ void BilPage::createControls(TImagePic* image) {
     farveButton->setText(QStringLiteral("Fremstil"));
     farveButton->setToolTip(QStringLiteral("Fremstil rund eller firkantet farvefigur"));
 
-    Image = new ImagePicView(image);
     ScrollBox = new QScrollArea(this);
-    ScrollBox->setWidget(Image);
     ScrollBox->setBackgroundRole(QPalette::Dark);
 
     infoBar = new QStatusBar(this);
@@ -99,6 +100,11 @@ void BilPage::createControls(TImagePic* image) {
     for (int i = 0; i < 3; ++i)
         panels[i] = new QLabel(infoBar);
     gemButton = commandButton(this, false);
+}
+
+void BilPage::setImage(TImagePic* image) {
+    Image = new ImagePicView(image);
+    ScrollBox->setWidget(Image); // deletes the old view
 }
 
 void BilPage::buildColourMenu() {

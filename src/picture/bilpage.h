@@ -32,7 +32,10 @@ class BilPage : public QWidget {
 public:
     static constexpr int kLeftColumnWidth = 165;
 
-    BilPage(TImagePic* image, QWidget* parent = nullptr);
+    explicit BilPage(QWidget* parent = nullptr);
+
+    // Shows `image` in the scroll area, in a new view; the old view goes.
+    void setImage(TImagePic* image);
 
     QToolButton* infHisBut;
     QCheckBox* circleCheck;
@@ -44,13 +47,13 @@ public:
     QToolButton* farveButton;
     QMenu* ddFarver;
     QScrollArea* ScrollBox;
-    ImagePicView* Image;
+    ImagePicView* Image = nullptr;
     QStatusBar* infoBar;
     QLabel* panels[3];
     QToolButton* gemButton;
 
 private:
-    void createControls(TImagePic* image);
+    void createControls();
     void buildColourMenu();
     QWidget* leftColumn();
     QWidget* bottomBar();

@@ -2,6 +2,7 @@
 
 #include "imagepic/codecs/picturecodecs.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
@@ -61,6 +62,7 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent)
     // Photos from cameras and other systems often carry upper-case endings.
     setFilter(filter() & ~QDir::CaseSensitive);
     setSizeGripEnabled(true);
+    resize(820, 480);
 
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setFixedSize(kPreviewSide, kPreviewSide);
@@ -69,9 +71,20 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent)
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(preview_, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
     connect(this, &QFileDialog::currentChanged, this, &PictureOpenDialog::showPreview);
+    // A file marked by typing its name is selected without becoming current.
+    for (const char* name : {"listView", "treeView"})
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name));
+            view && view->selectionModel() && !watched_.contains(view->selectionModel())) {
+            watched_ << view->selectionModel();
+            connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                    [this] { showPreview(selectedFiles().value(0)); });
+        }
 }
 
 void PictureOpenDialog::showPreview(const QString& path) {
+    if (path == previewed_)
+        return;
+    previewed_ = path;
     const QImage image = previewImage(path, kPreviewSide);
     if (image.isNull())
         preview_->clear();

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QImage>
 
+class QItemSelectionModel;
 class QLabel;
 
 // The dialog "Hent billede": picks an existing JPEG, bitmap or icon file and
@@ -24,6 +25,8 @@ private:
     void showPreview(const QString& path);
 
     QLabel* preview_;
+    QString previewed_;
+    QList<QItemSelectionModel*> watched_;
 };
 
 // A picture file read small for a preview: at most `side` x `side`, in

@@ -214,6 +214,9 @@ void ChooserTest::photoRoad() {
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QVERIFY(!form->isVisible());
     QVERIFY(!form->transBil);
+    // Nothing of the photo is kept while the form is hidden, no undo copy either.
+    QVERIFY(form->image()->Picture().Empty());
+    QVERIFY(!form->image()->CanUndo());
     QImage saved;
     QVERIFY(picturecodecs::readBmp(form->pictureFilename, saved));
     QCOMPARE(saved, preview);

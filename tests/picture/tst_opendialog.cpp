@@ -47,6 +47,13 @@ void OpenDialogTest::previewFollowsTheMarkedFile() {
     QCOMPARE(shown.size(), QSize(160, 120));
     emit dialog.currentChanged(dir.path());
     QVERIFY(dialog.preview()->pixmap().isNull());
+
+    // Marked by name, as typing it does, without becoming the current file.
+    const QString square = dir.path() + "/kvadrat.bmp";
+    QVERIFY(picturecodecs::writeBmp(square, plain(300, 300, qRgb(0, 128, 128))));
+    dialog.setDirectory(dir.path());
+    dialog.selectFile(square);
+    QTRY_COMPARE(dialog.preview()->pixmap().size(), QSize(160, 160));
 }
 
 void OpenDialogTest::previewImageSizes_data() {
