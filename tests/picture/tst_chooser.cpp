@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -412,6 +413,10 @@ void ChooserTest::figureRoadRoundTripThroughACard() {
     QVERIFY(!seenTicked); // the box keeps its state between uses
     QCOMPARE(readFile(folder + "/billedOpt.txt"), QByteArray("0\r\n19\r\n"));
     PictureChooser::setCurrent(nullptr);
+    // Closed as a user closes it, before its area goes.
+    QPointer<Twinform> closing(card);
+    card->close();
+    QTRY_VERIFY(closing.isNull());
 }
 
 void ChooserTest::missingCanvasIsReportedFormStaysOpen() {
