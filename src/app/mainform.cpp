@@ -202,6 +202,8 @@ QList<QWidget*> Tmainform::hintWindows() const {
     QList<QWidget*> windows{const_cast<Tmainform*>(this)};
     if (helpWindow_)
         windows << helpWindow_;
+    if (chooserWindow_)
+        windows << chooserWindow_;
     return windows;
 }
 

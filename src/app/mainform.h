@@ -39,6 +39,8 @@ public:
     // The windows opened by F1 and by the options command.
     void setHelpWindow(QWidget* window) { helpWindow_ = window; }
     void setOptionsWindow(QWidget* window) { optionsWindow_ = window; }
+    // The picture chooser, one of the windows whose hints follow the options.
+    void setPictureChooser(QWidget* window) { chooserWindow_ = window; }
 
     void HentOpt();
     void gemOpt() override;
@@ -96,5 +98,6 @@ private:
     const UserOptions* options_ = &designOptions_;
     QWidget* helpWindow_ = nullptr;
     QWidget* optionsWindow_ = nullptr;
+    QWidget* chooserWindow_ = nullptr;
     ReopenListBinding* binding_;
 };

@@ -4,6 +4,7 @@
 #include "info/infoform.h"
 #include "info/spform.h"
 #include "mainform.h"
+#include "picture/bilform.h"
 #include "platform/platform.h"
 #include "settings/optform.h"
 #include "storage/userfolders.h"
@@ -32,8 +33,12 @@ int runProgram(int argc, char** argv) {
     Tmainform mainform(folders, brugernavn);
     new info::Tinfform(&mainform);
     new info::Tspform(&mainform);
+    auto* chooser = new TBilForm(folders.ProgramDir, &mainform);
+    PictureChooser::setCurrent(chooser);
+    mainform.setPictureChooser(chooser);
     auto* help = new info::Tinfoform(folders.ProgramDir, folders.OptMappe, &mainform);
     mainform.setHelpWindow(help);
+    chooser->setHelpWindow(help);
     auto* options = new Toptform(mainform, &mainform);
     mainform.setUserOptions(options);
     mainform.setOptionsWindow(options);

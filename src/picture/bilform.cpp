@@ -1,0 +1,258 @@
+#include "bilform.h"
+
+#include "bilpage.h"
+#include "choosericons.h"
+#include "colourtable.h"
+#include "imagepic/imagepic.h"
+#include "info/dialogs.h"
+#include "info/infoform.h"
+#include "picturemaker.h"
+#include "pictureopendialog.h"
+#include "previewpicture.h"
+#include "toolkit/action.h"
+#include "toolkit/application.h"
+#include "toolkit/icons.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+const QString kKategori = QStringLiteral("Billede");
+const QString kFilFindesIkke = QStringLiteral("Fejl: Filen kunne ikke findes!");
+const QString kUkendt =
+    QStringLiteral("Fejl: Ukendt!\rEventuelt er filefternavnet ikke jpg, bmp eller ico!");
+const QString kVaelgFokus =
+    QStringLiteral("Vælg fokusområde i billedet!\rVed lille billede vælg \"Vælg alt\".");
+
+// A button's command: an error it did not catch ends the command and is
+// reported like every other uncaught error, never passed up through Qt.
+template <typename F> void reportingErrors(F&& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        toolkit::reportError(QString::fromStdString(e.what()));
+    }
+    toolkit::requestActionUpdate();
+}
+
+} // namespace
+
+TBilForm::TBilForm(const QString& ProgramDir, QWidget* parent)
+    : QDialog(parent), OpenDia(&PictureOpenDialog::chooseFile), ProgramDir_(ProgramDir),
+      page_(new BilPage(this)) {
+    setWindowTitle(QStringLiteral("Vælg billede"));
+    setSizeGripEnabled(true);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(10);
+    setFont(f);
+
+    newImage();
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(page_);
+    resize(867, 554);
+
+    createActions();
+    connectControls();
+}
+
+TBilForm::~TBilForm() {
+    if (PictureChooser::current() == this)
+        PictureChooser::setCurrent(nullptr);
+}
+
+void TBilForm::createActions() {
+    auto make = [this](const char* name, const QString& caption, const QString& hint,
+                       QKeyCombination key) {
+        auto* a = new toolkit::Action(kKategori, hint, QKeySequence(key), this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setText(caption);
+        addAction(a);
+        return a;
+    };
+    aHentBil = make("aHentBil", QStringLiteral("Hent"),
+                    QStringLiteral("Vælg billede fra disk: Ctrl+H"), Qt::CTRL | Qt::Key_H);
+    aSelBil = make("aSelBil", QStringLiteral("Vælg alt"),
+                   QStringLiteral("Vælg hele billedet: Ctlr+A"), Qt::CTRL | Qt::Key_A);
+    aTilpasBil = make("aTilpasBil", QStringLiteral("Fremstil"),
+                      QStringLiteral("Fremstil det færdige billede: Ctrl+T"), Qt::CTRL | Qt::Key_T);
+    aGemBil = make("aGemBil", QStringLiteral("Gem billede og luk"),
+                   QStringLiteral("Gem og indfør billede: Ctrl+G"), Qt::CTRL | Qt::Key_G);
+    aInfo = make("aInfo", QString(), QStringLiteral("Information: Ctrl+I"), Qt::CTRL | Qt::Key_I);
+
+    aHentBil->setIcon(picture::chooserIcon(picture::ChooserIcon::Hent));
+    aSelBil->setIcon(picture::chooserIcon(picture::ChooserIcon::VaelgAlt));
+    aTilpasBil->setIcon(picture::chooserIcon(picture::ChooserIcon::Fremstil));
+    aGemBil->setIcon(toolkit::icon(toolkit::Icon::Save));
+    aInfo->setIcon(toolkit::icon(toolkit::Icon::Info));
+
+    aHentBil->onExecute([this] { aHentBilExecute(); });
+    aSelBil->onExecute([this] { aSelBilExecute(); });
+    aSelBil->onUpdate([this] { return BilledHentet_ && !BilledTilpasset_; });
+    aTilpasBil->onExecute([this] { aTilpasBilExecute(); });
+    aTilpasBil->onUpdate([this] { return FokusOprettet_; });
+    aGemBil->onExecute([this] { aGemBilExecute(); });
+    aGemBil->onUpdate([this] { return BilledTilpasset_; });
+    aInfo->onExecute([this] { aInfoExecute(); });
+
+    page_->hentButton->setDefaultAction(aHentBil);
+    page_->selButton->setDefaultAction(aSelBil);
+    page_->tilpasButton->setDefaultAction(aTilpasBil);
+    page_->gemButton->setDefaultAction(aGemBil);
+    page_->infHisBut->setDefaultAction(aInfo);
+}
+
+// Every closing starts the next showing with a fresh paint control, so the
+// photo of the last use and its undo copies are not kept while the form is
+// hidden.
+void TBilForm::newImage() {
+    TImagePic* old = Image_;
+    Image_ = new TImagePic(this);
+    Image_->SetAutoDim(true);
+    Image_->SetFocusType(ftNormal);
+    Image_->SetToolNr(0);
+    Image_->OnFocusEnd = [this](QObject*, const TRect&) { ImageFocusEnd(); };
+    Image_->OnMusPos = [this](QObject*, int X, int Y) { ImageMusPos(X, Y); };
+    page_->setImage(Image_);
+    delete old; // after its view
+}
+
+void TBilForm::connectControls() {
+    connect(page_->ddFarver, &QMenu::triggered, this,
+            [this](QAction* item) { BgFarve_ = setBgFarve(item->data().toInt()); });
+    connect(page_->farveButton, &QToolButton::clicked, this,
+            [this] { reportingErrors([this] { makeColorBil(); }); });
+}
+
+bool TBilForm::choosePicture(const QString& pictureFile, int& colourIndex, bool& transparent) {
+    pictureFilename = pictureFile;
+    setColourIndex(colourIndex);
+    if (exec() != QDialog::Accepted)
+        return false;
+    colourIndex = colIndex_;
+    transparent = transBil;
+    return true;
+}
+
+void TBilForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TBilForm::FormShow() {
+    BilledHentet_ = false;
+    FokusOprettet_ = false;
+    BilledTilpasset_ = false;
+    BgFarve_ = setBgFarve(colIndex_);
+    Image_->SetPicture(static_cast<const Bitmap*>(nullptr));
+    page_->firstBil->clear();
+    for (QLabel* panel : page_->panels)
+        panel->clear();
+    toolkit::requestActionUpdate();
+}
+
+std::optional<TColor> TBilForm::setBgFarve(int i) {
+    colIndex_ = i & 0xFF;
+    const QIcon swatch = picture::farveSwatch(colIndex_);
+    page_->colButton->setIcon(swatch);
+    page_->farveButton->setIcon(swatch);
+    return picture::farveVaerdi(colIndex_);
+}
+
+void TBilForm::aHentBilExecute() {
+    BilledHentet_ = false;
+    const QString file = OpenDia(this);
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo::exists(file)) {
+        info::inform(kFilFindesIkke);
+        return;
+    }
+    if (!Image_->LoadBitmap(file)) {
+        // The failed load emptied the picture: there is no region left to make.
+        FokusOprettet_ = false;
+        info::inform(kUkendt);
+        return;
+    }
+    BilledHentet_ = true;
+    FokusOprettet_ = false;
+    BilledTilpasset_ = false;
+    info::inform(kVaelgFokus);
+}
+
+void TBilForm::ImageFocusEnd() {
+    Image_->CutToFocus();
+    FokusOprettet_ = true;
+    toolkit::requestActionUpdate();
+}
+
+void TBilForm::aSelBilExecute() {
+    Image_->SelectAlt();
+    FokusOprettet_ = true;
+}
+
+void TBilForm::aTilpasBilExecute() {
+    const picture::Fremstillet made = picture::fotoBillede(
+        *Image_, BgFarve_, page_->circleCheck->isChecked(), ProgramDir_ + "circle.bmp");
+    if (made.transparent)
+        page_->firstBil->setTransparent(*made.transparent);
+    page_->firstBil->setPicture(made.billede);
+    FokusOprettet_ = false;
+    BilledTilpasset_ = true;
+}
+
+void TBilForm::makeColorBil() {
+    const picture::Fremstillet made = picture::farveFigur(ProgramDir_ + "onlyColor.bmp", BgFarve_,
+                                                          page_->circleCheck->isChecked());
+    page_->firstBil->setTransparent(made.transparent.value_or(false));
+    page_->firstBil->setPicture(made.billede);
+    BilledTilpasset_ = true;
+}
+
+void TBilForm::aGemBilExecute() {
+    transBil = page_->circleCheck->isChecked();
+    picture::gemBillede(pictureFilename, page_->firstBil->picture());
+    accept();
+}
+
+void TBilForm::aInfoExecute() {
+    if (!help_)
+        return;
+    help_->vis();
+    help_->visHjemmeside(QStringLiteral("Indsæt billede"));
+    keepHelpUsable(true);
+}
+
+// A modal chooser blocks every other window of the program, the help it
+// opened included, unless the help window hangs on the chooser while it is
+// shown; it goes back to the main window when the chooser closes.
+void TBilForm::keepHelpUsable(bool whileShown) {
+    if (!help_ || !help_->windowHandle() || !windowHandle())
+        return;
+    QWindow* helpWindow = help_->windowHandle();
+    if (whileShown) {
+        helpWindow->setTransientParent(windowHandle());
+    } else if (helpWindow->transientParent() == windowHandle()) {
+        QWidget* owner = help_->parentWidget();
+        helpWindow->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+    }
+}
+
+void TBilForm::done(int result) {
+    keepHelpUsable(false);
+    QDialog::done(result);
+    newImage();
+}
+
+void TBilForm::ImageMusPos(int X, int Y) {
+    page_->panels[0]->setText(QStringLiteral("X: ") + QString::number(X));
+    page_->panels[1]->setText(QStringLiteral("Y: ") + QString::number(Y));
+}

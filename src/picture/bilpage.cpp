@@ -1,0 +1,156 @@
+#include "bilpage.h"
+
+#include "colourtable.h"
+#include "imagepic/imagepicview.h"
+#include "previewpicture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* commandButton(QWidget* parent, bool wide = true) {
+    auto* b = new QToolButton(parent);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setIconSize(QSize(16, 16));
+    if (wide)
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+QGroupBox* block(const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->setSpacing(4);
+    return box;
+}
+
+QHBoxLayout* pair(QWidget* left, QWidget* right) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(left);
+    row->addWidget(right);
+    return row;
+}
+
+} // namespace
+
+BilPage::BilPage(QWidget* parent) : QWidget(parent) {
+    createControls();
+    buildColourMenu();
+
+    auto* centre = new QHBoxLayout;
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->setSpacing(0);
+    centre->addWidget(leftColumn());
+    centre->addWidget(ScrollBox, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addLayout(centre, 1);
+    page->addWidget(bottomBar());
+}
+
+void BilPage::createControls() {
+    infHisBut = new QToolButton(this);
+    infHisBut->setAutoRaise(true);
+    infHisBut->setIconSize(QSize(22, 22));
+
+    circleCheck = new QCheckBox(QStringLiteral("Rundt billede"), this);
+    circleCheck->setToolTip(QStringLiteral("Hvis ikke valgt bliver billedet kvadratisk"));
+    circleCheck->setChecked(true);
+
+    firstBil = new PreviewPicture(this);
+    firstBil->setToolTip(QStringLiteral("Endelig billedstørrelse"));
+
+    hentButton = commandButton(this);
+    // Side by side in the narrow column: the caption goes under the picture.
+    selButton = commandButton(this);
+    selButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tilpasButton = commandButton(this);
+    tilpasButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    colButton = commandButton(this, false);
+    colButton->setObjectName(QStringLiteral("colButton"));
+    colButton->setPopupMode(QToolButton::MenuButtonPopup);
+    colButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    colButton->setIconSize(QSize(24, 24));
+    colButton->setToolTip(QStringLiteral("Vælg baggrundsfarve"));
+    // Its main part opens the menu too: the button has no command of its own.
+    connect(colButton, &QToolButton::clicked, colButton, &QToolButton::showMenu);
+
+    farveButton = commandButton(this);
+    farveButton->setObjectName(QStringLiteral("farveButton"));
+    farveButton->setText(QStringLiteral("Fremstil"));
+    farveButton->setToolTip(QStringLiteral("Fremstil rund eller firkantet farvefigur"));
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setBackgroundRole(QPalette::Dark);
+
+    infoBar = new QStatusBar(this);
+    infoBar->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i)
+        panels[i] = new QLabel(infoBar);
+    gemButton = commandButton(this, false);
+}
+
+void BilPage::setImage(TImagePic* image) {
+    Image = new ImagePicView(image);
+    ScrollBox->setWidget(Image); // deletes the old view
+}
+
+void BilPage::buildColourMenu() {
+    ddFarver = new QMenu(this);
+    ddFarver->setObjectName(QStringLiteral("ddFarver"));
+    for (int i = 0; i < picture::kFarveAntal; ++i) {
+        const picture::Farve& f = picture::farve(i);
+        QAction* item = ddFarver->addAction(picture::farveSwatch(i), QString::fromUtf8(f.caption));
+        item->setObjectName(QString::fromLatin1(f.item));
+        item->setData(i);
+    }
+    colButton->setMenu(ddFarver);
+}
+
+QWidget* BilPage::leftColumn() {
+    auto* column = new QWidget(this);
+    column->setFixedWidth(kLeftColumnWidth);
+    auto* l = new QVBoxLayout(column);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(infHisBut);
+    top->addWidget(circleCheck, 1);
+    l->addLayout(top);
+    l->addWidget(firstBil, 0, Qt::AlignHCenter);
+    l->addStretch(1);
+
+    QGroupBox* billede = block(QStringLiteral("Indsæt billede"), column);
+    billede->layout()->addWidget(hentButton);
+    static_cast<QVBoxLayout*>(billede->layout())->addLayout(pair(selButton, tilpasButton));
+    l->addWidget(billede);
+
+    QGroupBox* figur = block(QStringLiteral("Indsæt figur"), column);
+    static_cast<QVBoxLayout*>(figur->layout())->addLayout(pair(colButton, farveButton));
+    l->addWidget(figur);
+    return column;
+}
+
+QWidget* BilPage::bottomBar() {
+    const int widths[3] = {50, 50, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (widths[i] > 0)
+            panels[i]->setFixedWidth(widths[i]);
+        infoBar->addWidget(panels[i], widths[i] > 0 ? 0 : 1);
+    }
+    infoBar->addPermanentWidget(gemButton);
+    return infoBar;
+}

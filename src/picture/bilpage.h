@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+class ImagePicView;
+class PreviewPicture;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QStatusBar;
+class QToolButton;
+class TImagePic;
+
+// The controls of the picture chooser and their places; the form gives them
+// their commands.
+//
+//   +-- 165 px ---------+--------------------------------------+
+//   | [i] [x] Rundt     |                                      |
+//   |     +-------+     |   scroll area with the paint view    |
+//   |     |firstBil     |                                      |
+//   |     +-------+     |                                      |
+//   | Indsæt billede    |                                      |
+//   |  [Hent]           |                                      |
+//   |  [Vælg alt][Frem] |                                      |
+//   | Indsæt figur      |                                      |
+//   |  [col v][Fremstil]|                                      |
+//   +-------------------+--------------------------------------+
+//   | X: | Y: |                              [Gem billede og luk]|
+class BilPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLeftColumnWidth = 165;
+
+    explicit BilPage(QWidget* parent = nullptr);
+
+    // Shows `image` in the scroll area, in a new view; the old view goes.
+    void setImage(TImagePic* image);
+
+    QToolButton* infHisBut;
+    QCheckBox* circleCheck;
+    PreviewPicture* firstBil;
+    QToolButton* hentButton;
+    QToolButton* selButton;
+    QToolButton* tilpasButton;
+    QToolButton* colButton;
+    QToolButton* farveButton;
+    QMenu* ddFarver;
+    QScrollArea* ScrollBox;
+    ImagePicView* Image = nullptr;
+    QStatusBar* infoBar;
+    QLabel* panels[3];
+    QToolButton* gemButton;
+
+private:
+    void createControls();
+    void buildColourMenu();
+    QWidget* leftColumn();
+    QWidget* bottomBar();
+};

@@ -1,0 +1,80 @@
+#include "picturemaker.h"
+
+#include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/imagepic.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace picture {
+namespace {
+
+[[noreturn]] void fejl(const QString& text) {
+    throw std::runtime_error(text.toStdString());
+}
+
+void figurPen(Canvas& c, std::optional<TColor> bgFarve) {
+    c.Pen = CanvasPen{};
+    c.Pen.Color = kBlack;
+    c.Brush.Style = bgFarve ? BrushStyle::Solid : BrushStyle::Clear;
+    c.Brush.Color = bgFarve.value_or(kWhite);
+}
+
+QImage laesBmp(const QString& path) {
+    QImage image;
+    if (!picturecodecs::readBmp(path, image) || image.isNull())
+        fejl(QStringLiteral("Filen \"%1\" kunne ikke læses som billede.")
+                 .arg(QDir::toNativeSeparators(path)));
+    return image;
+}
+
+} // namespace
+
+Fremstillet fotoBillede(TImagePic& image, std::optional<TColor> bgFarve, bool rundt,
+                        const QString& circleFile) {
+    Bitmap bm(kSide, kSide);
+    figurPen(bm.canvas(), bgFarve);
+    bm.canvas().Rectangle(0, 0, kSide, kSide);
+
+    if (image.Height() < image.Width())
+        image.ScaleWidth(kSide);
+    else
+        image.ScaleHeight(kSide);
+    bm.canvas().Draw(0, 0, image.Picture().Image());
+
+    Fremstillet result;
+    if (!rundt) {
+        result.transparent = false;
+    } else if (QFileInfo::exists(circleFile)) {
+        Bitmap mask;
+        mask.Assign(laesBmp(circleFile));
+        TImagePicture::TransKopierBitmap(mask, bm, kWhite);
+        result.transparent = true;
+    }
+    result.billede = bm.Image();
+    return result;
+}
+
+Fremstillet farveFigur(const QString& onlyColorFile, std::optional<TColor> bgFarve, bool rundt) {
+    if (!QFileInfo::exists(onlyColorFile))
+        fejl(QStringLiteral("Filen \"%1\" findes ikke.")
+                 .arg(QDir::toNativeSeparators(onlyColorFile)));
+    Bitmap bm;
+    bm.Assign(laesBmp(onlyColorFile));
+    Canvas& c = bm.canvas();
+    figurPen(c, bgFarve);
+    if (rundt)
+        c.Ellipse(20, 20, 82, 82);
+    else
+        c.Rectangle(0, 0, 111, 111);
+    return {bm.Image(), rundt};
+}
+
+void gemBillede(const QString& path, const QImage& billede) {
+    if (!picturecodecs::writeBmp(path, billede))
+        fejl(QStringLiteral("Billedet kunne ikke gemmes som \"%1\".")
+                 .arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace picture

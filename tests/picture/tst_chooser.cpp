@@ -1,0 +1,467 @@
+#include "card/cardhost.h"
+#include "card/cardpage.h"
+#include "card/personpicture.h"
+#include "card/winform.h"
+#include "chooserfixture.h"
+#include "dialogdriver.h"
+#include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/imagepic.h"
+#include "imagepic/imagepicview.h"
+#include "info/infoform.h"
+#include "picture/bilform.h"
+#include "picture/bilpage.h"
+#include "picture/colourtable.h"
+#include "picture/previewpicture.h"
+#include "sandbox.h"
+#include "toolkit/action.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+const QString kVaelgFokus =
+    QStringLiteral("Vælg fokusområde i billedet!\nVed lille billede vælg \"Vælg alt\".");
+const QString kFilFindesIkke = QStringLiteral("Fejl: Filen kunne ikke findes!");
+const QString kUkendt =
+    QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!");
+
+// The enabled state of Hent, Vælg alt, Fremstil and Gem billede og luk.
+QString states(const TBilForm& f) {
+    QString s;
+    for (const QAction* a : {f.aHentBil, f.aSelBil, f.aTilpasBil, f.aGemBil})
+        s += a->isEnabled() ? '1' : '0';
+    return s;
+}
+
+QRgb at(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
+// Runs a command the way a user can: once its update handler enabled it.
+bool run(QAction* a) {
+    if (!QTest::qWaitFor([a] { return a->isEnabled(); }, 2000))
+        return false;
+    a->trigger();
+    return true;
+}
+
+// Runs `act` once `w` is on the screen (inside its modal loop).
+void whenShown(QWidget* w, std::function<void()> act) {
+    QTimer::singleShot(10, w, [w, act] {
+        if (w->isVisible() && QApplication::activeModalWidget() == w)
+            act();
+        else
+            whenShown(w, act);
+    });
+}
+
+// A main window as a card sees it, doing nothing.
+class QuietHost : public CardHost {
+public:
+    QString mappe;
+    QString caption;
+    QString winCaption() const override { return caption; }
+    bool winHint() const override { return true; }
+    QString KontaktMappe() const override { return mappe; }
+    void InsertTab() override {}
+    void SetTCindex() override {}
+    void fokusTab(const QString&) override {}
+    void CloseTab(const QString&) override {}
+};
+
+} // namespace
+
+class ChooserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void actionsAsDesigned_data();
+    void actionsAsDesigned();
+    void photoRoad_data();
+    void photoRoad();
+    void markingWithTheMouse();
+    void hentThatBringsNoPhoto_data();
+    void hentThatBringsNoPhoto();
+    void roundPictureShownTransparentSavedAsTicked();
+    void missingCircleMakesSquareSilently();
+    void colourMenu();
+    void figureRoadRoundTripThroughACard();
+    void missingCanvasIsReportedFormStaysOpen();
+    void failedSaveIsReportedFormStaysOpen();
+    void helpOpensAtItsPage();
+
+private:
+    // A photo file in the test's folder.
+    QString photo(int w, int h, const QString& name = "foto.bmp");
+    // "Hent" of `file`, answering the message.
+    QString hent(const QString& file);
+
+    ProgramFolder* program = nullptr;
+    QTemporaryDir* dir = nullptr;
+    TBilForm* form = nullptr;
+    QString nextFile;
+};
+
+void ChooserTest::init() {
+    program = new ProgramFolder;
+    dir = new QTemporaryDir;
+    form = new TBilForm(program->path());
+    form->OpenDia = [this](QWidget*) { return nextFile; };
+    form->pictureFilename = dir->path() + "/kontaktbillede.bmp";
+}
+
+void ChooserTest::cleanup() {
+    delete form;
+    delete dir;
+    delete program;
+}
+
+QString ChooserTest::photo(int w, int h, const QString& name) {
+    const QString file = dir->path() + "/" + name;
+    if (!picturecodecs::writeBmp(file, patterned(w, h)))
+        qFatal("cannot write the photo");
+    return file;
+}
+
+QString ChooserTest::hent(const QString& file) {
+    nextFile = file;
+    QString seen;
+    answerNextDialog(1, false, &seen);
+    form->aHentBil->trigger();
+    return seen;
+}
+
+void ChooserTest::actionsAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("hent") << "aHentBil"
+                          << "Hent"
+                          << "Vælg billede fra disk: Ctrl+H" << QKeySequence("Ctrl+H");
+    QTest::newRow("vaelg-alt") << "aSelBil"
+                               << "Vælg alt"
+                               << "Vælg hele billedet: Ctlr+A" << QKeySequence("Ctrl+A");
+    QTest::newRow("fremstil") << "aTilpasBil"
+                              << "Fremstil"
+                              << "Fremstil det færdige billede: Ctrl+T" << QKeySequence("Ctrl+T");
+    QTest::newRow("gem") << "aGemBil"
+                         << "Gem billede og luk"
+                         << "Gem og indfør billede: Ctrl+G" << QKeySequence("Ctrl+G");
+    QTest::newRow("info") << "aInfo"
+                          << ""
+                          << "Information: Ctrl+I" << QKeySequence("Ctrl+I");
+}
+
+void ChooserTest::actionsAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(QKeySequence, key);
+    auto* a = form->findChild<QAction*>(name);
+    QVERIFY(a);
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->toolTip(), hint);
+    QCOMPARE(a->shortcut(), key);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Vælg billede"));
+}
+
+void ChooserTest::photoRoad_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("scaled");
+    QTest::newRow("landscape") << QSize(400, 300) << QSize(149, 112);
+    QTest::newRow("portrait") << QSize(300, 400) << QSize(112, 149);
+    QTest::newRow("square") << QSize(240, 240) << QSize(112, 112);
+}
+
+// Hent, Vælg alt, Fremstil, Gem billede og luk, with the commands enabled
+// at each step as the road goes.
+void ChooserTest::photoRoad() {
+    QFETCH(QSize, size);
+    QFETCH(QSize, scaled);
+    form->page()->circleCheck->setChecked(false);
+    form->show();
+    QTRY_COMPARE(states(*form), QString("1000"));
+    QVERIFY(form->aInfo->isEnabled());
+
+    QCOMPARE(hent(photo(size.width(), size.height())), kVaelgFokus);
+    QTRY_COMPARE(states(*form), QString("1100"));
+    QCOMPARE(form->image()->Width(), size.width());
+
+    QVERIFY(run(form->aSelBil));
+    QTRY_COMPARE(states(*form), QString("1110"));
+    QCOMPARE(form->image()->Picture().Image(), patterned(size.width(), size.height()));
+
+    QVERIFY(run(form->aTilpasBil));
+    QTRY_COMPARE(states(*form), QString("1001"));
+    QCOMPARE(QSize(form->image()->Width(), form->image()->Height()), scaled);
+    QCOMPARE(form->page()->Image->size(), scaled);
+    const QImage preview = form->page()->firstBil->picture();
+    QCOMPARE(preview, form->image()->Picture().Image().copy(0, 0, 112, 112));
+    QVERIFY(!form->page()->firstBil->isTransparent());
+
+    QVERIFY(run(form->aGemBil));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->transBil);
+    // Nothing of the photo is kept while the form is hidden, no undo copy either.
+    QVERIFY(form->image()->Picture().Empty());
+    QVERIFY(!form->image()->CanUndo());
+    QImage saved;
+    QVERIFY(picturecodecs::readBmp(form->pictureFilename, saved));
+    QCOMPARE(saved, preview);
+
+    // The next showing starts empty.
+    form->show();
+    QTRY_COMPARE(states(*form), QString("1000"));
+    QVERIFY(form->image()->Picture().Empty());
+    QVERIFY(form->page()->firstBil->picture().isNull());
+}
+
+void ChooserTest::markingWithTheMouse() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    hent(photo(400, 300));
+    ImagePicView* view = form->page()->Image;
+    QTRY_COMPARE(view->size(), QSize(400, 300));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    QMouseEvent move(QEvent::MouseMove, QPointF(170, 130), view->mapToGlobal(QPointF(170, 130)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(170, 130));
+    QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 170"));
+    QCOMPARE(form->page()->panels[1]->text(), QStringLiteral("Y: 130"));
+    QVERIFY(form->FokusOprettet());
+    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 30, 150, 100));
+    QTRY_COMPARE(view->size(), QSize(150, 100));
+    QTRY_COMPARE(states(*form), QString("1110"));
+
+    // Marking again crops the cropped picture further.
+    form->image()->MouseDown(Qt::LeftButton, Qt::NoModifier, 10, 10);
+    form->image()->MouseMove(Qt::NoModifier, 60, 50);
+    form->image()->MouseUp(Qt::LeftButton, Qt::NoModifier, 60, 50);
+    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(30, 40, 50, 40));
+}
+
+void ChooserTest::hentThatBringsNoPhoto_data() {
+    QTest::addColumn<QString>("file"); // "" cancels; "garbage" is not a picture
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("photoKept");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("cancelled") << ""
+                               << "" << true << "1010";
+    QTest::newRow("file-missing") << "gone.jpg" << kFilFindesIkke << true << "1010";
+    // A failed load leaves no photo, so nothing to make either.
+    QTest::newRow("not-a-picture") << "garbage" << kUkendt << false << "1000";
+}
+
+// After a photo was loaded and marked, a "Hent" that brings no new photo.
+void ChooserTest::hentThatBringsNoPhoto() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(bool, photoKept);
+    QFETCH(QString, after);
+    form->show();
+    hent(photo(200, 150));
+    QVERIFY(run(form->aSelBil));
+    QTRY_COMPARE(states(*form), QString("1110"));
+
+    QString path;
+    if (file == "garbage") {
+        path = dir->path() + "/broken.jpg";
+        writeFile(path, "not a JPEG at all");
+    } else if (!file.isEmpty()) {
+        path = dir->path() + "/" + file;
+    }
+    nextFile = path;
+    QString seen;
+    if (!message.isEmpty())
+        answerNextDialog(1, false, &seen);
+    form->aHentBil->trigger();
+    QCOMPARE(seen, message);
+    QVERIFY(!form->BilledHentet());
+    QTRY_COMPARE(states(*form), after);
+    QCOMPARE(form->image()->Picture().Image() == patterned(200, 150), photoKept);
+}
+
+void ChooserTest::roundPictureShownTransparentSavedAsTicked() {
+    form->show();
+    QVERIFY(form->page()->circleCheck->isChecked()); // ticked from the start
+    hent(photo(300, 300));
+    QVERIFY(run(form->aSelBil));
+    QVERIFY(run(form->aTilpasBil));
+    PreviewPicture* firstBil = form->page()->firstBil;
+    QVERIFY(firstBil->isTransparent());
+    const QImage shown = firstBil->shown().toImage();
+    QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(shown.pixel(56, 56)), 255);
+    QCOMPARE(at(firstBil->picture(), 0, 0), kMaskColour);
+
+    // Unticked before saving: stored round, to be shown opaque.
+    form->page()->circleCheck->setChecked(false);
+    QVERIFY(run(form->aGemBil));
+    QVERIFY(!form->transBil);
+    QImage saved;
+    QVERIFY(picturecodecs::readBmp(form->pictureFilename, saved));
+    QCOMPARE(at(saved, 111, 111), kMaskColour);
+    form->page()->circleCheck->setChecked(true);
+}
+
+void ChooserTest::missingCircleMakesSquareSilently() {
+    delete form;
+    ProgramFolder noCircle(false, true);
+    form = new TBilForm(noCircle.path());
+    form->OpenDia = [this](QWidget*) { return nextFile; };
+    form->show();
+    hent(photo(112, 112));
+    QVERIFY(run(form->aSelBil));
+    QVERIFY(run(form->aTilpasBil)); // no message: no dialog to answer
+    QVERIFY(form->BilledTilpasset());
+    QCOMPARE(form->page()->firstBil->picture(), patterned(112, 112));
+    QVERIFY(!form->page()->firstBil->isTransparent());
+}
+
+void ChooserTest::colourMenu() {
+    QMenu* menu = form->page()->ddFarver;
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 20);
+    QCOMPARE(items.first()->objectName(), QStringLiteral("m01"));
+    QCOMPARE(items.first()->text(), QStringLiteral("Beige"));
+    QCOMPARE(items[7]->text(), QStringLiteral("Himmelblå"));
+    QCOMPARE(items.last()->objectName(), QStringLiteral("m20"));
+    QCOMPARE(items.last()->text(), QStringLiteral("Turkis"));
+    QCOMPARE(form->page()->colButton->menu(), menu);
+
+    form->setColourIndex(3);
+    form->show();
+    QCOMPARE(form->BgFarve(), std::optional<TColor>(rgbColor(0, 192, 192)));
+    items.last()->trigger();
+    QCOMPARE(form->colourIndex(), 19);
+    QCOMPARE(form->BgFarve(), std::optional<TColor>(rgbColor(0, 128, 128)));
+    const QImage swatch = picture::farveSwatch(19).pixmap(16, 16).toImage();
+    QCOMPARE(form->page()->colButton->icon().pixmap(16, 16).toImage(), swatch);
+    QCOMPARE(form->page()->farveButton->icon().pixmap(16, 16).toImage(), swatch);
+
+    // The index is taken as a byte; outside the table there is no colour.
+    QCOMPARE(form->setBgFarve(256 + 19), std::optional<TColor>(rgbColor(0, 128, 128)));
+    QCOMPARE(form->colourIndex(), 19);
+    QVERIFY(!form->setBgFarve(20));
+    QVERIFY(form->page()->colButton->icon().isNull());
+}
+
+// The figure road from a card's picture, and the card's next opening of the
+// chooser showing the colour chosen.
+void ChooserTest::figureRoadRoundTripThroughACard() {
+    PictureChooser::setCurrent(form);
+    QMdiArea area;
+    area.resize(700, 600);
+    area.show();
+    QuietHost host;
+    host.mappe = dir->path() + "/";
+    host.caption = "Eva";
+    QDir().mkpath(host.mappe + "Eva");
+    auto* card = new Twinform(host);
+    area.addSubWindow(card);
+    card->show();
+    PersonPicture* pic = card->page()->personBillede;
+
+    whenShown(form, [this] {
+        form->page()->ddFarver->findChild<QAction*>("m20")->trigger();
+        form->page()->circleCheck->setChecked(false);
+        QTest::mouseClick(form->page()->farveButton, Qt::LeftButton);
+        if (!run(form->aGemBil))
+            form->reject();
+    });
+    QTest::mouseClick(pic, Qt::LeftButton);
+    const QString folder = host.mappe + "Eva";
+    QCOMPARE(readFile(folder + "/billedOpt.txt"), QByteArray("0\r\n19\r\n"));
+    QCOMPARE(card->farveImageIndex, 19);
+    QVERIFY(pic->hasPicture());
+    QVERIFY(!pic->isTransparent());
+    QImage saved;
+    QVERIFY(picturecodecs::readBmp(folder + "/kontaktbillede.bmp", saved));
+    QCOMPARE(saved.size(), QSize(112, 112));
+    QCOMPARE(at(saved, 0, 0), QRgb(0xFF000000));
+    QCOMPARE(at(saved, 50, 50), kTurkis);
+
+    int seenIndex = -1;
+    std::optional<TColor> seenColour;
+    bool seenTicked = true;
+    QImage seenSwatch;
+    whenShown(form, [&] {
+        seenIndex = form->colourIndex();
+        seenColour = form->BgFarve();
+        seenTicked = form->page()->circleCheck->isChecked();
+        seenSwatch = form->page()->colButton->icon().pixmap(16, 16).toImage();
+        form->reject();
+    });
+    QTest::mouseClick(pic, Qt::LeftButton);
+    QCOMPARE(seenIndex, 19);
+    QCOMPARE(seenColour, std::optional<TColor>(rgbColor(0, 128, 128)));
+    QCOMPARE(seenSwatch, picture::farveSwatch(19).pixmap(16, 16).toImage());
+    QVERIFY(!seenTicked); // the box keeps its state between uses
+    QCOMPARE(readFile(folder + "/billedOpt.txt"), QByteArray("0\r\n19\r\n"));
+    PictureChooser::setCurrent(nullptr);
+    // Closed as a user closes it, before its area goes.
+    QPointer<Twinform> closing(card);
+    card->close();
+    QTRY_VERIFY(closing.isNull());
+}
+
+void ChooserTest::missingCanvasIsReportedFormStaysOpen() {
+    delete form;
+    ProgramFolder noCanvas(true, false);
+    form = new TBilForm(noCanvas.path());
+    form->show();
+    QString error;
+    acceptNextMessageBox(&error);
+    QTest::mouseClick(form->page()->farveButton, Qt::LeftButton);
+    QVERIFY2(error.contains("onlyColor.bmp"), qPrintable(error));
+    QVERIFY(form->isVisible());
+    QVERIFY(!form->BilledTilpasset());
+    QVERIFY(form->page()->firstBil->picture().isNull());
+}
+
+void ChooserTest::failedSaveIsReportedFormStaysOpen() {
+    QString error;
+    bool stillOpen = false;
+    whenShown(form, [&] {
+        QTest::mouseClick(form->page()->farveButton, Qt::LeftButton);
+        acceptNextMessageBox(&error);
+        run(form->aGemBil);
+        stillOpen = form->isVisible();
+        form->reject();
+    });
+    int index = 4;
+    bool transparent = true;
+    QVERIFY(!form->choosePicture(dir->path() + "/gone/kontaktbillede.bmp", index, transparent));
+    QVERIFY(stillOpen);
+    QVERIFY2(error.contains("kontaktbillede.bmp"), qPrintable(error));
+    QCOMPARE(index, 4);
+    QVERIFY(transparent);
+}
+
+void ChooserTest::helpOpensAtItsPage() {
+    QTemporaryDir opt;
+    info::Tinfoform help(kShippedProgram, opt.path() + "/");
+    form->setHelpWindow(&help);
+    form->show();
+    form->aInfo->trigger();
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.Web->source().fileName(), QStringLiteral("Indsæt billede.html"));
+    form->hide();
+}
+
+QTEST_MAIN(ChooserTest)
+#include "tst_chooser.moc"

@@ -1,0 +1,215 @@
+#include "chooserfixture.h"
+#include "imagepic/imagepic.h"
+#include "picture/colourtable.h"
+#include "picture/picturemaker.h"
+
+#include <QTest>
+
+using namespace picture;
+
+class MakerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedMasks();
+    void colourTable();
+    void photoSizes_data();
+    void photoSizes();
+    void roundMaskTakesTheCorners();
+    void missingCircleLeavesItSquare();
+    void unreadableCircleIsAnError();
+    void figures_data();
+    void figures();
+    void missingCanvasIsAnError();
+    void savesA24BitBitmap();
+    void failedSaveIsAnError();
+};
+
+namespace {
+
+// The photo road on a picture already cropped to `photo`.
+Fremstillet fromPhoto(const QImage& photo, bool rundt, const QString& circle,
+                      QSize* scaled = nullptr) {
+    TImagePic image;
+    image.SetAutoDim(true);
+    image.SetPicture(photo);
+    const Fremstillet made = fotoBillede(image, rgbColor(255, 0, 0), rundt, circle);
+    if (scaled)
+        *scaled = QSize(image.Width(), image.Height());
+    return made;
+}
+
+QRgb at(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
+} // namespace
+
+void MakerTest::shippedMasks() {
+    const QImage circle(kShippedProgram + "circle.bmp");
+    QCOMPARE(circle.size(), QSize(112, 112));
+    int white = 0, mask = 0;
+    for (int y = 0; y < 112; ++y)
+        for (int x = 0; x < 112; ++x)
+            (at(circle, x, y) == 0xFFFFFFFF ? white : mask) += 1;
+    QCOMPARE(white + mask, 112 * 112); // two colours, nothing else
+    QCOMPARE(at(circle, 0, 111), kMaskColour);
+    QCOMPARE(at(circle, 56, 56), QRgb(0xFFFFFFFF));
+    // A clean circle touching the four edges at their middles.
+    QCOMPARE(at(circle, 0, 56), QRgb(0xFFFFFFFF));
+    QCOMPARE(at(circle, 56, 111), QRgb(0xFFFFFFFF));
+    QCOMPARE(at(circle, 15, 15), kMaskColour);
+    QCOMPARE(at(circle, 16, 16), QRgb(0xFFFFFFFF));
+
+    const QImage canvas(kShippedProgram + "onlyColor.bmp");
+    QCOMPARE(canvas.size(), QSize(112, 112));
+    QImage plain(112, 112, QImage::Format_RGB32);
+    plain.fill(kCanvasColour);
+    QCOMPARE(canvas.convertToFormat(QImage::Format_RGB32), plain);
+}
+
+void MakerTest::colourTable() {
+    QCOMPARE(QString::fromUtf8(farve(0).caption), QStringLiteral("Beige"));
+    QCOMPARE(QString::fromUtf8(farve(19).caption), QStringLiteral("Turkis"));
+    QCOMPARE(QString::fromLatin1(farve(19).item), QStringLiteral("m20"));
+    QCOMPARE(farveVaerdi(19), std::optional<TColor>(rgbColor(0, 128, 128)));
+    QCOMPARE(farveVaerdi(2), std::optional<TColor>(rgbColor(0, 0, 155)));
+    QVERIFY(!farveVaerdi(20));
+    QVERIFY(!farveVaerdi(-1));
+    QVERIFY(!farveSwatch(19).isNull());
+    QVERIFY(farveSwatch(20).isNull());
+    // Each swatch shows its own colour in the middle.
+    for (int i = 0; i < kFarveAntal; ++i) {
+        const QImage swatch = farveSwatch(i).pixmap(16, 16).toImage();
+        const Farve& f = farve(i);
+        QCOMPARE(QColor(swatch.pixel(8, 8)), QColor(f.r, f.g, f.b));
+    }
+}
+
+void MakerTest::photoSizes_data() {
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QSize>("scaled");
+    QTest::newRow("landscape-400x300") << QSize(400, 300) << QSize(149, 112);
+    QTest::newRow("portrait-300x400") << QSize(300, 400) << QSize(112, 149);
+    QTest::newRow("square-200x200") << QSize(200, 200) << QSize(112, 112);
+    QTest::newRow("small-square-enlarged") << QSize(56, 56) << QSize(112, 112);
+}
+
+void MakerTest::photoSizes() {
+    QFETCH(QSize, photo);
+    QFETCH(QSize, scaled);
+    QSize control;
+    const Fremstillet made =
+        fromPhoto(patterned(photo.width(), photo.height()), false, QString(), &control);
+    QCOMPARE(control, scaled);
+    QCOMPARE(made.billede.size(), QSize(112, 112));
+    QCOMPARE(made.transparent, std::optional<bool>(false));
+    // The preview is the top-left 112x112 of the scaled photo.
+    TImagePic image;
+    image.SetAutoDim(true);
+    image.SetPicture(patterned(photo.width(), photo.height()));
+    photo.height() < photo.width() ? image.ScaleWidth(112) : image.ScaleHeight(112);
+    QCOMPARE(made.billede, image.Picture().Image().copy(0, 0, 112, 112));
+}
+
+void MakerTest::roundMaskTakesTheCorners() {
+    const QImage photo = patterned(150, 150);
+    const Fremstillet made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
+    QCOMPARE(made.transparent, std::optional<bool>(true));
+    for (QPoint corner : {QPoint(0, 0), QPoint(111, 0), QPoint(0, 111), QPoint(111, 111)})
+        QCOMPARE(at(made.billede, corner.x(), corner.y()), kMaskColour);
+    const Fremstillet square = fromPhoto(photo, false, kShippedProgram + "circle.bmp");
+    QCOMPARE(at(made.billede, 56, 56), at(square.billede, 56, 56));
+    QCOMPARE(at(made.billede, 1, 56), at(square.billede, 1, 56));
+}
+
+void MakerTest::missingCircleLeavesItSquare() {
+    ProgramFolder program(false, true);
+    const QImage photo = patterned(120, 120);
+    const Fremstillet made = fromPhoto(photo, true, program.path() + "circle.bmp");
+    QVERIFY(!made.transparent); // the preview keeps what it had
+    QCOMPARE(made.billede, fromPhoto(photo, false, QString()).billede);
+}
+
+void MakerTest::unreadableCircleIsAnError() {
+    ProgramFolder program(false, true);
+    QFile f(program.path() + "circle.bmp");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("BM not really");
+    f.close();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             fromPhoto(patterned(120, 120), true, program.path() + "circle.bmp"));
+}
+
+void MakerTest::figures_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("rundt");
+    QTest::newRow("turkis-square") << 19 << false;
+    QTest::newRow("turkis-circle") << 19 << true;
+    QTest::newRow("no-colour-square-outline-only") << 25 << false;
+}
+
+void MakerTest::figures() {
+    QFETCH(int, index);
+    QFETCH(bool, rundt);
+    const Fremstillet made =
+        farveFigur(kShippedProgram + "onlyColor.bmp", farveVaerdi(index), rundt);
+    const QImage& b = made.billede;
+    QCOMPARE(b.size(), QSize(112, 112));
+    QCOMPARE(made.transparent, std::optional<bool>(rundt));
+    const QRgb fill = index == 19 ? kTurkis : kCanvasColour;
+    if (rundt) {
+        // A 62-pixel circle in (20, 20)-(82, 82), the canvas colour around it.
+        QCOMPARE(at(b, 51, 51), fill);
+        QCOMPARE(at(b, 20, 51), QRgb(0xFF000000));
+        QCOMPARE(at(b, 81, 51), QRgb(0xFF000000));
+        QCOMPARE(at(b, 19, 51), kCanvasColour);
+        QCOMPARE(at(b, 82, 51), kCanvasColour);
+        QCOMPARE(at(b, 21, 21), kCanvasColour);
+        QCOMPARE(at(b, 0, 111), kCanvasColour);
+    } else {
+        // A square from (0, 0) to (111, 111): the last row and column stay canvas.
+        QCOMPARE(at(b, 0, 0), QRgb(0xFF000000));
+        QCOMPARE(at(b, 110, 110), QRgb(0xFF000000));
+        QCOMPARE(at(b, 55, 0), QRgb(0xFF000000));
+        QCOMPARE(at(b, 1, 1), fill);
+        QCOMPARE(at(b, 109, 109), fill);
+        QCOMPARE(at(b, 111, 50), kCanvasColour);
+        QCOMPARE(at(b, 50, 111), kCanvasColour);
+    }
+}
+
+void MakerTest::missingCanvasIsAnError() {
+    ProgramFolder program(true, false);
+    try {
+        farveFigur(program.path() + "onlyColor.bmp", rgbColor(0, 128, 128), true);
+        QFAIL("no error");
+    } catch (const std::runtime_error& e) {
+        QVERIFY(QString::fromStdString(e.what()).contains("onlyColor.bmp"));
+    }
+}
+
+void MakerTest::savesA24BitBitmap() {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/kontaktbillede.bmp";
+    const QImage made =
+        farveFigur(kShippedProgram + "onlyColor.bmp", farveVaerdi(19), false).billede;
+    gemBillede(file, made);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(int(quint8(bytes[28])), 24);
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), made);
+    // Saving again replaces the file.
+    gemBillede(file, fromPhoto(patterned(112, 112), false, QString()).billede);
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), patterned(112, 112));
+}
+
+void MakerTest::failedSaveIsAnError() {
+    QTemporaryDir dir;
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, gemBillede(dir.path() + "/gone/kontaktbillede.bmp",
+                                                            patterned(112, 112)));
+}
+
+QTEST_MAIN(MakerTest)
+#include "tst_maker.moc"

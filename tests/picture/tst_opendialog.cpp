@@ -1,0 +1,97 @@
+#include "imagepic/codecs/picturecodecs.h"
+#include "picture/pictureopendialog.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+class OpenDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void asDesigned();
+    void previewFollowsTheMarkedFile();
+    void previewImageSizes_data();
+    void previewImageSizes();
+};
+
+namespace {
+
+QImage plain(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+void OpenDialogTest::asDesigned() {
+    PictureOpenDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Hent billede"));
+    QCOMPARE(dialog.nameFilters(),
+             QStringList({"Alle (*.jpg *.bmp *.ico)", "JPEG Image File (*.jpg)", "Bitmaps (*.bmp)",
+                          "Icon (*.ico)"}));
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    QVERIFY(!(dialog.filter() & QDir::CaseSensitive));
+    QVERIFY(dialog.isSizeGripEnabled());
+}
+
+void OpenDialogTest::previewFollowsTheMarkedFile() {
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/FOTO.JPG";
+    QVERIFY(picturecodecs::writeJpeg(photo, plain(640, 480, qRgb(200, 40, 40)), 90));
+    PictureOpenDialog dialog;
+    emit dialog.currentChanged(photo);
+    const QPixmap shown = dialog.preview()->pixmap();
+    QCOMPARE(shown.size(), QSize(160, 120));
+    emit dialog.currentChanged(dir.path());
+    QVERIFY(dialog.preview()->pixmap().isNull());
+
+    // Marked by name, as typing it does, without becoming the current file.
+    const QString square = dir.path() + "/kvadrat.bmp";
+    QVERIFY(picturecodecs::writeBmp(square, plain(300, 300, qRgb(0, 128, 128))));
+    dialog.setDirectory(dir.path());
+    dialog.selectFile(square);
+    QTRY_COMPARE(dialog.preview()->pixmap().size(), QSize(160, 160));
+}
+
+void OpenDialogTest::previewImageSizes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("expected"); // 0 x 0: no preview
+    QTest::newRow("large-jpeg-decoded-small") << "a.jpg" << QSize(1600, 1200) << QSize(80, 60);
+    QTest::newRow("portrait-bitmap") << "b.bmp" << QSize(100, 400) << QSize(20, 80);
+    QTest::newRow("small-kept") << "c.BMP" << QSize(30, 20) << QSize(30, 20);
+    QTest::newRow("icon") << "d.ico" << QSize(32, 32) << QSize(32, 32);
+    QTest::newRow("not-a-picture") << "e.jpg" << QSize() << QSize(0, 0);
+    QTest::newRow("other-ending") << "f.png" << QSize(10, 10) << QSize(0, 0);
+}
+
+void OpenDialogTest::previewImageSizes() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QSize, expected);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/" + name;
+    const QImage picture = plain(qMax(1, size.width()), qMax(1, size.height()), qRgb(0, 90, 200));
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (!size.isValid()) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xFF\xD8 broken");
+    } else if (ext == "jpg") {
+        QVERIFY(picturecodecs::writeJpeg(file, picture, 80));
+    } else if (ext == "bmp") {
+        QVERIFY(picturecodecs::writeBmp(file, picture));
+    } else if (ext == "ico") {
+        QVERIFY(picturecodecs::writeIco(file, picture, plain(32, 32, qRgb(0, 0, 0))));
+    } else {
+        QVERIFY(picture.save(file));
+    }
+    const QImage preview = previewImage(file, 80);
+    QCOMPARE(preview.size(), expected);
+}
+
+QTEST_MAIN(OpenDialogTest)
+#include "tst_opendialog.moc"
