@@ -134,6 +134,12 @@ void Twinform::connectControls() {
 // The first show is handled once the outermost show is complete: while it
 // runs, the area may show the card again (maximised, like the card before it)
 // and only then reports it as its active card.
+// The sub-window's own destructor still reports state changes; by then this
+// card is gone, so nothing of it may hear them.
+Twinform::~Twinform() {
+    disconnect(this, &QMdiSubWindow::windowStateChanged, nullptr, nullptr);
+}
+
 void Twinform::setVisible(bool visible) {
     ++showDepth_;
     QMdiSubWindow::setVisible(visible);

@@ -25,6 +25,7 @@ class Twinform : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit Twinform(CardHost& host, QWidget* parent = nullptr);
+    ~Twinform() override;
 
     // True while what the card shows equals what is on disk.
     bool infoErGemt = false;

@@ -8,7 +8,7 @@
 #include "info/infoform.h"
 #include "picturemaker.h"
 #include "pictureopendialog.h"
-#include "previewpicture.h"
+#include "toolkit/picturebox.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/icons.h"
@@ -153,7 +153,7 @@ void TBilForm::FormShow() {
     BilledTilpasset_ = false;
     BgFarve_ = setBgFarve(colIndex_);
     Image_->SetPicture(static_cast<const Bitmap*>(nullptr));
-    page_->firstBil->clear();
+    page_->firstBil->setPicture(QImage());
     for (QLabel* panel : page_->panels)
         panel->clear();
     toolkit::requestActionUpdate();

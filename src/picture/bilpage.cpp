@@ -2,7 +2,7 @@
 
 #include "colourtable.h"
 #include "imagepic/imagepicview.h"
-#include "previewpicture.h"
+#include "toolkit/picturebox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -68,7 +68,7 @@ void BilPage::createControls() {
     circleCheck->setToolTip(QStringLiteral("Hvis ikke valgt bliver billedet kvadratisk"));
     circleCheck->setChecked(true);
 
-    firstBil = new PreviewPicture(this);
+    firstBil = new toolkit::PictureBox(112, false, this);
     firstBil->setToolTip(QStringLiteral("Endelig billedstørrelse"));
 
     hentButton = commandButton(this);

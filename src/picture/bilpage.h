@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class ImagePicView;
-class PreviewPicture;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -11,6 +10,9 @@ class QScrollArea;
 class QStatusBar;
 class QToolButton;
 class TImagePic;
+namespace toolkit {
+class PictureBox;
+}
 
 // The controls of the picture chooser and their places; the form gives them
 // their commands.
@@ -39,7 +41,7 @@ public:
 
     QToolButton* infHisBut;
     QCheckBox* circleCheck;
-    PreviewPicture* firstBil;
+    toolkit::PictureBox* firstBil;
     QToolButton* hentButton;
     QToolButton* selButton;
     QToolButton* tilpasButton;

@@ -8,6 +8,7 @@
 #include "toolkit/action.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +42,7 @@ private slots:
     void closeCommandsEnabling();
     void closingAsksOnlyAboutChangedCards();
     void tabOperationsMatchIgnoringAsciiCase();
+    void quittingWithOpenCardsAsksNothing();
 };
 
 void CardWindowsTest::doubleClickTwiceGivesOneCard() {
@@ -138,6 +140,16 @@ void CardWindowsTest::tabOperationsMatchIgnoringAsciiCase() {
     QCoreApplication::processEvents();
     QCOMPARE(w.cards().size(), 1);
     QCOMPARE(w.cards().first()->windowTitle(), QString("Anna"));
+}
+
+void CardWindowsTest::quittingWithOpenCardsAsksNothing() {
+    MainFixture f;
+    f.form->cardWindows->openwin("A");
+    f.form->cardWindows->openwin("B");
+    card(*f.form->cardWindows, "B")->page()->info2->setText("ændret");
+    f.form->close();
+    f.form.reset(); // the cards go with the window, changed or not
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "B/kontaktfil.txt"));
 }
 
 QTEST_MAIN(CardWindowsTest)

@@ -11,7 +11,7 @@
 #include "picture/bilform.h"
 #include "picture/bilpage.h"
 #include "picture/colourtable.h"
-#include "picture/previewpicture.h"
+#include "toolkit/picturebox.h"
 #include "sandbox.h"
 #include "toolkit/action.h"
 
@@ -301,7 +301,7 @@ void ChooserTest::roundPictureShownTransparentSavedAsTicked() {
     hent(photo(300, 300));
     QVERIFY(run(form->aSelBil));
     QVERIFY(run(form->aTilpasBil));
-    PreviewPicture* firstBil = form->page()->firstBil;
+    toolkit::PictureBox* firstBil = form->page()->firstBil;
     QVERIFY(firstBil->isTransparent());
     const QImage shown = firstBil->shown().toImage();
     QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
