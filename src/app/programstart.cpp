@@ -12,11 +12,20 @@
 #include "toolkit/icons.h"
 #include "toolkit/messagebox.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 int runProgram(int argc, char** argv) {
     toolkit::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zunKontakter"));
     QApplication::setApplicationDisplayName(QStringLiteral("zun Kontakter"));
     QApplication::setWindowIcon(toolkit::programIcon());
+    // The toolkit's own texts (file dialog, message box buttons) in Danish too.
+    QTranslator danish;
+    if (danish.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&danish);
 
     const QString brugernavn = platform::userName();
     storage::UserFolders folders;

@@ -8,10 +8,10 @@
 #include "info/infoform.h"
 #include "picturemaker.h"
 #include "pictureopendialog.h"
-#include "toolkit/picturebox.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/icons.h"
+#include "toolkit/picturebox.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QStandardPaths>
 
 namespace {
 
@@ -63,6 +64,8 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent)
     setFilter(filter() & ~QDir::CaseSensitive);
     setSizeGripEnabled(true);
     resize(820, 480);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
 
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setFixedSize(kPreviewSide, kPreviewSide);
