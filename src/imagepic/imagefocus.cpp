@@ -54,7 +54,7 @@ void TImageFocus::setOutlineStyle(PenStyle style) {
 void TImageFocus::TegnFR() {
     const bool shown = outlineShown();
     Canvas& c = ScreenCanvas();
-    if (FFocusType == ftNormal) {
+    if (FShownType == ftNormal) {
         if (!shown)
             FShownAt = FR;
         c.DrawFocusRect(FShownAt.toQRect());
@@ -75,9 +75,10 @@ void TImageFocus::TegnFR() {
 }
 
 void TImageFocus::OpstartFocus() {
+    FShownType = FFocusType;
     ScreenCanvas().Pen.Width = 1;
     ReportObjekt(false, -2);
-    if (FFocusType != ftNormal) {
+    if (FShownType != ftNormal) {
         FRin = false;
         Canvas& c = ScreenCanvas();
         c.Brush.Style = BrushStyle::Clear;
@@ -88,7 +89,7 @@ void TImageFocus::OpstartFocus() {
 }
 
 void TImageFocus::StartFocusMove() {
-    if (FFocusType != ftMove)
+    if (FShownType != ftMove)
         return;
     if (!FRin)
         TegnFR();
@@ -108,7 +109,7 @@ void TImageFocus::OnTimer() {
 
 void TImageFocus::SlutFocusMove() {
     Canvas& c = ScreenCanvas();
-    if (FFocusType == ftNormal) {
+    if (FShownType == ftNormal) {
         if (outlineShown())
             TegnFR();
     } else {

@@ -89,6 +89,9 @@ private:
     bool outlineShown() const;
     void setOutlineStyle(PenStyle style);
 
+    // The style the focus on screen was started in: FocusType applies from the
+    // next focus on, so the one shown is animated and removed as it was drawn.
+    TFocusType FShownType = ftMove;
     PenStyle FOutlineStyle = PenStyle::Dot;
     std::array<bool, 6> FShownStyles{}; // per PenStyle: an outline of it is on screen
     TRect FShownAt;                     // where the outline on screen was drawn

@@ -18,6 +18,8 @@ private slots:
     void removingFocusRestoresSurface_data();
     void removingFocusRestoresSurface();
     void animationAlternatesAndReports();
+    void focusTypeChangeWaitsForNextFocus_data();
+    void focusTypeChangeWaitsForNextFocus();
     void repaintKeepsModifiedAndFocus();
     void newFocusRectKeepsCornerOrder();
     void newFocusDoesNotReportEnd();
@@ -183,6 +185,38 @@ void ControlTest::animationAlternatesAndReports() {
     QVERIFY(!anyNew);
     p.MouseDown(Qt::LeftButton, Qt::NoModifier, 5, 5); // every press stops it
     QVERIFY(!p.FocusAnimating());
+}
+
+void ControlTest::focusTypeChangeWaitsForNextFocus_data() {
+    QTest::addColumn<TFocusType>("from");
+    QTest::addColumn<TFocusType>("to");
+    QTest::newRow("move-to-normal") << ftMove << ftNormal;
+    QTest::newRow("normal-to-move") << ftNormal << ftMove;
+    QTest::newRow("invers-to-normal") << ftInvers << ftNormal;
+}
+
+// A new style applies from the next focus on: the one on screen is still
+// animated and removed in the style it was drawn in.
+void ControlTest::focusTypeChangeWaitsForNextFocus() {
+    QFETCH(TFocusType, from);
+    QFETCH(TFocusType, to);
+    PaintProbe p;
+    p.show(patterned(90, 70));
+    const QImage before = p.Surface().copy();
+    p.SetFocusType(from);
+    p.drag({10, 10}, {60, 50});
+    const bool animated = p.FocusAnimating();
+    if (animated)
+        p.OnTimer();
+    p.SetFocusType(to);
+    QCOMPARE(p.FocusAnimating(), animated);
+    p.FjernFocus();
+    QVERIFY(!p.FocusAnimating());
+    QCOMPARE(p.Surface(), before);
+    p.drag({10, 10}, {60, 50});
+    QCOMPARE(p.FocusAnimating(), to == ftMove);
+    p.FjernFocus();
+    QCOMPARE(p.Surface(), before);
 }
 
 void ControlTest::repaintKeepsModifiedAndFocus() {
