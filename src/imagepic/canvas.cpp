@@ -360,36 +360,34 @@ void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source
     const QRect visible = dest.intersected(ClipRect());
     if (visible.isEmpty())
         return;
-    if (&from != target_ && dest.size() == source.size() && from.rect().contains(source) &&
-        from.format() == QImage::Format_RGB32) {
-        // The common case, one to one from another image: straight row copies.
-        const QPoint offset = source.topLeft() - dest.topLeft();
+    if (dest.size() != source.size()) {
+        // Only the visible part of the stretched area is computed.
+        const QImage part =
+            resampleArea(from, source, dest.size(), visible.translated(-dest.topLeft()));
         for (int y = visible.top(); y <= visible.bottom(); ++y)
             std::memcpy(image().scanLine(y) + visible.left() * 4,
-                        from.constScanLine(y + offset.y()) + (visible.left() + offset.x()) * 4,
-                        size_t(visible.width()) * 4);
+                        part.constScanLine(y - visible.top()), size_t(visible.width()) * 4);
         changed(visible);
         return;
     }
-    // The part of `source` outside `from` reads as white, like a fresh bitmap.
-    QImage part(source.size(), QImage::Format_RGB32);
-    const QRect inside = source.intersected(from.rect());
-    if (inside != source)
-        part.fill(Qt::white);
-    if (!inside.isEmpty()) {
-        const QImage src = from.format() == QImage::Format_RGB32
-                               ? from
-                               : from.convertToFormat(QImage::Format_RGB32);
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            std::memcpy(part.scanLine(y - source.top()) + (inside.left() - source.left()) * 4,
-                        src.constScanLine(y) + inside.left() * 4, size_t(inside.width()) * 4);
+    // One to one: straight row copies; what lies outside `from` reads as white,
+    // like a fresh bitmap. A copy within the image reads the pixels as they were.
+    const QImage src =
+        from.format() == QImage::Format_RGB32 ? from : from.convertToFormat(QImage::Format_RGB32);
+    const QPoint offset = source.topLeft() - dest.topLeft();
+    const QRect inside = visible.intersected(src.rect().translated(-offset));
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
+        if (y < inside.top() || y > inside.bottom() || inside.isEmpty()) {
+            std::fill(line + visible.left(), line + visible.right() + 1, 0xFFFFFFFFu);
+            continue;
+        }
+        std::fill(line + visible.left(), line + inside.left(), 0xFFFFFFFFu);
+        std::memmove(line + inside.left(),
+                     src.constScanLine(y + offset.y()) + (inside.left() + offset.x()) * 4,
+                     size_t(inside.width()) * 4);
+        std::fill(line + inside.right() + 1, line + visible.right() + 1, 0xFFFFFFFFu);
     }
-    if (part.size() != dest.size())
-        part = resampleArea(part, dest.size());
-    for (int y = visible.top(); y <= visible.bottom(); ++y)
-        std::memcpy(image().scanLine(y) + visible.left() * 4,
-                    part.constScanLine(y - dest.top()) + (visible.left() - dest.left()) * 4,
-                    size_t(visible.width()) * 4);
     changed(visible);
 }
 

@@ -1,4 +1,5 @@
 #include "imagepic/bitmap.h"
+#include "imagepic/checkedint.h"
 
 #include <QTest>
 #include <functional>
@@ -41,6 +42,7 @@ private slots:
     void hatchBrushLeavesGaps();
     void copyRectShrinksByAveraging();
     void copyRectClipsToTheTarget();
+    void stretchComputesOnlyWhatShows();
     void textIsDrawnAndMeasured();
     void colourLayoutIsBgr();
 };
@@ -227,6 +229,34 @@ void CanvasTest::copyRectClipsToTheTarget() {
     QCOMPARE(b.canvas().Pixel(4, 5), TColor(0x0000FF));
     QCOMPARE(b.canvas().Pixel(5, 3), kWhite);
     QCOMPARE(b.canvas().Pixel(0, 2), kWhite);
+}
+
+// A stretch far beyond the target costs only the visible part: the same
+// pixels as a full stretch, and no picture of the whole stretched size.
+void CanvasTest::stretchComputesOnlyWhatShows() {
+    Bitmap src(7, 5);
+    fillNoise(src);
+    Bitmap full(23, 17), part(10, 8);
+    full.canvas().StretchDraw(QRect(0, 0, 23, 17), src.Image());
+    part.canvas().StretchDraw(QRect(-6, -4, 23, 17), src.Image());
+    QCOMPARE(part.Image(), full.Image().copy(6, 4, 10, 8));
+    // From a source area partly outside the picture: that part reads as white.
+    Bitmap outside(4, 4);
+    outside.canvas().CopyRect(QRect(0, 0, 4, 4), src.Image(), QRect(5, 3, 4, 4));
+    QCOMPARE(outside.canvas().Pixel(0, 0), fromQRgb(src.Image().pixel(5, 3)));
+    QCOMPARE(outside.canvas().Pixel(3, 3), kWhite);
+
+    QImage two(2, 1, QImage::Format_RGB32);
+    two.setPixel(0, 0, qRgb(255, 0, 0));
+    two.setPixel(1, 0, qRgb(0, 0, 255));
+    Bitmap shown(10, 10);
+    shown.canvas().StretchDraw(QRect(0, 0, 100000, 100000), two);
+    QCOMPARE(shown.canvas().Pixel(9, 9), TColor(0x0000FF));
+    shown.canvas().StretchDraw(QRect(-99990, 0, 100000, 100000), two);
+    QCOMPARE(shown.canvas().Pixel(0, 0), TColor(0xFF0000));
+    // An area to shrink far larger than any picture ends the operation.
+    QVERIFY_THROWS_EXCEPTION(
+        PaintError, shown.canvas().CopyRect(QRect(0, 0, 10, 10), two, QRect(0, 0, 100000, 100000)));
 }
 
 void CanvasTest::textIsDrawnAndMeasured() {
