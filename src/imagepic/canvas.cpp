@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include "checkedint.h"
 #include "coverage.h"
 #include "resample.h"
 
@@ -33,9 +34,10 @@ bool hatchOn(BrushStyle style, int x, int y) {
     }
 }
 
+// A figure wider or higher than 32 bits hold is an error, not a wrapped size.
 QRect ordered(int x1, int y1, int x2, int y2) {
     const int l = qMin(x1, x2), t = qMin(y1, y2);
-    return QRect(l, t, qMax(x1, x2) - l, qMax(y1, y2) - t);
+    return QRect(l, t, checked::sub(qMax(x1, x2), l), checked::sub(qMax(y1, y2), t));
 }
 
 // Paths run through pixel centres, so a figure from l to r-1 covers exactly those columns.

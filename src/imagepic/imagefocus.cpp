@@ -153,8 +153,9 @@ void TImageFocus::DefFocusRect(int Fx1, int Fy1, int Fx2, int Fy2) {
 void TImageFocus::NewFocusRect(int Fx1, int Fy1, int Fx2, int Fy2) {
     FjernFocus();
     DefFocusRect(Fx1, Fy1, Fx2, Fy2);
-    DrawFocus();
+    // Sized first: corners too far apart end the call before anything is drawn.
     SetSizeFromCorners();
+    DrawFocus();
     if (OnFocusEnd)
         OnFocusEnd(this, FR);
     AutoPerform(false);

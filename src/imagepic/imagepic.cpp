@@ -136,8 +136,8 @@ void TImagePic::MakeTool(int Nr, bool Autoperform) {
 void TImagePic::NewFocus(int Fx1, int Fy1, int Fx2, int Fy2) {
     FjernFocus();
     DefFocusRect(Fx1, Fy1, Fx2, Fy2);
-    DrawFocus();
     SetSizeFromCorners();
+    DrawFocus();
     AutoPerform(false);
 }
 

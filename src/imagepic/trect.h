@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checkedint.h"
+
 #include <QRect>
 
 // A rectangle as the component stores it: (left, top, right, bottom), right and
@@ -23,11 +25,12 @@ struct TRect {
         return Left == o.Left && Top == o.Top && Right == o.Right && Bottom == o.Bottom;
     }
     bool operator!=(const TRect& o) const { return !(*this == o); }
-    // The covered pixels as a QRect, corners ordered first.
+    // The covered pixels as a QRect, corners ordered first; a side longer
+    // than 32 bits hold is an error.
     QRect toQRect() const {
         const int l = qMin(Left, Right), r = qMax(Left, Right);
         const int t = qMin(Top, Bottom), b = qMax(Top, Bottom);
-        return QRect(l, t, r - l, b - t);
+        return QRect(l, t, checked::sub(r, l), checked::sub(b, t));
     }
 };
 

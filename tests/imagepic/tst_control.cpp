@@ -23,6 +23,8 @@ private slots:
     void repaintKeepsModifiedAndFocus();
     void newFocusRectKeepsCornerOrder();
     void newFocusDoesNotReportEnd();
+    void focusBeyond32BitsIsAnError_data();
+    void focusBeyond32BitsIsAnError();
     void clickWithoutDragDropsFocus();
     void makeToolWithBorderFocus();
     void makeToolSprayMovesFirstCorner();
@@ -263,6 +265,28 @@ void ControlTest::newFocusDoesNotReportEnd() {
     p.DefFocusRect(1, 2, 3, 4); // sets only
     QVERIFY(!p.Selected());
     QCOMPARE(p.GetFocusRect(), Rect(0, 0, 90, 70)); // whole picture without a focus
+}
+
+void ControlTest::focusBeyond32BitsIsAnError_data() {
+    QTest::addColumn<TFocusType>("type");
+    QTest::newRow("normal") << ftNormal;
+    QTest::newRow("move") << ftMove;
+}
+
+// Corners whose distance does not fit in 32 bits end the call with an error
+// before anything is drawn, instead of drawing with a wrapped size.
+void ControlTest::focusBeyond32BitsIsAnError() {
+    QFETCH(TFocusType, type);
+    QVERIFY_THROWS_EXCEPTION(PaintError, Rect(-2147483000, 0, 2147483000, 10).toQRect());
+    PaintProbe p;
+    p.show(patterned(60, 40));
+    p.SetFocusType(type);
+    const QImage before = p.Surface().copy();
+    QVERIFY_THROWS_EXCEPTION(PaintError, p.NewFocusRect(-2147483000, 0, 2147483000, 10));
+    QVERIFY_THROWS_EXCEPTION(PaintError, p.NewFocus(0, 2147483000, 10, -2147483000));
+    QVERIFY(!p.Selected());
+    QCOMPARE(p.Surface(), before);
+    QCOMPARE(p.ScreenCanvas().Pen.Mode, PenMode::Copy);
 }
 
 void ControlTest::clickWithoutDragDropsFocus() {
