@@ -406,6 +406,11 @@ void FilesTest::transparentCopy() {
     TImagePicture::TransKopierBitmap(small, big, kWhite); // beyond the source: left as it is
     QCOMPARE(big.canvas().Pixel(9, 9), TColor(0x0000FF));
     QCOMPARE(big.canvas().Pixel(15, 15), kWhite);
+    // The comparison is exact: a value that is no colour (high byte set) spares no pixel.
+    Bitmap white(4, 4), target(4, 4);
+    target.Assign(patterned(4, 4));
+    TImagePicture::TransKopierBitmap(white, target, 0x1FFFFFFF);
+    QCOMPARE(target.canvas().Pixel(2, 2), kWhite);
 }
 
 QTEST_MAIN(FilesTest)
