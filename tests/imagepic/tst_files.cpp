@@ -38,6 +38,8 @@ private slots:
     void damagedFilesAreRefused();
     void failedLoadKeepsEarlierPictureAsUndo();
     void undoRedoUndoAlternate();
+    void undoCaptionsInBothLanguages_data();
+    void undoCaptionsInBothLanguages();
     void copyAndCut();
     void pasteStretchedOrPlaced();
     void pasteTilesIntoTheFocus();
@@ -248,6 +250,80 @@ void FilesTest::undoRedoUndoAlternate() {
     QCOMPARE(flags, (QList<QPair<bool, bool>>{{false, true}, {true, false}, {false, true}}));
     QCOMPARE(p.InfoString(), QString("Undo last action"));
     QCOMPARE(p.Surface(), a); // what is shown follows
+}
+
+void FilesTest::undoCaptionsInBothLanguages_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("dansk");
+    QTest::addColumn<QString>("engelsk");
+    const QList<QStringList> rows = {
+        {"LoadBitmap", "Annuller", "Undo"},
+        {"Paste", "Annuller indsæt", "Undo paste"},
+        {"LoadFromCB", "Annuller nyt billede", "Undo new picture"},
+        {"LoadFromMem", "Annuller indsætning fra hukommelse", "Undo load from memory"},
+        {"Undo", "Annuller sidste forandring", "Undo last action"},
+        {"CutToFocus", "Annuller beskæring", "Undo cut to focus"},
+        {"ScalePicture", "Annuller skalering", "Undo scale"},
+        {"ScaleHeight", "Annuller højdeskalering", "Undo scale"},
+        {"ScaleWidth", "Annuller breddeskalering", "Undo scale"},
+        {"ScaleWH", "Annuller ny størrelse", "Undo new size"},
+        {"Spejlvend", "Annuller spejlvending", "Undo flip"},
+        {"Drej", "Annuller drejning", "Undo rotation"},
+        {"tool-6", "Annuller rektangel", "Undo rectangle"},
+        {"tool-8", "Annuller ellipse", "Undo elipse"},
+        {"tool-22", "Annuller spray", "Undo spray"},
+        {"tool-30", "Annuller ramme", "Undo border"},
+        {"tool-32", "Annuller special ramme", "Undo special border"},
+        {"tool-34", "Annuller pil", "Undo arrow"},
+        {"tool-40", "Annuller tekst", "Undo text"},
+        {"tool-65", "Annuller rektangel", "Undo rectangle"},
+        {"tool-80", "Annuller ellipse", "Undo elipse"},
+    };
+    for (const QStringList& r : rows)
+        QTest::newRow(qPrintable(r[0])) << r[0] << r[1] << r[2];
+}
+
+void FilesTest::undoCaptionsInBothLanguages() {
+    QFETCH(QString, operation);
+    QFETCH(QString, dansk);
+    QFETCH(QString, engelsk);
+    QVERIFY(patterned(20, 10).save(path("billede.bmp"), "BMP"));
+    QGuiApplication::clipboard()->setImage(solid(5, 5, qRgb(1, 2, 3)));
+    for (TSprogtype sprog : {stDansk, stEngelsk}) {
+        PaintProbe p;
+        p.SetSprog(sprog);
+        p.show(patterned(40, 30));
+        p.SaveToMem();
+        p.NewFocusRect(2, 2, 20, 20);
+        if (operation == "LoadBitmap")
+            QVERIFY(p.LoadBitmap(path("billede.bmp")));
+        else if (operation == "Paste")
+            p.Paste(false);
+        else if (operation == "LoadFromCB")
+            p.LoadFromCB();
+        else if (operation == "LoadFromMem")
+            p.LoadFromMem();
+        else if (operation == "Undo") {
+            p.StartEdit("x");
+            p.Undo();
+        } else if (operation == "CutToFocus")
+            p.CutToFocus();
+        else if (operation == "ScalePicture")
+            QVERIFY(p.ScalePicture(50));
+        else if (operation == "ScaleHeight")
+            QVERIFY(p.ScaleHeight(20));
+        else if (operation == "ScaleWidth")
+            QVERIFY(p.ScaleWidth(20));
+        else if (operation == "ScaleWH")
+            p.ScaleWH(10, 10);
+        else if (operation == "Spejlvend")
+            p.Spejlvend(true, false, false);
+        else if (operation == "Drej")
+            p.Drej(1);
+        else
+            p.MakeTool(operation.mid(5).toInt(), true);
+        QCOMPARE(p.InfoString(), sprog == stDansk ? dansk : engelsk);
+    }
 }
 
 void FilesTest::copyAndCut() {
