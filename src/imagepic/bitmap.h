@@ -32,6 +32,12 @@ public:
     void Assign(const Bitmap& other) { Assign(other.image_); }
     void Assign(const QImage& image);
     void Clear() { image_ = QImage(); }
+    // New pixels of the given size whose content is left to the caller, who
+    // writes every one: the old ones are neither kept nor made white. A zero
+    // or negative side empties the bitmap.
+    void SetSizeForOverwrite(int width, int height) {
+        image_ = width > 0 && height > 0 ? NewPixels(width, height) : QImage();
+    }
 
     // Pixels for a caller that writes every one of them: not made white.
     // Throws when they cannot be allocated.

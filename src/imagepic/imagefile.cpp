@@ -10,7 +10,7 @@ void TImageFile::NewBitmap(int B, int H) {
     FjernFocus();
     if (B == 0 || H == 0)
         return;
-    Picture().SetSize(B, H);
+    Picture().SetSizeForOverwrite(B, H);
     AutoDimensioner();
     Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
     PictureCanvas();

@@ -59,7 +59,12 @@ bool TImageMani::scaleFrame(const QString& caption,
     const QSize s = size(source.Width(), source.Height(), procent);
     // Made in full before it replaces the picture: a size too large to
     // allocate ends the operation with the picture as it was.
-    Bitmap scaled(s.width(), s.height());
+    // The stretch writes every pixel; from nothing the new picture stays white.
+    Bitmap scaled;
+    if (source.Empty())
+        scaled.SetSize(s.width(), s.height());
+    else
+        scaled.SetSizeForOverwrite(s.width(), s.height());
     scaled.canvas().StretchDraw(QRect(0, 0, s.width(), s.height()), source.Image());
     NewPicture();
     Picture().Assign(scaled);
@@ -120,7 +125,8 @@ bool TImageMani::ScalePicture(int Procent) {
     const int w = checked::mul(Procent, Picture().Width()) / 100;
     const int h = checked::mul(Procent, Picture().Height()) / 100;
     StartEdit(Caption("Annuller skalering", "Undo scale"));
-    Bitmap scaled(w, h);
+    Bitmap scaled;
+    scaled.SetSizeForOverwrite(w, h);
     scaled.canvas().StretchDraw(QRect(0, 0, w, h), Picture().Image());
     Picture().Assign(scaled);
     AutoDimensioner();

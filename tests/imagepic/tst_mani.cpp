@@ -101,6 +101,9 @@ void ManiTest::scalePicture() {
     QCOMPARE(QSize(p.Picture().Width(), p.Picture().Height()), QSize(7, 9));
     QCOMPARE(scaled, QList<QVariant>({7, 9, 0.0}));
     QCOMPARE(p.InfoString(), QString("Annuller ny størrelse"));
+    PaintProbe empty; // a new size from no picture is white
+    empty.ScaleWH(6, 4);
+    QCOMPARE(empty.Picture().Image(), Bitmap(6, 4).Image());
 }
 
 void ManiTest::scaleFromMissingFileChangesNothing() {
