@@ -138,7 +138,12 @@ void TImageEdit::LoadFromCB() {
     PasteFromCB();
     if (!Picture().Empty())
         StartEdit(Caption("Annuller nyt billede", "Undo new picture"));
-    Picture().SetSize(EditBitmap->Width(), EditBitmap->Height());
+    // Only the elliptic merge shows the old pixels through; otherwise the
+    // clipboard's picture takes the place of the old one at once.
+    if (FSomEllipse)
+        Picture().SetSize(EditBitmap->Width(), EditBitmap->Height());
+    else
+        Picture().Assign(*EditBitmap);
     SetSize(Picture().Width(), Picture().Height());
     DefFocusRect(0, 0, Width(), Height());
     FireLoad(Picture().Width(), Picture().Height());
@@ -149,7 +154,6 @@ void TImageEdit::LoadFromCB() {
         MakeMetaEdit();
         FModified = true;
     } else {
-        Picture().Assign(*EditBitmap);
         Transfer();
     }
     FCanScale = !FScaleFraFil;
