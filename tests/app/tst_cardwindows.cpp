@@ -43,6 +43,7 @@ private slots:
     void closingAsksOnlyAboutChangedCards();
     void tabOperationsMatchIgnoringAsciiCase();
     void quittingWithOpenCardsAsksNothing();
+    void ctrlF4ClosesTheActiveCardAsIs();
 };
 
 void CardWindowsTest::doubleClickTwiceGivesOneCard() {
@@ -149,6 +150,20 @@ void CardWindowsTest::quittingWithOpenCardsAsksNothing() {
     card(*f.form->cardWindows, "B")->page()->info2->setText("ændret");
     f.form->close();
     f.form.reset(); // the cards go with the window, changed or not
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "B/kontaktfil.txt"));
+}
+
+void CardWindowsTest::ctrlF4ClosesTheActiveCardAsIs() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    w.openwin("A");
+    w.openwin("B");
+    card(w, "B")->page()->info2->setText("ændret");
+    // The window system's own close command: no question, nothing saved.
+    QTest::keyClick(card(w, "B")->page()->info2, Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs(w), QStringList{"A"});
+    QCOMPARE(w.cards().size(), 1);
     QVERIFY(!QFileInfo::exists(f.kontakter() + "B/kontaktfil.txt"));
 }
 
