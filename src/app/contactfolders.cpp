@@ -18,20 +18,23 @@ bool ContactFolders::holds(const QString& caption) const {
     return isContactFolder(folderOf(caption));
 }
 
-void ContactFolders::create(const QString& caption, const TReopenFilerX& list) const {
+QString ContactFolders::create(const QString& caption, const TReopenFilerX& list) const {
     const QString folder = folderOf(caption);
     if (!isContactFolder(folder))
         throw std::runtime_error(invalidContactNameMessage(caption).toStdString());
+    QString takenOver;
     for (const TReopenRec& r : list.entries()) {
         if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
             continue;
-        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir())
-            platform::renameFolder(r.Filnavn, folder);
+        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir() &&
+            platform::renameFolder(r.Filnavn, folder))
+            takenOver = QFileInfo(r.Filnavn).fileName();
         break;
     }
     if (!platform::makeFolder(folder))
         throw std::runtime_error(
             QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(folder).toStdString());
+    return takenOver;
 }
 
 bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption) const {

@@ -44,6 +44,7 @@ private slots:
     void insertWithEnterAsANewUserWould();
     void enterWithAContactSelectedDoesNothing();
     void insertingInOtherCaseTakesOverTheContact();
+    void insertingInOtherCaseClosesTheCardOfTheOldSpelling();
     void otherListsDisableEveryCommand();
     void updateMovesContactToTopWithNewFlag();
     void refusedNamesTouchNothing_data();
@@ -100,6 +101,18 @@ void ListCommandsTest::insertingInOtherCaseTakesOverTheContact() {
     QCOMPARE(readFile(f.kontakter() + "Bager/memo1.txt"), QByteArray("note"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "bager"));
     QCOMPARE(f.form->Kontakter->entry(0)->Favorit, 1);
+}
+
+void ListCommandsTest::insertingInOtherCaseClosesTheCardOfTheOldSpelling() {
+    MainFixture f;
+    insert(f, {"bager", "Anna"});
+    f.form->cardWindows->openwin("bager");
+    insert(f, {"Bager"});
+    QCoreApplication::processEvents();
+    // The card's folder took the new spelling: a card left open on the old
+    // one could no longer save.
+    QVERIFY(!f.form->cardWindows->findCard("bager"));
+    QVERIFY(QFileInfo(f.kontakter() + "Bager").isDir());
 }
 
 void ListCommandsTest::otherListsDisableEveryCommand() {
