@@ -46,8 +46,10 @@ bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption
 bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
     if (!isContactFolder(aMappe))
         return false;
+    // Only a folder (or a link in its place) is a contact's: a file of the
+    // contacts folder, such as the list file, is never removed.
     const QFileInfo info(aMappe);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.isDir() && !info.isSymLink())
         return false;
     return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
 }

@@ -57,6 +57,7 @@ private slots:
     void deleteAllOneByOneWithOneNo();
     void deleteAllAtOnce();
     void handEditedListNeverReachesOutside();
+    void deletingNeverRemovesTheListFile();
     void moveThenSwitchListsRestoresFileOrder();
     void moveThenInsertSavesMovedOrder();
     void sortAsksWhenAskingIsOn();
@@ -321,6 +322,25 @@ void ListCommandsTest::handEditedListNeverReachesOutside() {
     QVERIFY(texts.value(1).contains("slettes ikke"));
     QCOMPARE(readFile(f.folders.UserDir + "Egenskaber/keep.txt"), QByteArray("keep"));
     QCOMPARE(shownCaptions(f), QStringList{});
+}
+
+void ListCommandsTest::deletingNeverRemovesTheListFile() {
+    MainFixture f;
+    insert(f, {"Anna"});
+    // A hand-edited entry named like the list file itself.
+    writeFile(f.kontakter() + "kontakter.txt", "kontakter.txt\r\n" + f.kontakter().toUtf8() +
+                                                   "kontakter.txt\r\n0\r\n0\r\n" + "Anna\r\n" +
+                                                   f.kontakter().toUtf8() + "Anna\r\n0\r\n0\r\n");
+    f.form->Kontakter->HentReopenFiler();
+    f.form->panel->Kontaktliste->selectIndex(0);
+    f.updateActions();
+    answerNextDialog(1, true); // to the trash
+    QString message;
+    acceptNextMessageBox(&message);
+    f.form->commands->sletValgteItem->trigger();
+    QVERIFY(message.contains("kunne ikke flyttes til papirkurven"));
+    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QVERIFY(f.listFile().startsWith("Anna\r\n"));
 }
 
 void ListCommandsTest::moveThenSwitchListsRestoresFileOrder() {
