@@ -11,7 +11,11 @@ QMdiSubWindow* createCard(CardHost& host) {
     // Without a frame the sub-window's own close command (Ctrl+F4) is gone;
     // the card keeps it: it closes as is, without a question.
     auto* close = new QAction(card);
-    close->setShortcuts(QKeySequence::Close);
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!keys.contains(key))
+            keys << key;
+    close->setShortcuts(keys);
     close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(close, &QAction::triggered, card, &QWidget::close);
     card->addAction(close);
