@@ -159,6 +159,8 @@ void CardWindowsTest::ctrlF4ClosesTheActiveCardAsIs() {
     w.openwin("A");
     w.openwin("B");
     card(w, "B")->page()->info2->setText("ændret");
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     // The window system's own close command: no question, nothing saved.
     QTest::keyClick(card(w, "B")->page()->info2, Qt::Key_F4, Qt::ControlModifier);
     QCoreApplication::processEvents();
