@@ -2,10 +2,23 @@
 
 #include "card/winform.h"
 
+#include <QAction>
+
 QMdiSubWindow* createCard(CardHost& host) {
     auto* card = new Twinform(host);
     // Cards always fill the area and the tabs name them: no title bar of their own.
     card->setWindowFlag(Qt::FramelessWindowHint);
+    // Without a frame the sub-window's own close command (Ctrl+F4) is gone;
+    // the card keeps it: it closes as is, without a question.
+    auto* close = new QAction(card);
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!keys.contains(key))
+            keys << key;
+    close->setShortcuts(keys);
+    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(close, &QAction::triggered, card, &QWidget::close);
+    card->addAction(close);
     return card;
 }
 

@@ -83,9 +83,18 @@ void CardWindows::lukwin(const QString& kontaktNavn) {
     toolkit::requestActionUpdate();
 }
 
+QString CardWindows::tabCaption(int index) const {
+    return tc->tabData(index).toString();
+}
+
+void CardWindows::setTabCaption(int index, const QString& caption) {
+    tc->setTabData(index, caption);
+    tc->setTabText(index, QString(caption).replace(u'&', QLatin1String("&&")));
+}
+
 int CardWindows::findTab(const QString& text) const {
     for (int i = 0; i < tc->count(); ++i)
-        if (SameText(tc->tabText(i), text))
+        if (SameText(tabCaption(i), text))
             return i;
     return -1;
 }
@@ -99,7 +108,7 @@ void CardWindows::selectTab(int index) {
 void CardWindows::InsertTab() {
     if (QMdiSubWindow* card = activeCard()) {
         selectingTab_ = true;
-        tc->addTab(card->windowTitle());
+        setTabCaption(tc->addTab(QString()), card->windowTitle());
         selectingTab_ = false;
     }
 }
@@ -111,7 +120,7 @@ void CardWindows::SetTCindex() {
     const QString s = card->windowTitle();
     const int n = std::min<int>(cards().size(), tc->count());
     for (int i = 0; i < n; ++i) {
-        if (SameText(tc->tabText(i), s)) {
+        if (SameText(tabCaption(i), s)) {
             selectTab(i);
             return;
         }
@@ -137,8 +146,8 @@ void CardWindows::CloseTab(const QString& aCapNavn) {
 void CardWindows::RenameTab(const QString& oldCapNavn, const QString& newCapNavn) {
     const int n = std::min<int>(cards().size(), tc->count());
     for (int i = 0; i < n; ++i) {
-        if (SameText(tc->tabText(i), oldCapNavn)) {
-            tc->setTabText(i, newCapNavn);
+        if (SameText(tabCaption(i), oldCapNavn)) {
+            setTabCaption(i, newCapNavn);
             return;
         }
     }
@@ -147,7 +156,7 @@ void CardWindows::RenameTab(const QString& oldCapNavn, const QString& newCapNavn
 void CardWindows::tcChange(int index) {
     if (selectingTab_ || index < 0)
         return;
-    const QString s = tc->tabText(index);
+    const QString s = tabCaption(index);
     for (QMdiSubWindow* card : cards()) {
         if (SameText(card->windowTitle(), s)) {
             QCoreApplication::processEvents();

@@ -36,6 +36,9 @@ public:
     void openwin(const QString& kontaktNavn);
     void lukwin(const QString& kontaktNavn);
 
+    // The name on tab `index`: its card's caption.
+    QString tabCaption(int index) const;
+
     // The tab operations a card calls back (the main window forwards them).
     void InsertTab();
     void SetTCindex();
@@ -51,6 +54,9 @@ private:
     // Asks about a changed card, saves it on "Ja", then closes it.
     void closeAsking(QMdiSubWindow* card);
     int findTab(const QString& text) const;
+    // Puts `caption` on tab `index`, shown as it is: the strip would take a
+    // single "&" for a keyboard mnemonic.
+    void setTabCaption(int index, const QString& caption);
     void selectTab(int index);
 
     CardHost& host_;

@@ -18,20 +18,23 @@ bool ContactFolders::holds(const QString& caption) const {
     return isContactFolder(folderOf(caption));
 }
 
-void ContactFolders::create(const QString& caption, const TReopenFilerX& list) const {
+QString ContactFolders::create(const QString& caption, const TReopenFilerX& list) const {
     const QString folder = folderOf(caption);
     if (!isContactFolder(folder))
         throw std::runtime_error(invalidContactNameMessage(caption).toStdString());
+    QString takenOver;
     for (const TReopenRec& r : list.entries()) {
         if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
             continue;
-        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir())
-            platform::renameFolder(r.Filnavn, folder);
+        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir() &&
+            platform::renameFolder(r.Filnavn, folder))
+            takenOver = QFileInfo(r.Filnavn).fileName();
         break;
     }
     if (!platform::makeFolder(folder))
         throw std::runtime_error(
             QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(folder).toStdString());
+    return takenOver;
 }
 
 bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption) const {
@@ -43,8 +46,10 @@ bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption
 bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
     if (!isContactFolder(aMappe))
         return false;
+    // Only a folder (or a link in its place) is a contact's: a file of the
+    // contacts folder, such as the list file, is never removed.
     const QFileInfo info(aMappe);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.isDir() && !info.isSymLink())
         return false;
     return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
 }

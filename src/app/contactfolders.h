@@ -20,9 +20,10 @@ public:
     // Makes the folder of a new contact (an existing one is taken over).
     // Names that differ only in ASCII letter case are one contact, as the list
     // compares them; on a file system that tells them apart, the folder of the
-    // entry `list` has for it takes the spelling just typed. Throws when the
-    // folder cannot be made.
-    void create(const QString& caption, const TReopenFilerX& list) const;
+    // entry `list` has for it takes the spelling just typed. Returns the name
+    // of the folder so taken over (empty when none). Throws when the folder
+    // cannot be made.
+    QString create(const QString& caption, const TReopenFilerX& list) const;
 
     // Renames a contact's folder; never replaces an existing one.
     bool rename(const QString& oldCaption, const QString& newCaption) const;

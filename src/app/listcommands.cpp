@@ -174,7 +174,11 @@ void ListCommands::insertKontaktExecute() {
         return;
     if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
         return;
-    folders_.create(aCaption, ctx_.Kontakter);
+    const QString oldSpelling = folders_.create(aCaption, ctx_.Kontakter);
+    // A card still open on the folder's old spelling could no longer save.
+    QMdiSubWindow* oldCard = oldSpelling.isEmpty() ? nullptr : ctx_.cards.findCard(oldSpelling);
+    if (oldCard)
+        oldCard->close();
     ContactPanel& p = ctx_.panel;
     ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption,
                               p.favoritCheck->isChecked() ? 1 : 0,

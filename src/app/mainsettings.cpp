@@ -7,7 +7,8 @@ MainSettings MainSettings::read(const QString& path) {
     QStringList lines;
     if (!storage::readLines(path, lines))
         return s;
-    s.DesignName = lines.value(0);
+    // A file without any line has no style to take.
+    s.DesignName = lines.value(0, s.DesignName);
     s.ListeNummer = storage::lineAsInt(lines, 1, s.ListeNummer);
     if (lines.size() >= 4)
         s.position = QPoint(storage::lineAsInt(lines, 2, s.position.x()),

@@ -11,8 +11,8 @@ struct MainSettings {
     QPoint position{840, 300};
 
     // Reads the file; a missing file gives the defaults above. With fewer than
-    // four lines the window stands at 0, 0; a line that is not a whole number
-    // keeps its default.
+    // four lines the window stands at 0, 0; a line that is missing or not a
+    // whole number keeps its default.
     static MainSettings read(const QString& path);
     // Replaces the file; throws storage::FileError when it cannot be written.
     void write(const QString& path) const;

@@ -17,9 +17,10 @@ Tspform::Tspform(QWidget* parent) : DialogFrame(QStringLiteral("Spørgsmål"), 8
     annullerButton->setGeometry(left, 3, 75, 25);
     BitBtn1 = new QPushButton(QStringLiteral("Ja"), buttonRow());
     BitBtn1->setGeometry(left + 75 + 8, 3, 75, 25);
+    // Enter clicks the button with the focus, so "Nej" reached with Tab answers "Nej".
     for (QPushButton* b : {annullerButton, BitBtn1}) {
         b->setCursor(Qt::PointingHandCursor);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
     }
     BitBtn1->setDefault(true);
     setTabOrder(BitBtn1, annullerButton);

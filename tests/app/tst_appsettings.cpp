@@ -16,7 +16,7 @@ private slots:
 };
 
 void AppSettingsTest::readsSettings_data() {
-    QTest::addColumn<QByteArray>("file"); // empty = no file
+    QTest::addColumn<QByteArray>("file"); // null = no file
     QTest::addColumn<QString>("design");
     QTest::addColumn<int>("liste");
     QTest::addColumn<QPoint>("pos");
@@ -25,6 +25,8 @@ void AppSettingsTest::readsSettings_data() {
                                 << QPoint(10, 20);
     QTest::newRow("two-lines-stand-at-origin")
         << QByteArray("Sky\r\n2\r\n") << "Sky" << 2 << QPoint(0, 0);
+    QTest::newRow("empty-file-keeps-the-style")
+        << QByteArray("") << "Windows10 Clear Day" << 0 << QPoint(0, 0);
     QTest::newRow("one-line") << QByteArray("Sky\n") << "Sky" << 0 << QPoint(0, 0);
     QTest::newRow("not-numbers-keep-defaults")
         << QByteArray("Sky\nx\n-5\ny\n") << "Sky" << 0 << QPoint(-5, 300);
@@ -39,7 +41,7 @@ void AppSettingsTest::readsSettings() {
     QFETCH(QPoint, pos);
     Sandbox box;
     const QString path = box.path() + "/Egenskaber.txt";
-    if (!file.isEmpty())
+    if (!file.isNull())
         writeFile(path, file);
     const MainSettings s = MainSettings::read(path);
     QCOMPARE(s.DesignName, design);

@@ -43,6 +43,8 @@ private slots:
     void closingAsksOnlyAboutChangedCards();
     void tabOperationsMatchIgnoringAsciiCase();
     void quittingWithOpenCardsAsksNothing();
+    void ctrlF4ClosesTheActiveCardAsIs();
+    void ampersandInNameIsShownAndMatched();
 };
 
 void CardWindowsTest::doubleClickTwiceGivesOneCard() {
@@ -150,6 +152,40 @@ void CardWindowsTest::quittingWithOpenCardsAsksNothing() {
     f.form->close();
     f.form.reset(); // the cards go with the window, changed or not
     QVERIFY(!QFileInfo::exists(f.kontakter() + "B/kontaktfil.txt"));
+}
+
+void CardWindowsTest::ctrlF4ClosesTheActiveCardAsIs() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    w.openwin("A");
+    w.openwin("B");
+    card(w, "B")->page()->info2->setText("ændret");
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    // The window system's own close command: no question, nothing saved.
+    QTest::keyClick(card(w, "B")->page()->info2, Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs(w), QStringList{"A"});
+    QCOMPARE(w.cards().size(), 1);
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "B/kontaktfil.txt"));
+}
+
+void CardWindowsTest::ampersandInNameIsShownAndMatched() {
+    MainFixture f;
+    CardWindows& w = *f.form->cardWindows;
+    w.openwin("Jensen & Co");
+    w.openwin("Bo");
+    // The tab shows the name as it is, not "&" as a keyboard mnemonic.
+    QCOMPARE(w.tabCaption(0), QString("Jensen & Co"));
+    QCOMPARE(w.tc->tabText(0), QString("Jensen && Co"));
+    w.fokusTab("JENSEN & CO");
+    QCOMPARE(w.tc->currentIndex(), 0);
+    QTest::mouseClick(w.tc, Qt::LeftButton, {}, w.tc->tabRect(1).center());
+    QTest::mouseClick(w.tc, Qt::LeftButton, {}, w.tc->tabRect(0).center());
+    QCOMPARE(activeCaption(w), QString("Jensen & Co"));
+    w.lukwin("Jensen & Co");
+    QCoreApplication::processEvents();
+    QCOMPARE(w.tc->count(), 1);
 }
 
 QTEST_MAIN(CardWindowsTest)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 
@@ -44,6 +45,7 @@ private slots:
     void insertWithEnterAsANewUserWould();
     void enterWithAContactSelectedDoesNothing();
     void insertingInOtherCaseTakesOverTheContact();
+    void insertingInOtherCaseClosesTheCardOfTheOldSpelling();
     void otherListsDisableEveryCommand();
     void updateMovesContactToTopWithNewFlag();
     void refusedNamesTouchNothing_data();
@@ -51,14 +53,18 @@ private slots:
     void renameKeepsPlaceAndFolder();
     void renameOntoExistingNameInOtherCase();
     void renameTheFileSystemRefuses();
+    void renameWhoseFolderIsGone();
     void deleteToTrashAndForGood_data();
     void deleteToTrashAndForGood();
     void deleteAllOneByOneWithOneNo();
     void deleteAllAtOnce();
     void handEditedListNeverReachesOutside();
+    void deletingNeverRemovesTheListFile();
     void moveThenSwitchListsRestoresFileOrder();
     void moveThenInsertSavesMovedOrder();
     void sortAsksWhenAskingIsOn();
+    void listBoxDrawsMarkerByList_data();
+    void listBoxDrawsMarkerByList();
 };
 
 void ListCommandsTest::insertWithEnterAsANewUserWould() {
@@ -100,6 +106,18 @@ void ListCommandsTest::insertingInOtherCaseTakesOverTheContact() {
     QCOMPARE(readFile(f.kontakter() + "Bager/memo1.txt"), QByteArray("note"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "bager"));
     QCOMPARE(f.form->Kontakter->entry(0)->Favorit, 1);
+}
+
+void ListCommandsTest::insertingInOtherCaseClosesTheCardOfTheOldSpelling() {
+    MainFixture f;
+    insert(f, {"bager", "Anna"});
+    f.form->cardWindows->openwin("bager");
+    insert(f, {"Bager"});
+    QCoreApplication::processEvents();
+    // The card's folder took the new spelling: a card left open on the old
+    // one could no longer save.
+    QVERIFY(!f.form->cardWindows->findCard("bager"));
+    QVERIFY(QFileInfo(f.kontakter() + "Bager").isDir());
 }
 
 void ListCommandsTest::otherListsDisableEveryCommand() {
@@ -235,6 +253,22 @@ void ListCommandsTest::renameTheFileSystemRefuses() {
     QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
 }
 
+void ListCommandsTest::renameWhoseFolderIsGone() {
+    MainFixture f;
+    insert(f, {"Anna"});
+    f.clickItem(0);
+    QDir(f.kontakter() + "Anna").removeRecursively();
+    f.typeName("Annette");
+    f.updateActions();
+    QStringList texts;
+    answerDialogs({{1}, {1}}, &texts);
+    f.form->commands->renameItem->trigger();
+    QCOMPARE(texts.value(1), QString("Der er valgt Anna\nDen tilhørende mappe kunne ikke findes."));
+    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QVERIFY(f.form->panel->navnEdit->text().isEmpty());
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Annette"));
+}
+
 void ListCommandsTest::deleteToTrashAndForGood_data() {
     QTest::addColumn<bool>("toTrash");
     QTest::newRow("to-trash") << true;
@@ -310,6 +344,25 @@ void ListCommandsTest::handEditedListNeverReachesOutside() {
     QCOMPARE(shownCaptions(f), QStringList{});
 }
 
+void ListCommandsTest::deletingNeverRemovesTheListFile() {
+    MainFixture f;
+    insert(f, {"Anna"});
+    // A hand-edited entry named like the list file itself.
+    writeFile(f.kontakter() + "kontakter.txt", "kontakter.txt\r\n" + f.kontakter().toUtf8() +
+                                                   "kontakter.txt\r\n0\r\n0\r\n" + "Anna\r\n" +
+                                                   f.kontakter().toUtf8() + "Anna\r\n0\r\n0\r\n");
+    f.form->Kontakter->HentReopenFiler();
+    f.form->panel->Kontaktliste->selectIndex(0);
+    f.updateActions();
+    answerNextDialog(1, true); // to the trash
+    QString message;
+    acceptNextMessageBox(&message);
+    f.form->commands->sletValgteItem->trigger();
+    QVERIFY(message.contains("kunne ikke flyttes til papirkurven"));
+    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QVERIFY(f.listFile().startsWith("Anna\r\n"));
+}
+
 void ListCommandsTest::moveThenSwitchListsRestoresFileOrder() {
     MainFixture f;
     insert(f, {"C", "B", "A"});
@@ -355,6 +408,38 @@ void ListCommandsTest::sortAsksWhenAskingIsOn() {
     f.form->commands->alfaSorterListen->trigger();
     QCOMPARE(shownCaptions(f), (QStringList{"Anna", "bager", "læge", "Åse"}));
     f.form->setUserOptions(nullptr);
+}
+
+void ListCommandsTest::listBoxDrawsMarkerByList_data() {
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<QColor>("marker");
+    QTest::newRow("all-sky-blue") << 0 << QColor(166, 202, 240);
+    QTest::newRow("favourites-amber") << 1 << QColor(255, 192, 0);
+    QTest::newRow("family-money-green") << 2 << QColor(192, 220, 192);
+    QTest::newRow("others-no-marker") << 3 << QColor(Qt::white);
+}
+
+void ListCommandsTest::listBoxDrawsMarkerByList() {
+    QFETCH(int, liste);
+    QFETCH(QColor, marker);
+    MainFixture f;
+    f.form->Kontakter->ListeNummer = liste;
+    QImage item(60, 19, QImage::Format_RGB32);
+    item.fill(Qt::red);
+    {
+        QPainter p(&item);
+        p.setBrush(Qt::white);
+        p.setPen(Qt::black);
+        f.form->commands->KontaktlisteDrawItem(p, 0, item.rect(), false);
+    }
+    // The 10x10 marker square from (2, 5); the item's last row a silver line.
+    QCOMPARE(QColor(item.pixel(2, 5)), marker);
+    QCOMPARE(QColor(item.pixel(11, 14)), marker);
+    for (const QPoint& outside : {QPoint(1, 5), QPoint(12, 14), QPoint(11, 15), QPoint(2, 4)})
+        QCOMPARE(QColor(item.pixel(outside)), QColor(Qt::white));
+    for (int x : {0, 30, 59})
+        QCOMPARE(QColor(item.pixel(x, 18)), QColor(192, 192, 192));
+    QCOMPARE(QColor(item.pixel(30, 17)), QColor(Qt::white));
 }
 
 QTEST_MAIN(ListCommandsTest)

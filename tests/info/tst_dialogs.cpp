@@ -63,6 +63,8 @@ void DialogsTest::answers_data() {
     QTest::newRow("nej") << "nej" << 2;
     QTest::newRow("escape") << "esc" << 2;
     QTest::newRow("close-box") << "close" << 2;
+    QTest::newRow("enter-on-ja") << "enter" << 1;
+    QTest::newRow("enter-on-nej") << "tab-enter" << 2;
 }
 
 void DialogsTest::answers() {
@@ -77,7 +79,13 @@ void DialogsTest::answers() {
             d.annullerButton->click();
         else if (how == "esc")
             QTest::keyClick(&d, Qt::Key_Escape);
-        else
+        else if (how.endsWith("enter")) {
+            // Enter clicks the button that has the focus: "Ja" when the dialog opens.
+            QTRY_VERIFY(d.BitBtn1->hasFocus());
+            if (how == "tab-enter")
+                QTest::keyClick(d.BitBtn1, Qt::Key_Tab);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        } else
             d.close();
     });
     d.alleCheck->hide();
