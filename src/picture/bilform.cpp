@@ -118,7 +118,7 @@ void TBilForm::newImage() {
     Image_->SetAutoDim(true);
     Image_->SetFocusType(ftNormal);
     Image_->SetToolNr(0);
-    Image_->OnFocusEnd = [this](QObject*, const TRect&) { ImageFocusEnd(); };
+    Image_->OnFocusEnd = [this](QObject*, const TRect& FocusR) { ImageFocusEnd(FocusR); };
     Image_->OnMusPos = [this](QObject*, int X, int Y) { ImageMusPos(X, Y); };
     page_->setImage(Image_);
     delete old; // after its view
@@ -188,7 +188,13 @@ void TBilForm::aHentBilExecute() {
     info::inform(kVaelgFokus);
 }
 
-void TBilForm::ImageFocusEnd() {
+void TBilForm::ImageFocusEnd(const TRect& FocusR) {
+    // A drag along one axis marks no area: cropping to it would leave no
+    // photo and nothing "Fremstil" could scale, so the photo stays as it was.
+    if (FocusR.Width() == 0 || FocusR.Height() == 0) {
+        Image_->FjernFocus();
+        return;
+    }
     Image_->CutToFocus();
     FokusOprettet_ = true;
     toolkit::requestActionUpdate();

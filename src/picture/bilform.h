@@ -81,7 +81,7 @@ private:
     void newImage();
     void createActions();
     void connectControls();
-    void ImageFocusEnd();
+    void ImageFocusEnd(const TRect& FocusR);
     void ImageMusPos(int X, int Y);
     void keepHelpUsable(bool whileShown);
 

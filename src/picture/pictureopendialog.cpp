@@ -31,6 +31,20 @@ QImage smallJpeg(const QString& path, int side) {
     return picturecodecs::readJpeg(path, image) ? image : QImage();
 }
 
+// The folder of the last picture chosen in this run: photos tend to come
+// several from one folder, so the next "Hent" opens there.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString startFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 } // namespace
 
 QImage previewImage(const QString& path, int side) {
@@ -64,8 +78,7 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent)
     setFilter(filter() & ~QDir::CaseSensitive);
     setSizeGripEnabled(true);
     resize(820, 480);
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    setDirectory(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+    setDirectory(startFolder());
 
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setFixedSize(kPreviewSide, kPreviewSide);
@@ -99,5 +112,8 @@ QString PictureOpenDialog::chooseFile(QWidget* parent) {
     PictureOpenDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    const QString file = dialog.selectedFiles().value(0);
+    if (!file.isEmpty())
+        lastFolder() = QFileInfo(file).absolutePath();
+    return file;
 }

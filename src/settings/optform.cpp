@@ -67,6 +67,10 @@ Toptform::Toptform(OptionsHost& host, QWidget* parent)
     layout->addWidget(buildLeftHalf());
     layout->addWidget(buildDeleteAllHalf(), 1);
     setFixedSize(606, 378);
+    // Enter in the dialog presses neither button: one of them registers the
+    // program at login, the other saves; each acts only when pressed itself.
+    for (QPushButton* button : {startProgDoButton, gemButton})
+        button->setAutoDefault(false);
 
     connect(startup_, &StartupRegistration::added, this, [this](const QString& path) {
         startProgFilename = path;

@@ -11,9 +11,9 @@
 #include "picture/bilform.h"
 #include "picture/bilpage.h"
 #include "picture/colourtable.h"
-#include "toolkit/picturebox.h"
 #include "sandbox.h"
 #include "toolkit/action.h"
+#include "toolkit/picturebox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +91,8 @@ private slots:
     void photoRoad_data();
     void photoRoad();
     void markingWithTheMouse();
+    void flatMarkingKeepsThePhoto_data();
+    void flatMarkingKeepsThePhoto();
     void hentThatBringsNoPhoto_data();
     void hentThatBringsNoPhoto();
     void roundPictureShownTransparentSavedAsTicked();
@@ -252,6 +254,37 @@ void ChooserTest::markingWithTheMouse() {
     form->image()->MouseMove(Qt::NoModifier, 60, 50);
     form->image()->MouseUp(Qt::LeftButton, Qt::NoModifier, 60, 50);
     QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(30, 40, 50, 40));
+}
+
+void ChooserTest::flatMarkingKeepsThePhoto_data() {
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("along-x") << QPoint(170, 30);
+    QTest::newRow("along-y") << QPoint(20, 130);
+}
+
+// A drag along one axis only marks no region: the photo stays whole and
+// "Fremstil" stays off, before and after a real region was marked.
+void ChooserTest::flatMarkingKeepsThePhoto() {
+    QFETCH(QPoint, to);
+    form->show();
+    hent(photo(400, 300));
+    TImagePic* image = form->image();
+    const auto drag = [image](QPoint from, QPoint end) {
+        image->MouseDown(Qt::LeftButton, Qt::NoModifier, from.x(), from.y());
+        image->MouseMove(Qt::NoModifier, end.x(), end.y());
+        image->MouseUp(Qt::LeftButton, Qt::NoModifier, end.x(), end.y());
+    };
+    drag(QPoint(20, 30), to);
+    QVERIFY(!form->FokusOprettet());
+    QCOMPARE(image->Picture().Image(), patterned(400, 300));
+    QTRY_COMPARE(states(*form), QString("1100"));
+
+    drag(QPoint(20, 30), QPoint(170, 130));
+    QVERIFY(form->FokusOprettet());
+    const QImage region = image->Picture().Image();
+    drag(QPoint(10, 10), QPoint(10, 10) + to - QPoint(20, 30));
+    QCOMPARE(image->Picture().Image(), region);
+    QVERIFY(form->FokusOprettet());
 }
 
 void ChooserTest::hentThatBringsNoPhoto_data() {

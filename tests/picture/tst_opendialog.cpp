@@ -1,15 +1,21 @@
 #include "imagepic/codecs/picturecodecs.h"
 #include "picture/pictureopendialog.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class OpenDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void asDesigned();
     void previewFollowsTheMarkedFile();
+    void opensWhereTheLastPictureCameFrom();
     void previewImageSizes_data();
     void previewImageSizes();
 };
@@ -54,6 +60,38 @@ void OpenDialogTest::previewFollowsTheMarkedFile() {
     dialog.setDirectory(dir.path());
     dialog.selectFile(square);
     QTRY_COMPARE(dialog.preview()->pixmap().size(), QSize(160, 160));
+}
+
+// Picks `file` in the next open dialog, as a user would: types its name and
+// presses "Åbn".
+static void pickInNextDialog(const QString& file) {
+    QTimer::singleShot(10, [file] {
+        auto* d = qobject_cast<PictureOpenDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            pickInNextDialog(file);
+            return;
+        }
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+        QMetaObject::invokeMethod(d, "done", Q_ARG(int, QDialog::Accepted));
+    });
+}
+
+// Several photos often come from one folder: the next "Hent" opens there,
+// as long as the folder is still there.
+void OpenDialogTest::opensWhereTheLastPictureCameFrom() {
+    const QString start = QDir(PictureOpenDialog().directory()).canonicalPath();
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/ferie/foto.bmp";
+    QVERIFY(QDir().mkpath(dir.path() + "/ferie"));
+    QVERIFY(picturecodecs::writeBmp(photo, plain(20, 20, qRgb(1, 2, 3))));
+
+    pickInNextDialog(photo);
+    QCOMPARE(PictureOpenDialog::chooseFile(nullptr), photo);
+    QCOMPARE(QDir(PictureOpenDialog().directory()).canonicalPath(),
+             QDir(dir.path() + "/ferie").canonicalPath());
+
+    QVERIFY(QDir(dir.path() + "/ferie").removeRecursively());
+    QCOMPARE(QDir(PictureOpenDialog().directory()).canonicalPath(), start);
 }
 
 void OpenDialogTest::previewImageSizes_data() {

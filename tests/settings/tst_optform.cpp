@@ -1,7 +1,9 @@
+#include "dialogdriver.h"
 #include "fakehost.h"
 #include "sandbox.h"
 #include "settings/optform.h"
 #include "settings/radiogroup.h"
+#include "settings/startupregistration.h"
 #include "toolkit/styles.h"
 #include "toolkit/tooltips.h"
 
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -36,9 +39,12 @@ private slots:
     void designBoxListsTheStylesAndSwitchesTheProgram();
     void everyChangeEnablesSaveAndSavingWritesBothFiles();
     void deleteAllButtonsRunTheMainWindowsActions();
+    void enterPressesNoButton();
 
 private:
     QTemporaryDir dir_;
+    // What a message shown by mistake said; kept here, as the answer may come late.
+    QStringList strayMessages_;
     QString optMappe() const { return dir_.path() + "/Egenskaber/"; }
 };
 
@@ -205,6 +211,25 @@ void OptFormTest::deleteAllButtonsRunTheMainWindowsActions() {
     host.items.setEnabled(true);
     form.sletAlleItemsButton->click();
     QCOMPARE(runs, 1);
+}
+
+// Enter where no control uses it neither registers the program at login nor
+// saves: both buttons act only when pressed themselves.
+void OptFormTest::enterPressesNoButton() {
+    FakeHost host(dir_.path());
+    Toptform form(host);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.minimerCheck, Qt::LeftButton);
+    QVERIFY(form.gemButton->isEnabled());
+
+    answerDialogs({{1}, {1}}, &strayMessages_);
+    QTest::keyClick(form.minimerCheck, Qt::Key_Return);
+    QVERIFY(!form.startup().startProgTimer->isActive());
+    QCOMPARE(strayMessages_, QStringList());
+    QVERIFY(form.gemButton->isEnabled());
+    QCOMPARE(host.gemOptCalls, 0);
+    QVERIFY(form.isVisible());
 }
 
 QTEST_MAIN(OptFormTest)

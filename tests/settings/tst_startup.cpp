@@ -46,6 +46,7 @@ private slots:
     void pressWithAScriptThatWritesAtOnce();
     void scriptThatNeverWritesFailsAfterTheTenthTick();
     void secondPressRemovesTheRegistration();
+    void pressWhileWaitingRunsTheScriptAgainAndCountsAnew();
     void registrationCreatesAMissingAutostartFolder();
     void startupFolderThatCannotBeMade();
     void deleteRefused();
@@ -141,6 +142,31 @@ void StartupTest::secondPressRemovesTheRegistration() {
     QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kAdded);
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.at(0).at(0).toString(), registered());
+}
+
+void StartupTest::pressWhileWaitingRunsTheScriptAgainAndCountsAnew() {
+    // A script that never writes the shortcut but leaves a line per run.
+    const QString runs = root_->path() + "/runs";
+    writeScript(script(), "echo ran >> \"" + runs.toUtf8() + "\"\n");
+    StartupRegistration reg(paths());
+    reg.makeOpstartProg(optMappe());
+    reg.startProgTimer->start(3600 * 1000); // the test gives the ticks itself
+    for (int tick = 1; tick <= 6; ++tick)
+        reg.startProgTimerTimer();
+    QCOMPARE(reg.SPtimerCount, 6);
+
+    reg.makeOpstartProg(optMappe());
+    QCOMPARE(reg.SPtimerCount, 0);
+    QVERIFY(reg.startProgTimer->isActive());
+    QTRY_COMPARE(readFile(runs), QByteArray("ran\nran\n"));
+    reg.startProgTimer->start(3600 * 1000);
+    // Ten ticks from the second press, not from the first.
+    for (int tick = 1; tick < 10; ++tick) {
+        reg.startProgTimerTimer();
+        QVERIFY(reg.startProgTimer->isActive());
+    }
+    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kFailed);
+    QVERIFY(!reg.startProgTimer->isActive());
 }
 
 void StartupTest::registrationCreatesAMissingAutostartFolder() {
