@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -56,8 +57,10 @@ const SystemLook& systemLook() {
     return look;
 }
 
-QPalette paletteFor(const StyleLook& l) {
-    QPalette p;
+// Built on the style's own palette, never on the one in force, so nothing of
+// the previous look survives a switch.
+QPalette paletteFor(const StyleLook& l, const QStyle& style) {
+    QPalette p = style.standardPalette();
     const QColor text = QColor::fromRgb(l.text);
     const QColor button = QColor::fromRgb(l.button);
     p.setColor(QPalette::Window, QColor::fromRgb(l.window));
@@ -69,7 +72,15 @@ QPalette paletteFor(const StyleLook& l) {
     p.setColor(QPalette::ButtonText, text);
     p.setColor(QPalette::ToolTipBase, QColor::fromRgb(l.base));
     p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, QColor(text.red(), text.green(), text.blue(), 128));
+    // Opaque in-between shades: the style draws some parts of disabled controls
+    // with the text colour, and a translucent one there shows as a dark block.
+    const QColor window = QColor::fromRgb(l.window);
+    const auto towardWindow = [&](int percent) {
+        const auto mix = [&](int a, int b) { return (a * (100 - percent) + b * percent) / 100; };
+        return QColor(mix(text.red(), window.red()), mix(text.green(), window.green()),
+                      mix(text.blue(), window.blue()));
+    };
+    p.setColor(QPalette::PlaceholderText, towardWindow(50));
     p.setColor(QPalette::Highlight, QColor::fromRgb(l.highlight));
     p.setColor(QPalette::HighlightedText, QColor::fromRgb(l.highlightedText));
     p.setColor(QPalette::Light, button.lighter(130));
@@ -78,7 +89,7 @@ QPalette paletteFor(const StyleLook& l) {
     p.setColor(QPalette::Dark, button.darker(160));
     p.setColor(QPalette::Shadow, button.darker(300));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(text.red(), text.green(), text.blue(), 110));
+        p.setColor(QPalette::Disabled, role, towardWindow(55));
     return p;
 }
 
@@ -107,8 +118,11 @@ bool setActiveStyle(const QString& name) {
     for (const StyleLook& l : kLooks) {
         if (name != QLatin1String(l.name))
             continue;
-        qApp->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        qApp->setPalette(paletteFor(l));
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        // Drawn pieces cached for the old colours must not come back.
+        QPixmapCache::clear();
+        qApp->setPalette(paletteFor(l, *fusion));
+        qApp->setStyle(fusion);
         qApp->setStyleSheet(QString::fromLatin1(l.sheet));
         activeName() = name;
         return true;
