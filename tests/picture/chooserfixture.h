@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,17 +13,6 @@ const QString kShippedProgram = QStringLiteral(ZK_SHIPPED_PROGRAM "/");
 constexpr QRgb kMaskColour = 0xFFFF00FF;   // circle.bmp outside the circle
 constexpr QRgb kCanvasColour = 0xFFFEFEFE; // onlyColor.bmp
 constexpr QRgb kTurkis = 0xFF008080;
-
-// Every pixel a different colour, so a moved or lost pixel shows.
-inline QImage patterned(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgb(x & 255, y & 255, (x * 7 + y * 13) & 255);
-    }
-    return img;
-}
 
 // A throw-away program folder with the shipped mask files, or without some.
 class ProgramFolder {
