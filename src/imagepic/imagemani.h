@@ -5,7 +5,7 @@
 #include <QSize>
 
 // Twelfth layer: operations on the whole picture or the focus area at once:
-// clearing, cropping, scaling, flipping and rotating.
+// clearing, cropping, scaling, flipping, rotating and recolouring.
 class TImageMani : public TImageProduTool {
 public:
     explicit TImageMani(QObject* AOwner = nullptr);
@@ -27,6 +27,24 @@ public:
     // Vend90Antal quarter turns counter-clockwise (1, 2 or 3).
     void Drej(int Vend90Antal);
 
+    // Colour operations on the focus area, or the whole picture without a
+    // selected focus; each opens its own undo point, even on an empty area.
+    // Channel arguments outside 0..255 are clamped.
+    void UdskiftPixels(TColor OldCol, TColor NewCol, int MetodeNr);
+    void Inverter(); // xor BrushColor
+    void MakeGray();
+    void ReducerFarver(int Red, int Green, int Blue);
+    void JusterFarver(int minR, int minG, int minB, int maxR, int maxG, int maxB);
+    void GrayToColor(); // from the pen colour (black) to the brush colour (white)
+    void Toning(int Interval, bool Lysere);
+    // Blends toward a gradient from the pen to the brush colour; Bredde and
+    // Hojde become the area's size plus one, the gradient's length.
+    void IntFade(bool Vandret);
+    // Outlines in the pen colour: of the regions of MetaFarve, or along every
+    // colour boundary. Dropped while Painting.
+    void TegnOmrids();
+    void DrawOmrids();
+
 private:
     // The shared frame of the four proportional scalings and ScaleWH: `size`
     // gives the new size from the source's and sets Procent.
@@ -35,4 +53,10 @@ private:
     bool scaleByWidth(int newWidth);
     bool scaleByHeight(int newHeight);
     void reportDropped();
+    // The frame of the colour operations: the area, the undo point, `work` on
+    // it, the changed area on screen, the events.
+    void recolour(const QString& caption, bool busy,
+                  const std::function<QRect(QImage& picture, const QRect& area)>& work);
+    // recolour for the outlines, which are dropped while Painting.
+    void outline(const std::function<QRect(QImage& picture, const QRect& area)>& work);
 };
