@@ -8,7 +8,9 @@
 #include "pixelops/fade.h"
 #include "pixelops/outlines.h"
 
+#include <cstring>
 #include <optional>
+#include <utility>
 
 void TImageMani::recolour(const QString& caption, bool busy,
                           const std::function<QRect(QImage&, const QRect&)>& work) {
@@ -19,13 +21,29 @@ void TImageMani::recolour(const QString& caption, bool busy,
         NoSelect();
     OmbytXY();
     FR = Rect(X1, Y1, X2, Y2);
+    QImage spare = recyclablePixels();
     StartEdit(caption);
+    if (!spare.isNull())
+        ownPixelsIn(std::move(spare));
     const QRect changed = work(Picture().Image(), FR.toQRect());
     ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
     FModified = true;
     Objekt = false;
     AutoPerform(false);
     reportDropped();
+}
+
+QImage TImageMani::recyclablePixels() {
+    QImage& old = UndoBitmap->Image();
+    if (Picture().Empty() || !old.isDetached() || old.size() != Picture().Image().size())
+        return QImage();
+    return std::exchange(old, QImage());
+}
+
+void TImageMani::ownPixelsIn(QImage spare) {
+    QImage& pic = Picture().Image();
+    std::memcpy(spare.bits(), pic.constBits(), size_t(pic.sizeInBytes()));
+    pic = std::move(spare);
 }
 
 void TImageMani::UdskiftPixels(TColor OldCol, TColor NewCol, int MetodeNr) {

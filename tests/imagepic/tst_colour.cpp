@@ -71,6 +71,7 @@ private slots:
     void pixelRules_data();
     void pixelRules();
     void grayToColourBlackToWhiteKeepsEveryValue();
+    void toneSaturatesEveryValueAlone();
     void sharedPicturePassMatchesInPlace();
     void fadeOrderAndLength_data();
     void fadeOrderAndLength();
@@ -176,6 +177,22 @@ void ColourTest::grayToColourBlackToWhiteKeepsEveryValue() {
     const QImage before = img;
     pixelops::grayToColour(img, img.rect(), kBlack, kWhite);
     QCOMPARE(img, before);
+}
+
+// The three channels are changed at once; none may carry into its neighbour.
+void ColourTest::toneSaturatesEveryValueAlone() {
+    QImage img(256, 1, QImage::Format_RGB32);
+    for (int step : {0, 1, 40, 128, 255})
+        for (bool lighter : {true, false}) {
+            for (int v = 0; v < 256; ++v)
+                img.setPixel(v, 0, qRgb(v, 255 - v, (v * 7) & 255));
+            pixelops::tone(img, img.rect(), step, lighter);
+            const auto want = [&](int c) {
+                return lighter ? qMin(c + step, 255) : qMax(c - step, 0);
+            };
+            for (int v = 0; v < 256; ++v)
+                QCOMPARE(img.pixel(v, 0), qRgb(want(v), want(255 - v), want((v * 7) & 255)));
+        }
 }
 
 // The single pass into fresh pixels (the picture still shared with its undo

@@ -28,9 +28,13 @@ int roundHalfEven(double v) {
 
 } // namespace
 
+// The per-channel rules that are plain integer arithmetic go through the loop
+// as such: the compiler turns them into vector code, several times faster than
+// three table lookups per pixel. Rules with rounding go through the tables.
+
 QRect invert(QImage& picture, const QRect& area, TColor mask) {
-    return mapChannels(picture, area,
-                       channelTables([mask](int c, int v) { return v ^ channel(mask, c); }));
+    const QRgb m = toQRgb(mask) & 0xFFFFFF;
+    return mapPixels(picture, area, [m](QRgb p) { return p ^ m; });
 }
 
 QRect makeGray(QImage& picture, const QRect& area) {
@@ -55,11 +59,11 @@ QRect reduceColours(QImage& picture, const QRect& area, int red, int green, int 
 }
 
 QRect clampColours(QImage& picture, const QRect& area, const ChannelBounds& b) {
-    const int lo[] = {clampByte(b.minR), clampByte(b.minG), clampByte(b.minB)};
-    const int hi[] = {clampByte(b.maxR), clampByte(b.maxG), clampByte(b.maxB)};
-    return mapChannels(picture, area, channelTables([&lo, &hi](int c, int v) {
-                           return std::max(std::min(v, hi[c]), lo[c]);
-                       }));
+    const QRgb lo[] = {QRgb(clampByte(b.minR)), QRgb(clampByte(b.minG)), QRgb(clampByte(b.minB))};
+    const QRgb hi[] = {QRgb(clampByte(b.maxR)), QRgb(clampByte(b.maxG)), QRgb(clampByte(b.maxB))};
+    return mapPixels(picture, area, [lo, hi](QRgb p) {
+        return eachChannel(p, [&](int c, QRgb v) { return std::max(std::min(v, hi[c]), lo[c]); });
+    });
 }
 
 QRect grayToColour(QImage& picture, const QRect& area, TColor c1, TColor c2) {
@@ -70,11 +74,24 @@ QRect grayToColour(QImage& picture, const QRect& area, TColor c1, TColor c2) {
                        }));
 }
 
+// Saturating per-channel addition and subtraction on the three channel bytes
+// of a pixel at once: each byte's top bit is handled apart, so no carry or
+// borrow crosses into the next channel; a byte that overflowed becomes 255,
+// one that went below 0 becomes 0.
 QRect tone(QImage& picture, const QRect& area, int interval, bool lighter) {
-    const int step = clampByte(interval);
-    return mapChannels(picture, area, channelTables([step, lighter](int, int v) {
-                           return lighter ? std::min(v + step, 255) : std::max(v - step, 0);
-                       }));
+    const QRgb s = QRgb(clampByte(interval)) * 0x010101u;
+    constexpr QRgb low7 = 0x7F7F7F, top = 0x808080;
+    if (lighter)
+        return mapPixels(picture, area, [s](QRgb x) {
+            const QRgb sum = ((x & low7) + (s & low7)) ^ ((x ^ s) & top);
+            const QRgb carry = ((x & s) | ((x | s) & ~sum)) & top;
+            return 0xFF000000u | ((sum | (carry >> 7) * 0xFF) & 0xFFFFFF);
+        });
+    return mapPixels(picture, area, [s](QRgb x) {
+        const QRgb diff = ((x | top) - (s & low7)) ^ ((x ^ ~s) & top);
+        const QRgb borrow = ((~x & s) | (~(x ^ s) & diff)) & top;
+        return 0xFF000000u | (diff & ~((borrow >> 7) * 0xFF) & 0xFFFFFF);
+    });
 }
 
 QRect replaceColour(QImage& picture, const QRect& area, TColor oldCol, TColor newCol, int method) {

@@ -49,9 +49,17 @@ template <typename Op> QRect mapPixels(QImage& picture, const QRect& area, Op op
     return r;
 }
 
-// One table per channel: the new value of every old one.
+// A pixel with `rule`(channel, value) -> value applied to each channel,
+// channel 0 red, 1 green, 2 blue.
+template <typename Rule> inline QRgb eachChannel(QRgb p, Rule rule) {
+    return 0xFF000000u | (QRgb(rule(0, (p >> 16) & 0xFF)) << 16) |
+           (QRgb(rule(1, (p >> 8) & 0xFF)) << 8) | QRgb(rule(2, p & 0xFF));
+}
+
+// One table per channel: the new value of every old one, already in its place
+// in a pixel (red << 16, green << 8, blue), so a pixel is three loads and two ors.
 struct ChannelTables {
-    std::array<quint8, 256> red, green, blue;
+    std::array<QRgb, 256> red, green, blue;
 };
 
 // Builds the tables from `rule`(channel, value) -> new value, channel 0 red,
@@ -59,13 +67,13 @@ struct ChannelTables {
 // pixel changes.
 template <typename Rule> ChannelTables channelTables(Rule rule) {
     ChannelTables t;
-    std::array<quint8, 256>* tables[] = {&t.red, &t.green, &t.blue};
+    std::array<QRgb, 256>* tables[] = {&t.red, &t.green, &t.blue};
     for (int c = 0; c < 3; ++c)
         for (int v = 0; v < 256; ++v) {
             const int n = rule(c, v);
             if (n < 0 || n > 255)
                 throw PaintError("Farveværdien ligger uden for det tilladte område.");
-            (*tables[c])[size_t(v)] = quint8(n);
+            (*tables[c])[size_t(v)] = QRgb(n) << (16 - 8 * c);
         }
     return t;
 }
@@ -73,8 +81,7 @@ template <typename Rule> ChannelTables channelTables(Rule rule) {
 // Every pixel of the area through the three tables.
 inline QRect mapChannels(QImage& picture, const QRect& area, const ChannelTables& t) {
     return mapPixels(picture, area, [&t](QRgb p) {
-        return 0xFF000000u | (QRgb(t.red[(p >> 16) & 0xFF]) << 16) |
-               (QRgb(t.green[(p >> 8) & 0xFF]) << 8) | t.blue[p & 0xFF];
+        return 0xFF000000u | t.red[(p >> 16) & 0xFF] | t.green[(p >> 8) & 0xFF] | t.blue[p & 0xFF];
     });
 }
 
