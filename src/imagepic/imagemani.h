@@ -1,11 +1,13 @@
 #pragma once
 
 #include "imageprodutool.h"
+#include "objects/moveseries.h"
 
 #include <QSize>
 
 // Twelfth layer: operations on the whole picture or the focus area at once:
-// clearing, cropping, scaling, flipping, rotating and recolouring.
+// clearing, cropping, scaling, flipping, rotating and recolouring; and moving
+// the picture, the focus area or the current object in steps.
 class TImageMani : public TImageProduTool {
 public:
     explicit TImageMani(QObject* AOwner = nullptr);
@@ -45,6 +47,24 @@ public:
     void TegnOmrids();
     void DrawOmrids();
 
+    // Moving in steps of MoveStep pixels (0..255, 1 at first); a series of
+    // steps is one undo point. A step arriving while Painting is dropped.
+    int MoveStep() const { return FMoveStep; }
+    void SetMoveStep(int Value);
+    const MoveSeries& Move() const { return FMove; }
+    // The whole picture inside the control; what it no longer covers is
+    // paper colour, what it moves beyond the control is lost.
+    void FlytBillede(TFlytRetning Retning);
+    // A copy of the focus area, or the current object, across the picture.
+    void Flyt(TFlytRetning Retning);
+    // Back to the picture before the running series; the undo state stays.
+    void AnnullerFlytning();
+    void ResetMove();
+    // The focus corners follow the moved area (nothing drawn).
+    void MoveRtoFocusR();
+    // Places the current object again under another colour rule.
+    void PladserObjekt(TMetaMetode TempMetode);
+
 private:
     // The shared frame of the four proportional scalings and ScaleWH: `size`
     // gives the new size from the source's and sets Procent.
@@ -66,4 +86,10 @@ private:
     void ownPixelsIn(QImage spare);
     // recolour for the outlines, which are dropped while Painting.
     void outline(const std::function<QRect(QImage& picture, const QRect& area)>& work);
+    // First step of a Flyt series: undo point, the area and what is moved.
+    void startMoveSeries();
+    void reportPosition();
+
+    MoveSeries FMove;
+    quint8 FMoveStep = 1;
 };
