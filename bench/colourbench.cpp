@@ -14,6 +14,7 @@
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/pixelops/channelops.h"
+#include "plaincopy.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -61,11 +62,8 @@ int main(int argc, char** argv) {
     }
     const QImage loaded = pic.Picture().Image();
     std::printf("photo: %d x %d\n", loaded.width(), loaded.height());
+    const auto plain = bench::measurePlainCopy(loaded, runs);
     QByteArray copy(loaded.sizeInBytes(), '\0');
-    const auto plain = bench::measure("plain copy of the picture's bytes", runs, [&] {
-        std::memcpy(copy.data(), loaded.constBits(), size_t(copy.size()));
-        bench::keep(copy.constData());
-    });
 
     QImage own = loaded.copy();
     const QRect all = own.rect();
