@@ -18,8 +18,7 @@
 
 int runProgram(int argc, char** argv) {
     toolkit::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zunKontakter"));
-    QApplication::setApplicationDisplayName(QStringLiteral("zun Kontakter"));
+    toolkit::nameProgram();
     QApplication::setWindowIcon(toolkit::programIcon());
     // The toolkit's own texts (file dialog, message box buttons) in Danish too.
     QTranslator danish;
