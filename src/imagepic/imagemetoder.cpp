@@ -1,5 +1,6 @@
 #include "imagemetoder.h"
 
+#include "checkedint.h"
 #include "imagepic/codecs/picturecodecs.h"
 
 #include <QFileInfo>
@@ -153,6 +154,23 @@ TColor TImageMetoder::GetTransCol4(TColor F1, TColor F2, TColor F3, TColor F4) c
     if (none(0x0000FF))
         return 0x0000FF;
     return none(0xFF0000) ? 0x008000 : 0x00FFFF;
+}
+
+void TImageMetoder::FarveDiv(TColor F1, TColor F2, int Afstand, double& DivR, double& DivG,
+                             double& DivB) {
+    const int n = std::max(checked::sub(Afstand, 1), 1);
+    quint8 r1, g1, b1, r2, g2, b2;
+    HentRGB(F1, r1, g1, b1);
+    HentRGB(F2, r2, g2, b2);
+    DivR = double(int(r2) - int(r1)) / n;
+    DivG = double(int(g2) - int(g1)) / n;
+    DivB = double(int(b2) - int(b1)) / n;
+}
+
+TColor TImageMetoder::RandomColor() {
+    const int r = Random().Random(255);
+    const int g = Random().Random(255);
+    return rgbColor(r, g, Random().Random(255));
 }
 
 void TImageMetoder::PolyXY() {
