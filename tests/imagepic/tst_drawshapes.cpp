@@ -1,10 +1,12 @@
 #include "imagepic/checkedint.h"
 #include "imagepic/tools/arrow.h"
+#include "imagepic/tools/floodfill.h"
 #include "imagepic/tools/polygonpoints.h"
 #include "imagepic/tools/shapes.h"
 #include "imagepic/tools/spray.h"
 
 #include <QTest>
+#include <queue>
 #include <random>
 
 // The pure geometry of the drawing tools: worked examples as tables.
@@ -26,6 +28,8 @@ private slots:
     void polygonCollectsCornersAndCloses();
     void polygonClosedEarlyAndTheListsEnd();
     void polygonBoundsBeyondTenThousand();
+    void floodFindsTheSameAreaAsAPixelWalk_data();
+    void floodFindsTheSameAreaAsAPixelWalk();
 };
 
 void DrawShapesTest::roundsHalvesToEven() {
@@ -46,8 +50,7 @@ void DrawShapesTest::shiftSnapsLines_data() {
     QTest::newRow("up-left-diagonal") << QPoint(50, 50) << QPoint(10, 20) << QPoint(20, 20);
     QTest::newRow("horizontal-left-alone") << QPoint(5, 5) << QPoint(-30, 5) << QPoint(-30, 5);
     QTest::newRow("vertical-left-alone") << QPoint(5, 5) << QPoint(5, 90) << QPoint(5, 90);
-    QTest::newRow("25.5-deg-rounds-to-26") << QPoint(0, 0) << QPoint(1000, 477)
-                                           << QPoint(477, 477);
+    QTest::newRow("25.5-deg-rounds-to-26") << QPoint(0, 0) << QPoint(1000, 477) << QPoint(477, 477);
 }
 
 void DrawShapesTest::shiftSnapsLines() {
@@ -104,12 +107,11 @@ void DrawShapesTest::arrowPoints_data() {
                              << QPoint(84, 4) << QPoint(88, 0);
     QTest::newRow("downwards") << o << QPoint(0, 100) << 0 << QPoint(0, 84) << QPoint(-4, 84)
                                << QPoint(4, 84) << QPoint(0, 84);
-    QTest::newRow("zero-length-points-left")
-        << QPoint(5, 5) << QPoint(5, 5) << 0 << QPoint(21, 5) << QPoint(21, 1) << QPoint(21, 9)
-        << QPoint(21, 5);
+    QTest::newRow("zero-length-points-left") << QPoint(5, 5) << QPoint(5, 5) << 0 << QPoint(21, 5)
+                                             << QPoint(21, 1) << QPoint(21, 9) << QPoint(21, 5);
     // 3-4-5 triangle: back 16 along the shaft is (12.8, 9.6); half width 4 across.
-    QTest::newRow("diagonal-3-4-5") << o << QPoint(40, 30) << 0 << QPoint(27, 20)
-                                    << QPoint(25, 23) << QPoint(29, 17) << QPoint(27, 20);
+    QTest::newRow("diagonal-3-4-5") << o << QPoint(40, 30) << 0 << QPoint(27, 20) << QPoint(25, 23)
+                                    << QPoint(29, 17) << QPoint(27, 20);
 }
 
 void DrawShapesTest::arrowPoints() {
@@ -124,8 +126,7 @@ void DrawShapesTest::arrowPoints() {
 }
 
 void DrawShapesTest::arrowBoundsGrowByHalfTheHead() {
-    QCOMPARE(arrowBounds(QPoint(100, 50), QPoint(0, 50), ArrowHead{}, 1),
-             Rect(-5, 45, 105, 55));
+    QCOMPARE(arrowBounds(QPoint(100, 50), QPoint(0, 50), ArrowHead{}, 1), Rect(-5, 45, 105, 55));
     QCOMPARE(arrowBounds(QPoint(0, 0), QPoint(10, 10), ArrowHead{16, 5, 0}, 3),
              Rect(-5, -5, 15, 15)); // round(2.5) is 2
 }
@@ -207,6 +208,80 @@ void DrawShapesTest::polygonBoundsBeyondTenThousand() {
     poly[0] = poly[2] = QPoint(20000, 30000);
     poly[1] = QPoint(25000, 35000);
     QCOMPARE(polygonBounds(poly, 2, 1), Rect(19999, 29999, 25001, 35001));
+}
+
+namespace {
+
+using Mask = std::vector<uchar>; // one entry per pixel, row by row
+
+// The filled pixels of a plain 4-connected walk, one pixel at a time.
+Mask walkFill(const QImage& img, QPoint start, TColor color, FillStyle style) {
+    Mask mask(size_t(img.width() * img.height()), 0);
+    auto at = [&](QPoint p) -> uchar& { return mask[size_t(p.y() * img.width() + p.x())]; };
+    auto inArea = [&](QPoint p) {
+        return img.rect().contains(p) && !at(p) &&
+               ((img.pixel(p) == toQRgb(color)) == (style == FillStyle::Surface));
+    };
+    std::queue<QPoint> todo;
+    if (inArea(start)) {
+        at(start) = 1;
+        todo.push(start);
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.front();
+        todo.pop();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            if (inArea(p + d)) {
+                at(p + d) = 1;
+                todo.push(p + d);
+            }
+    }
+    return mask;
+}
+
+// The runs as a mask; a pixel found twice gives an empty mask.
+Mask spansMask(QSize size, const std::vector<FillSpan>& spans) {
+    Mask mask(size_t(size.width() * size.height()), 0);
+    for (const FillSpan& s : spans)
+        for (int x = s.left; x <= s.right; ++x)
+            if (mask[size_t(s.y * size.width() + x)]++)
+                return Mask();
+    return mask;
+}
+
+} // namespace
+
+void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk_data() {
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("style");
+    QTest::newRow("noise-surface") << 1 << int(FillStyle::Surface);
+    QTest::newRow("noise-border") << 2 << int(FillStyle::Border);
+    QTest::newRow("sparse-walls-surface") << 3 << int(FillStyle::Surface);
+}
+
+// Random walls of two colours on 40 x 30, so runs fork, join and turn back
+// past their parent run (U-shapes and spirals occur).
+void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk() {
+    QFETCH(int, seed);
+    QFETCH(int, style);
+    std::mt19937 gen{unsigned(seed)};
+    QImage img(40, 30, QImage::Format_RGB32);
+    const TColor wall = 0x0000FF, open = 0xFFFFFF;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, toQRgb(gen() % (seed == 3 ? 5 : 3) == 0 ? wall : open));
+    img.setPixel(20, 15, toQRgb(open));
+    const TColor color = style == int(FillStyle::Surface) ? open : wall;
+    const auto fs = FillStyle(style);
+    const Mask expected = walkFill(img, QPoint(20, 15), color, fs);
+    QVERIFY(std::count(expected.begin(), expected.end(), 1) > 300);
+    QCOMPARE(spansMask(img.size(), floodSpans(img, 20, 15, color, fs)), expected);
+    QImage painted = img;
+    floodPaint(painted, 20, 15, color, fs, 0x00FF00);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            QCOMPARE(painted.pixel(x, y),
+                     expected[size_t(y * 40 + x)] ? toQRgb(0x00FF00) : img.pixel(x, y));
 }
 
 QTEST_GUILESS_MAIN(DrawShapesTest)

@@ -30,7 +30,7 @@ TRect drawSpecialFrame(Canvas& c, const TRect& r, const RingPlan& plan, const Fr
     const int shown = visibleSteps(ring0, c.ClipRect(), 1, rings);
     for (int i = 0; i < shown; ++i) {
         const TRect ring = Rect(checked::add(ring0.Left, i), checked::add(ring0.Top, i),
-                               checked::sub(ring0.Right, i), checked::sub(ring0.Bottom, i));
+                                checked::sub(ring0.Right, i), checked::sub(ring0.Bottom, i));
         switch (plan.at(i + 1)) {
         case RingKind::Flat:
             drawRing(c, ring, col.Pen, col.Pen);

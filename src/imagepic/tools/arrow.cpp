@@ -45,8 +45,8 @@ ArrowPoints arrowPoints(QPoint from, QPoint to, const ArrowHead& head) {
         ydif = roundEven(r);
         xdif = roundEven(a * r / b);
     }
-    const bool rising = (from.y() >= to.y() && to.x() >= from.x()) ||
-                        (to.y() >= from.y() && from.x() >= to.x());
+    const bool rising =
+        (from.y() >= to.y() && to.x() >= from.x()) || (to.y() >= from.y() && from.x() >= to.x());
     const int up = checked::sub(p.back.y(), ydif), down = checked::add(p.back.y(), ydif);
     p.wing1 = QPoint(checked::sub(p.back.x(), xdif), rising ? up : down);
     p.wing2 = QPoint(checked::add(p.back.x(), xdif), rising ? down : up);
