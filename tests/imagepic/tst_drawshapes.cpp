@@ -5,32 +5,12 @@
 #include "imagepic/tools/shapes.h"
 #include "imagepic/tools/spray.h"
 
+#include "tst_draw.h"
+
 #include <QTest>
 #include <queue>
 #include <random>
 
-// The pure geometry of the drawing tools: worked examples as tables.
-class DrawShapesTest : public QObject {
-    Q_OBJECT
-private slots:
-    void roundsHalvesToEven();
-    void shiftSnapsLines_data();
-    void shiftSnapsLines();
-    void shiftSquares_data();
-    void shiftSquares();
-    void roundCorners_data();
-    void roundCorners();
-    void arrowPoints_data();
-    void arrowPoints();
-    void arrowBoundsGrowByHalfTheHead();
-    void sprayTriesAndKeepsTheRoundedCircle();
-    void sprayNeedsToMoveOnByTheRadius();
-    void polygonCollectsCornersAndCloses();
-    void polygonClosedEarlyAndTheListsEnd();
-    void polygonBoundsBeyondTenThousand();
-    void floodFindsTheSameAreaAsAPixelWalk_data();
-    void floodFindsTheSameAreaAsAPixelWalk();
-};
 
 void DrawShapesTest::roundsHalvesToEven() {
     QCOMPARE(roundEven(2.5), 2);
@@ -284,5 +264,3 @@ void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk() {
                      expected[size_t(y * 40 + x)] ? toQRgb(0x00FF00) : img.pixel(x, y));
 }
 
-QTEST_GUILESS_MAIN(DrawShapesTest)
-#include "tst_drawshapes.moc"

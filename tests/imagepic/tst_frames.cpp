@@ -1,3 +1,4 @@
+#include "drawprobe.h"
 #include "imagepic/frames/ringplan.h"
 
 #include <QTest>
@@ -19,6 +20,9 @@ class FramesTest : public QObject {
 private slots:
     void ringSequences_data();
     void ringSequences();
+    void specialFrameRings_data();
+    void specialFrameRings();
+    void lineFrameOnChosenSides();
 };
 
 void FramesTest::ringSequences_data() {
@@ -50,5 +54,67 @@ void FramesTest::ringSequences() {
     QCOMPARE(rings(RingPlan{TRammeXType(art), bredde, dybde, rifle}), expected);
 }
 
-QTEST_GUILESS_MAIN(FramesTest)
+void FramesTest::specialFrameRings_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("ingen") << int(rtIngen)
+                           << QStringList{"########", "########", "########", "###..###",
+                                          "###..###", "########", "########", "########"};
+    QTest::newRow("ud") << int(rtUd)
+                        << QStringList{"llllllls", "l######s", "l#sssl#s", "l#s..l#s",
+                                       "l#s..l#s", "l#slll#s", "l######s", "lsssssss"};
+    QTest::newRow("ind") << int(rtInd)
+                         << QStringList{"sssssssl", "s######l", "s#llls#l", "s#l..s#l",
+                                        "s#l..s#l", "s#lsss#l", "s######l", "slllllll"};
+    QTest::newRow("riflet-ud") << int(rtRifletUd)
+                               << QStringList{"llllllls", "lsssssls", "lslllsls", "lslslsls",
+                                              "lslslsls", "lslsssls", "lsllllls", "lsssssss"};
+    QTest::newRow("riflet-ind") << int(rtRifletInd)
+                                << QStringList{"sssssssl", "slllllsl", "slssslsl", "slslslsl",
+                                               "slslslsl", "slslllsl", "slsssssl", "slllllll"};
+}
+
+// Three rings (four for the ribs of depth 1 and width 1) on an 8 x 8 picture.
+void FramesTest::specialFrameRings() {
+    QFETCH(int, art);
+    QFETCH(QStringList, rows);
+    DrawProbe p(8, 8);
+    p.SetPenWidth(3);
+    p.Drawing().RamArt = TRammeXType(art);
+    p.dragWith(31, QPoint(0, 0), QPoint(8, 8));
+    verifyEverywhere(p, rows, 'r'); // white is taken: the object's transparent colour is red
+    QCOMPARE(p.InfoString(), QStringLiteral("Annuller specialramme"));
+    QCOMPARE(p.Picture().canvas().Pen.Width, 3);
+    QCOMPARE(p.ScreenCanvas().Pen.Width, 3);
+    int x1, y1, x2, y2;
+    p.GetRammeXY(x1, y1, x2, y2);
+    const int rings = art >= int(rtRifletUd) ? 4 : 3;
+    QCOMPARE(QRect(QPoint(x1, y1), QPoint(x2, y2)),
+             QRect(QPoint(rings, rings), QPoint(8 - rings, 8 - rings)));
+
+    p.Drawing().RamBredde = 0; // filled, no rings: the outlined rectangle alone
+    p.dragWith(32, QPoint(1, 1), QPoint(5, 4));
+    QVERIFY_PICTURE(p.Picture().Image(), QPoint(1, 1), {"####", "#rr#", "####"});
+    p.GetRammeXY(x1, y1, x2, y2);
+    QCOMPARE(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(1, 1), QPoint(5, 4)));
+}
+
+void FramesTest::lineFrameOnChosenSides() {
+    DrawProbe p;
+    p.Drawing().BorderCount = 2;
+    p.Drawing().BorderLines = (1 << blTop) | (1 << blLeft);
+    p.dragWith(30, QPoint(0, 0), QPoint(8, 6));
+    verifyEverywhere(p, {"#######.", "#.......", "#.#####.", "#.#.....", "#.#.....", "#.#....."});
+    QCOMPARE(p.InfoString(), QStringLiteral("Annuller ramme"));
+
+    DrawProbe none; // no side: one outline in the paper colour
+    none.SetPapirfarve(kRed);
+    none.Drawing().BorderLines = 0;
+    none.Drawing().BorderCount = 1000000000; // the same outline each time: drawn once
+    none.dragWith(30, QPoint(1, 1), QPoint(5, 4));
+    QVERIFY_PICTURE(none.Picture().Image(), QPoint(0, 0),
+                    {"......", ".rrrr.", ".r..r.", ".rrrr.", "......"});
+}
+
+QTEST_MAIN(FramesTest)
 #include "tst_frames.moc"
