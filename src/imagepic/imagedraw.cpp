@@ -39,6 +39,13 @@ void TImageDraw::drawFigure(const Make& make, bool filled, const Step& beforeMer
     FModified = true;
 }
 
+void TImageDraw::figure(const Make& make, bool MedPic) {
+    if (MedPic)
+        drawFigure(make, filledTool());
+    else
+        make(ScreenCanvas(), false); // the rubber band: the outline alone
+}
+
 void TImageDraw::SpecialXY() {
     const QPoint c = squareCorner(start(), moving());
     X2 = c.x();
@@ -85,10 +92,7 @@ void TImageDraw::TegnRektangel(bool MedPic) {
             SpecialXY();
         drawRectFigure(c, start(), moving(), filled, FBrushColor);
     };
-    if (MedPic)
-        drawFigure(rect, filledTool(), nullptr);
-    else
-        rect(ScreenCanvas(), false);
+    figure(rect, MedPic);
 }
 
 void TImageDraw::TegnRundRekt(bool MedPic) {
@@ -98,10 +102,7 @@ void TImageDraw::TegnRundRekt(bool MedPic) {
         const QSize corners = roundCorners(start(), moving(), FDraw.RoundB, FDraw.RoundH);
         drawRoundRectFigure(c, start(), moving(), corners, filled, FBrushColor);
     };
-    if (MedPic)
-        drawFigure(round, filledTool(), nullptr);
-    else
-        round(ScreenCanvas(), false);
+    figure(round, MedPic);
 }
 
 void TImageDraw::TegnEllipse(bool MedPic) {
@@ -110,10 +111,7 @@ void TImageDraw::TegnEllipse(bool MedPic) {
             SpecialXY();
         drawEllipseFigure(c, start(), moving(), filled, FPenColor, FBrushColor);
     };
-    if (MedPic)
-        drawFigure(ellipse, filledTool(), nullptr);
-    else
-        ellipse(ScreenCanvas(), false);
+    figure(ellipse, MedPic);
 }
 
 void TImageDraw::TegnPolygon(bool MedPic) {
@@ -208,41 +206,6 @@ void TImageDraw::MoveBand(Band kind, int X, int Y) {
 void TImageDraw::EndBand(Band kind) {
     drawBand(kind);
     ScreenCanvas().Pen.Mode = PenMode::Copy;
-}
-
-void TImageDraw::SlutLinie() {
-    EndBand(Band::Line);
-    TegnStreg(true);
-}
-
-void TImageDraw::SlutRektangel() {
-    EndBand(Band::Rectangle);
-    TegnRektangel(true);
-}
-
-void TImageDraw::SlutRundRekt() {
-    EndBand(Band::RoundRect);
-    TegnRundRekt(true);
-}
-
-void TImageDraw::SlutEllipse() {
-    EndBand(Band::Ellipse);
-    TegnEllipse(true);
-}
-
-void TImageDraw::SlutPil() {
-    EndBand(Band::Line);
-    TegnPil();
-}
-
-void TImageDraw::SlutRamme() {
-    EndBand(Band::Rectangle);
-    Ramme();
-}
-
-void TImageDraw::SlutRammeArt() {
-    EndBand(Band::Rectangle);
-    RammeArt();
 }
 
 // ---- polygon --------------------------------------------------------------------

@@ -62,13 +62,35 @@ protected:
     void FriTegn(int X, int Y);
     void StartRedBlyant(int X, int Y);
     void RedBlyant(int X, int Y);
-    void SlutLinie();
-    void SlutRektangel();
-    void SlutRundRekt();
-    void SlutEllipse();
-    void SlutPil();
-    void SlutRamme();
-    void SlutRammeArt();
+    // Releases of the rubber-band tools: the band goes, the figure is drawn.
+    void SlutLinie() {
+        EndBand(Band::Line);
+        TegnStreg(true);
+    }
+    void SlutRektangel() {
+        EndBand(Band::Rectangle);
+        TegnRektangel(true);
+    }
+    void SlutRundRekt() {
+        EndBand(Band::RoundRect);
+        TegnRundRekt(true);
+    }
+    void SlutEllipse() {
+        EndBand(Band::Ellipse);
+        TegnEllipse(true);
+    }
+    void SlutPil() {
+        EndBand(Band::Line);
+        TegnPil();
+    }
+    void SlutRamme() {
+        EndBand(Band::Rectangle);
+        Ramme();
+    }
+    void SlutRammeArt() {
+        EndBand(Band::Rectangle);
+        RammeArt();
+    }
     void StartPolygon(int X, int Y);
     void Polygon(int X, int Y);
     void SlutPolygon();
@@ -110,6 +132,8 @@ private:
     // `afterDrawing` (by default StregXY) sets the figure's rectangle.
     void drawFigure(const Make& make, bool filled, const Step& beforeMerge = nullptr,
                     const Step& afterDrawing = nullptr);
+    // A figure for real (MedPic) or as the rubber band.
+    void figure(const Make& make, bool MedPic);
     void setWorkingRect(const TRect& r);
     void drawBand(Band kind);
     // The colour rule refuses a point whose screen colour it protects.
