@@ -6,11 +6,13 @@
 #include "tools/polygonpoints.h"
 #include "tools/shapes.h"
 #include "tools/spray.h"
+#include "tools/tooltable.h"
 
 TImageDraw::TImageDraw(QObject* AOwner) : TImageMani(AOwner) {}
 
 bool TImageDraw::filledTool() const {
-    return FToolNr == 4 || FToolNr == 6 || FToolNr == 8 || FToolNr == 10;
+    const ToolRow* tool = FindTool(FToolNr);
+    return tool && tool->Filled;
 }
 
 void TImageDraw::startStroke() {
@@ -125,7 +127,7 @@ void TImageDraw::TegnPolygon(bool MedPic) {
     // Under a colour rule the merge covers the points' box; the figure's
     // rectangle is then the box grown by the pen width.
     const Step box = [this] { setWorkingRect(polygonBounds(Poly, FPolyCount - 1, 0)); };
-    drawFigure(polygon, FToolNr == 10, box, box);
+    drawFigure(polygon, filledTool(), box, box);
     FPolyCount = checked::sub(FPolyCount, 1);
     FR = polygonBounds(Poly, FPolyCount, FPenWidth);
     setWorkingRect(FR);
@@ -171,24 +173,26 @@ void TImageDraw::RammeArt() {
 
 // ---- rubber bands -------------------------------------------------------------
 
-void TImageDraw::drawBand(Band kind) {
+void TImageDraw::drawBand(RubberBand kind) {
     switch (kind) {
-    case Band::Line:
+    case RubberBand::Line:
         TegnStreg(false);
         break;
-    case Band::Rectangle:
+    case RubberBand::Rectangle:
         TegnRektangel(false);
         break;
-    case Band::RoundRect:
+    case RubberBand::RoundRect:
         TegnRundRekt(false);
         break;
-    case Band::Ellipse:
+    case RubberBand::Ellipse:
         TegnEllipse(false);
+        break;
+    default:
         break;
     }
 }
 
-void TImageDraw::StartBand(Band kind, int X, int Y) {
+void TImageDraw::StartBand(RubberBand kind, int X, int Y) {
     startStroke();
     ScreenCanvas().Pen.Mode = PenMode::Not;
     X1 = X2 = X;
@@ -196,14 +200,14 @@ void TImageDraw::StartBand(Band kind, int X, int Y) {
     drawBand(kind);
 }
 
-void TImageDraw::MoveBand(Band kind, int X, int Y) {
+void TImageDraw::MoveBand(RubberBand kind, int X, int Y) {
     drawBand(kind);
     X2 = X;
     Y2 = Y;
     drawBand(kind);
 }
 
-void TImageDraw::EndBand(Band kind) {
+void TImageDraw::EndBand(RubberBand kind) {
     drawBand(kind);
     ScreenCanvas().Pen.Mode = PenMode::Copy;
 }
@@ -256,9 +260,7 @@ void TImageDraw::AfslutPolygon() {
 // ---- pencils, spray and fills -------------------------------------------------------
 
 bool TImageDraw::ruleRefuses(int X, int Y) {
-    const TColor screen = ScreenCanvas().Pixel(X, Y);
-    return (FMetaMetode == mmFarve && screen != FMetaFarve) ||
-           (FMetaMetode == mmNotFarve && screen == FMetaFarve);
+    return !colourRule().Allows(ScreenCanvas().Pixel(X, Y));
 }
 
 void TImageDraw::PutPixel(int X, int Y) {
@@ -324,8 +326,8 @@ void TImageDraw::RedBlyant(int X, int Y) {
 // colour rule the blot's square is the area merged.
 void TImageDraw::Spray(int X, int Y) {
     const int r = FDraw.SprayRadius;
-    const SprayBlot blot =
-        sprayBlot(QPoint(X, Y), r, FDraw.SprayProcent, [this](int n) { return RandomBelow(n); });
+    const SprayBlot blot = sprayBlot(QPoint(X, Y), r, FDraw.SprayProcent,
+                                     [this](int n) { return Random().Random(n); });
     putDots(MetaBitmap->canvas(), blot.dots, FBrushColor);
     if (FMetaMetode != mmNormal) {
         setWorkingRect(

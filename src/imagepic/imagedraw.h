@@ -51,12 +51,20 @@ public:
     TNotifyEvent OnPoly;
 
 protected:
-    enum class Band { Line, Rectangle, RoundRect, Ellipse };
-
-    // Rubber bands of lines, arrows, rectangles, round rectangles, ellipses.
-    void StartBand(Band kind, int X, int Y);
-    void MoveBand(Band kind, int X, int Y);
-    void EndBand(Band kind);
+    // Rubber bands of lines, arrows, rectangles, round rectangles, ellipses:
+    // the press opens the stroke (new figure, undo point) and shows the band,
+    // a move redraws it, the end of the band erases it.
+    void StartBand(RubberBand kind, int X, int Y);
+    void MoveBand(RubberBand kind, int X, int Y);
+    void EndBand(RubberBand kind);
+    void StartLinie(int X, int Y) { StartBand(RubberBand::Line, X, Y); }
+    void TegnLinie(int X, int Y) { MoveBand(RubberBand::Line, X, Y); }
+    void StartRektangel(int X, int Y) { StartBand(RubberBand::Rectangle, X, Y); }
+    void Rektangel(int X, int Y) { MoveBand(RubberBand::Rectangle, X, Y); }
+    void StartRundRekt(int X, int Y) { StartBand(RubberBand::RoundRect, X, Y); }
+    void RundRekt(int X, int Y) { MoveBand(RubberBand::RoundRect, X, Y); }
+    void StartEllipse(int X, int Y) { StartBand(RubberBand::Ellipse, X, Y); }
+    void Ellipse(int X, int Y) { MoveBand(RubberBand::Ellipse, X, Y); }
 
     void StartFritegn(int X, int Y);
     void FriTegn(int X, int Y);
@@ -64,31 +72,31 @@ protected:
     void RedBlyant(int X, int Y);
     // Releases of the rubber-band tools: the band goes, the figure is drawn.
     void SlutLinie() {
-        EndBand(Band::Line);
+        EndBand(RubberBand::Line);
         TegnStreg(true);
     }
     void SlutRektangel() {
-        EndBand(Band::Rectangle);
+        EndBand(RubberBand::Rectangle);
         TegnRektangel(true);
     }
     void SlutRundRekt() {
-        EndBand(Band::RoundRect);
+        EndBand(RubberBand::RoundRect);
         TegnRundRekt(true);
     }
     void SlutEllipse() {
-        EndBand(Band::Ellipse);
+        EndBand(RubberBand::Ellipse);
         TegnEllipse(true);
     }
     void SlutPil() {
-        EndBand(Band::Line);
+        EndBand(RubberBand::Line);
         TegnPil();
     }
     void SlutRamme() {
-        EndBand(Band::Rectangle);
+        EndBand(RubberBand::Rectangle);
         Ramme();
     }
     void SlutRammeArt() {
-        EndBand(Band::Rectangle);
+        EndBand(RubberBand::Rectangle);
         RammeArt();
     }
     void StartPolygon(int X, int Y);
@@ -119,10 +127,6 @@ protected:
 
     bool SpecialTool = false;
 
-    QString StrokeCaption() const;
-    int RandomBelow(int n);
-    void MakeMeta();
-
 private:
     using Make = std::function<void(Canvas& c, bool filled)>;
     using Step = std::function<void()>;
@@ -135,7 +139,7 @@ private:
     // A figure for real (MedPic) or as the rubber band.
     void figure(const Make& make, bool MedPic);
     void setWorkingRect(const TRect& r);
-    void drawBand(Band kind);
+    void drawBand(RubberBand kind);
     // The colour rule refuses a point whose screen colour it protects.
     bool ruleRefuses(int X, int Y);
     void fill(int X, int Y, FillStyle style);

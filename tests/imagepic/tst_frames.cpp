@@ -79,6 +79,7 @@ void FramesTest::specialFrameRings() {
     QFETCH(int, art);
     QFETCH(QStringList, rows);
     DrawProbe p(8, 8);
+    p.SetBrushColor(kWhite);
     p.SetPenWidth(3);
     p.Drawing().RamArt = TRammeXType(art);
     p.dragWith(31, QPoint(0, 0), QPoint(8, 8));
@@ -94,7 +95,7 @@ void FramesTest::specialFrameRings() {
 
     p.Drawing().RamBredde = 0; // filled, no rings: the outlined rectangle alone
     p.dragWith(32, QPoint(1, 1), QPoint(5, 4));
-    QVERIFY_PICTURE(p.Picture().Image(), QPoint(1, 1), {"####", "#rr#", "####"});
+    QVERIFY_PICTURE(p.Picture().Image(), QPoint(1, 1), {"####", "#..#", "####"});
     p.GetRammeXY(x1, y1, x2, y2);
     QCOMPARE(QRect(QPoint(x1, y1), QPoint(x2, y2)), QRect(QPoint(1, 1), QPoint(5, 4)));
 }
