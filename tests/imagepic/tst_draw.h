@@ -37,6 +37,8 @@ private slots:
     void shiftSnapsTheLineAndTheBandFollows();
     void strokeAndFocusCaptions();
     void pencilDrawsEveryPixelOfItsPath();
+    void editPencilRingsEachPointAndJoinsThem();
+    void colourRuleMergesTheFigure();
     void fillsStopAtTheColourRule();
     void polygonWaitsAndAfslutPolygonClosesIt();
     void sprayOnTheFocusUsesTheCentreAndTheSource();

@@ -120,6 +120,48 @@ void DrawToolsTest::pencilDrawsEveryPixelOfItsPath() {
     QCOMPARE(p.InfoString(), QStringLiteral("Annuller blyantsstreg"));
 }
 
+// Each point gets a ring in the brush colour, then the line from the last
+// point in the pen colour, on the screen, the picture and the object.
+void DrawToolsTest::editPencilRingsEachPointAndJoinsThem() {
+    DrawProbe p;
+    p.SetPenWidth(2);
+    p.SetToolNr(102);
+    p.press(QPoint(2, 2));
+    p.MouseMove(Qt::NoModifier, 5, 2);
+    p.release(QPoint(5, 2));
+    Bitmap expected(8, 6);
+    Canvas& c = expected.canvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Pen.Color = kRed;
+    c.Ellipse(0, 0, 4, 4);
+    c.Ellipse(3, 0, 7, 4);
+    c.Pen.Color = kBlack;
+    c.Pen.Width = 2;
+    c.MoveTo(2, 2);
+    c.LineTo(5, 2);
+    const QStringList rows = ascii::Rows(expected.Image(), expected.Image().rect());
+    QVERIFY(rows.join("").contains('r') && rows.join("").contains('#'));
+    QVERIFY_PICTURE(p.Picture().Image(), QPoint(0, 0), rows);
+    QVERIFY_PICTURE(p.Surface(), QPoint(0, 0), rows);
+    QCOMPARE(p.InfoString(), QStringLiteral("Annuller blyantsredigering"));
+    QCOMPARE(p.Picture().canvas().Pen.Width, 2);
+}
+
+// Under a colour rule the figure goes whole into the drawn object and
+// reaches the picture only where the rule allows.
+void DrawToolsTest::colourRuleMergesTheFigure() {
+    DrawProbe p;
+    p.show(ascii::Picture({"......", "..##..", "..##..", "......"}));
+    p.SetPenColor(0xFF0000);
+    p.SetMetaMetode(mmFarve); // only on white
+    p.dragWith(4, QPoint(0, 0), QPoint(6, 4));
+    QVERIFY_PICTURE(p.Picture().Image(), QPoint(0, 0), {"bbbbbb", "br##rb", "br##rb", "bbbbbb"});
+    QVERIFY_PICTURE(p.Surface(), QPoint(0, 0), {"bbbbbb", "br##rb", "br##rb", "bbbbbb"});
+    QVERIFY_PICTURE(p.meta().Image(), QPoint(0, 0), {"bbbbbb", "brrrrb", "brrrrb", "bbbbbb"});
+    QCOMPARE(p.Focus().FR, Rect(-1, -1, 7, 5));
+    QVERIFY(p.MetaTrans());
+}
+
 // A fill on a colour the rule protects changes nothing and opens no undo point.
 void DrawToolsTest::fillsStopAtTheColourRule() {
     DrawProbe p;
