@@ -5,7 +5,7 @@
 //   fill_bench [--runs N]
 
 #include "benchrunner.h"
-#include "imagepic/bitmap.h"
+#include "imagepic/imagepic.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -26,6 +26,17 @@ std::function<void()> floodFill(Bitmap& b, FillStyle style) {
         c.FloodFill(kWidth / 2, kHeight / 2, style == FillStyle::Surface ? now : c.Pen.Color,
                     style);
         bench::keep(b.Image().constBits());
+    };
+}
+
+// Tool 20 clicked on the control: the undo copy, the fill of the screen and
+// the fill of the picture.
+std::function<void()> toolFill(TImagePic& pic) {
+    return [&pic] {
+        pic.SetBrushColor(pic.BrushColor() == kBlue ? kYellow : kBlue);
+        pic.MouseDown(Qt::LeftButton, Qt::NoModifier, kWidth / 2, kHeight / 2);
+        pic.MouseUp(Qt::LeftButton, Qt::NoModifier, kWidth / 2, kHeight / 2);
+        bench::keep(pic.Picture().Image().constBits());
     };
 }
 
@@ -55,5 +66,16 @@ int main(int argc, char** argv) {
                                                  "border fill of the whole picture",
                                                  floodFill(picture, FillStyle::Border), runs);
     bench::printTable("Border fill, ratio to QImage::fill", border.first, {border.second});
+    picture.Clear();
+    TImagePic pic;
+    pic.SetAutoDim(true);
+    pic.SetFocusType(ftNormal);
+    pic.NewBitmap(kWidth, kHeight);
+    pic.SetToolNr(20);
+    const auto tool = bench::measureSideBySide("QImage::fill", plainFill(plain),
+                                               "tool 20: undo copy, screen and picture",
+                                               toolFill(pic), runs);
+    bench::printTable("The fill tool on the control, ratio to QImage::fill", tool.first,
+                      {tool.second});
     return 0;
 }
