@@ -7,6 +7,7 @@
 #include "picturelimits.h"
 
 #include <QSaveFile>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t first
 #include <cstring>
@@ -97,7 +98,18 @@ void cmykToRgb32(uchar* row, JDIMENSION width, bool inverted) {
 
 // The only function that sets the jump; it touches `d` only through the
 // reference, so no local changed after setjmp is read after a jump.
-bool decode(Decoder& d, const uchar* data, qint64 size) {
+// The smallest of the decoder's reductions 1/1, 1/2, 1/4 and 1/8 that brings
+// a width x height picture within `maxPixels`; 0 when none does.
+int reductionWithin(qint64 width, qint64 height, qint64 maxPixels) {
+    for (int denom = 1; denom <= 8; denom *= 2) {
+        const qint64 w = (width + denom - 1) / denom, h = (height + denom - 1) / denom;
+        if (w <= maxPixels && h <= maxPixels && w * h <= maxPixels)
+            return denom;
+    }
+    return 0;
+}
+
+bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& reduction) {
     if (setjmp(d.err.jump)) {
         jpeg_destroy_decompress(&d.cinfo);
         return false;
@@ -108,8 +120,16 @@ bool decode(Decoder& d, const uchar* data, qint64 size) {
     d.cinfo.progress = &d.progress;
     jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d.cinfo, TRUE);
-    const JDIMENSION width = d.cinfo.image_width;
-    const JDIMENSION height = d.cinfo.image_height;
+    // A photo over the limit is decoded smaller: the decoder scales while it
+    // decodes, so the full-size picture never exists.
+    reduction = reductionWithin(d.cinfo.image_width, d.cinfo.image_height, maxPixels);
+    if (reduction == 0)
+        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = unsigned(reduction);
+    jpeg_calc_output_dimensions(&d.cinfo);
+    const JDIMENSION width = d.cinfo.output_width;
+    const JDIMENSION height = d.cinfo.output_height;
     if (!pictureSizeAllowed(width, height))
         failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
@@ -201,14 +221,17 @@ bool encode(Encoder& e, const QImage& source, int quality) {
 
 } // namespace
 
-bool readJpeg(const QString& path, QImage& out) {
+bool readJpeg(const QString& path, QImage& out, int* reduction, qint64 maxPixels) {
     const FileBytes file(path);
     if (!file.ok() || file.size() == 0)
         return false;
     Decoder decoder;
-    if (!decode(decoder, file.data(), file.size()))
+    int reducedBy = 1;
+    if (!decode(decoder, file.data(), file.size(), std::min(maxPixels, kMaxPixels), reducedBy))
         return false;
     out = std::move(decoder.image);
+    if (reduction)
+        *reduction = reducedBy;
     return true;
 }
 

@@ -7,16 +7,19 @@
 //
 // Every reader returns false, never throws and never crashes on a missing,
 // truncated, corrupt or hostile file, and refuses a picture that declares more
-// than 100 megapixels, or whose row or total byte count overflows, before it
-// allocates anything. Pictures come back as QImage::Format_RGB32; a failed
+// than 100 megapixels (a JPEG is decoded smaller instead), or whose row or total byte count
+// overflows, before it allocates anything. Pictures come back as QImage::Format_RGB32; a failed
 // read leaves the output images as they were. Every writer replaces its file
 // atomically and returns false when it could not (a null picture included).
 namespace picturecodecs {
 
 constexpr qint64 kMaxPixels = 100'000'000;
 
-// JPEG, decoded at full size.
-bool readJpeg(const QString& path, QImage& out);
+// JPEG, decoded at full size; a photo over `maxPixels` (at most kMaxPixels) is
+// decoded at 1/2, 1/4 or 1/8 of its size, the largest that fits, and
+// `reduction`, when given, tells the denominator (1: full size).
+bool readJpeg(const QString& path, QImage& out, int* reduction = nullptr,
+              qint64 maxPixels = kMaxPixels);
 // JPEG with `quality` 1..100.
 bool writeJpeg(const QString& path, const QImage& picture, int quality);
 
@@ -35,5 +38,9 @@ bool readIco(const QString& path, QImage& colour, QImage& mask);
 // Writes an icon (not a cursor, hotspot 0, 0) from a colour bitmap and a mask
 // of the same size, in the same convention.
 bool writeIco(const QString& path, const QImage& colour, const QImage& mask);
+
+// The size a picture file declares in its header, read without its pixels
+// (a bitmap's info header, or what Qt's readers find); invalid when none.
+QSize declaredSize(const QString& path);
 
 } // namespace picturecodecs
