@@ -47,8 +47,14 @@ QString memoFromEditor(const QPlainTextEdit* memo) {
 
 } // namespace
 
+// Kept out of the header: the card's callers need not know the card files.
+struct Twinform::Reading {
+    card::CardReading r;
+};
+
 Twinform::Twinform(CardHost& host, QWidget* parent)
-    : QMdiSubWindow(parent), host_(host), page_(new CardPage(this)) {
+    : QMdiSubWindow(parent), host_(host), page_(new CardPage(this)),
+      reading_(std::make_unique<Reading>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont f(QStringLiteral("Segoe UI"));
     f.setPointSize(10);
@@ -80,10 +86,10 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     TKontaktInfo info(windowTitle());
     const bool hasFile = QFileInfo::exists(Filnavn) || QFileInfo(Filnavn).isSymLink();
     if (hasFile)
-        reading_ = card::readKontaktInfo(Mappenavn, info);
+        reading_->r = card::readKontaktInfo(Mappenavn, info);
     else
-        reading_.shown = info;
-    const bool read = hasFile && reading_.ok;
+        reading_->r.shown = info;
+    const bool read = hasFile && reading_->r.ok;
     visKontaktInfo(info);
     keepUnreadMemos();
     infoErGemt = read;
@@ -232,7 +238,7 @@ void Twinform::info1Change() {
 void Twinform::keepUnreadMemos() {
     const auto memos = page_->memos();
     for (size_t i = 0; i < memos.size(); ++i) {
-        if (!reading_.unreadMemos[i])
+        if (!reading_->r.unreadMemos[i])
             continue;
         memos[i]->setReadOnly(true);
         memos[i]->setPlaceholderText(
@@ -242,7 +248,7 @@ void Twinform::keepUnreadMemos() {
 }
 
 void Twinform::gemKontaktExecute() {
-    if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_)) {
+    if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r)) {
         infoErGemt = true;
     } else {
         infoErGemt = false;

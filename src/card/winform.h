@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cardfiles.h"
 #include "kontaktinfo.h"
 
 #include <QMdiSubWindow>
+#include <memory>
 
 class CardHost;
 class CardPage;
@@ -77,7 +77,8 @@ private:
     CardHost& host_;
     CardPage* page_;
     // What opening the card could not read; kept out of every save.
-    card::CardReading reading_;
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
     toolkit::Action* gemKontakt_;
     toolkit::Action* omskrivLabel_;
     bool opstart = true;

@@ -1,7 +1,11 @@
+#include "app/contactfolders.h"
 #include "app/contactname.h"
 #include "app/mainsettings.h"
 #include "sandbox.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 class AppSettingsTest : public QObject {
@@ -13,6 +17,7 @@ private slots:
     void contactNames_data();
     void contactNames();
     void contactFolderStaysInside();
+    void entrySpellingAnotherFolderDeletesNothing();
 };
 
 void AppSettingsTest::readsSettings_data() {
@@ -92,6 +97,24 @@ void AppSettingsTest::contactFolderStaysInside() {
     QVERIFY(!isContactFolder(k, k + ".."));
     QVERIFY(!isContactFolder(k, "/data/Bo"));
     QVERIFY(!isContactFolder(k, k));
+    QVERIFY(!isContactFolder(k, k + "/Bo"));
+    QVERIFY(!isContactFolder(k, k + "./Bo"));
+    QVERIFY(!isContactFolder(k, "/data/Kontakter/./Bo"));
+}
+
+// Hand-edited list entries that spell Anne's folder in another way are not
+// Anne: deleting them deletes nothing.
+void AppSettingsTest::entrySpellingAnotherFolderDeletesNothing() {
+    QTemporaryDir dir;
+    const QString k = dir.path() + "/Kontakter/";
+    QVERIFY(QDir().mkpath(k + "Anne"));
+    const ContactFolders folders(k);
+    for (const QString caption : {"/Anne", "./Anne", "Anne/", "//Anne", "Kontakter/../Anne"}) {
+        QVERIFY2(!folders.holds(caption), qPrintable(caption));
+        QVERIFY(!folders.sletMappe(folders.folderOf(caption), false));
+    }
+    QVERIFY(QFileInfo(k + "Anne").isDir());
+    QVERIFY(folders.holds("Anne"));
 }
 
 QTEST_GUILESS_MAIN(AppSettingsTest)
