@@ -4,9 +4,11 @@
 #include "sandbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class AppSettingsTest : public QObject {
     Q_OBJECT
@@ -14,6 +16,7 @@ private slots:
     void readsSettings_data();
     void readsSettings();
     void writesFourLines();
+    void unreadableFileGivesDefaultsAndMessage();
     void contactNames_data();
     void contactNames();
     void contactFolderStaysInside();
@@ -62,6 +65,18 @@ void AppSettingsTest::writesFourLines() {
     s.write(box.path() + "/Egenskaber.txt");
     QCOMPARE(readFile(box.path() + "/Egenskaber.txt"),
              QByteArray("Windows10 Clear Day\r\n1\r\n12\r\n-3\r\n"));
+}
+
+// Start-up met a named pipe in place of the settings file and waited forever.
+void AppSettingsTest::unreadableFileGivesDefaultsAndMessage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Egenskaber.txt");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString failure;
+    const MainSettings s = MainSettings::read(path, &failure);
+    QCOMPARE(s.DesignName, MainSettings().DesignName);
+    QCOMPARE(s.position, MainSettings().position);
+    QVERIFY(failure.contains(path));
 }
 
 void AppSettingsTest::contactNames_data() {
