@@ -41,7 +41,11 @@ for t in "${targets[@]}"; do
     # Files given one by one are each run once; a per-input time limit
     # turns a hang into a failure.
     mapfile -t inputs < <(find "$seeds" "$found" -type f ! -name '.*' | sort)
-    [ ${#inputs[@]} -eq 0 ] || build-fuzz/fuzz/fuzz_"$t" -timeout=10 "${inputs[@]}" 2>&1 | tail -n 2
+    if ! out=$(build-fuzz/fuzz/fuzz_"$t" -timeout=10 "${inputs[@]}" 2>&1); then
+      printf '%s\n' "$out"
+      exit 1
+    fi
+    echo "fuzz_$t: ${#inputs[@]} inputs read without a fault"
   else
     work=build-fuzz/corpus/$t
     mkdir -p "$work"
