@@ -411,8 +411,11 @@ void ListCommands::KontaktlisteDrawItem(QPainter& painter, int index, const QRec
     painter.fillRect(QRect(rect.left() + 2, rect.top() + 5, 10, 10), marker);
     painter.setBrush(remembered);
     const QRect textRect(rect.left() + 14, rect.top() + 1, rect.width() - 14, rect.height() - 1);
+    // The row shows a few dozen characters; a hand-edited caption may be
+    // megabytes long and would stall every repaint if laid out whole.
+    constexpr int kDrawnCharacters = 500;
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     ctx_.Kontakter.GetCaption(index));
+                     ctx_.Kontakter.GetCaption(index).left(kDrawnCharacters));
     painter.setPen(QPen(QColor(192, 192, 192), 1));
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 }

@@ -4,6 +4,7 @@
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
 #include "contactpanel.h"
+#include "info/dialogs.h"
 #include "listcommands.h"
 #include "mainsettings.h"
 #include "toolkit/action.h"
@@ -132,7 +133,10 @@ bool Tmainform::winHint() const {
 }
 
 void Tmainform::HentOpt() {
-    const MainSettings s = MainSettings::read(optFilnavn());
+    QString failure;
+    const MainSettings s = MainSettings::read(optFilnavn(), &failure);
+    if (!failure.isEmpty())
+        info::inform(failure);
     DesignName_ = s.DesignName;
     Kontakter->ListeNummer = s.ListeNummer;
     move(s.position);

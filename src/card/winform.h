@@ -3,6 +3,7 @@
 #include "kontaktinfo.h"
 
 #include <QMdiSubWindow>
+#include <memory>
 
 class CardHost;
 class CardPage;
@@ -62,6 +63,7 @@ private:
     void FormShow();
     void FormActivate();
     void visKontaktInfo(const TKontaktInfo& info);
+    void keepUnreadMemos();
     void info1Change();
     void mPu1Click(QAction* item);
     void ikon1Click(FieldIcon* icon);
@@ -74,6 +76,9 @@ private:
 
     CardHost& host_;
     CardPage* page_;
+    // What opening the card could not read; kept out of every save.
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
     toolkit::Action* gemKontakt_;
     toolkit::Action* omskrivLabel_;
     bool opstart = true;

@@ -200,7 +200,10 @@ void Tinfoform::vis() {
 void Tinfoform::HentOpt() {
     QStringList lines;
     int left = kDefaultEdge, top = kDefaultEdge;
-    if (!storage::readLines(optFilnavn, lines) || !lineNumber(lines, 0, left) ||
+    const storage::ReadStatus status = storage::readLineFile(optFilnavn, lines);
+    if (const QString failure = storage::readFailureMessage(optFilnavn, status); !failure.isEmpty())
+        info::inform(failure);
+    if (status != storage::ReadStatus::Ok || !lineNumber(lines, 0, left) ||
         !lineNumber(lines, 1, top)) {
         left = kDefaultEdge;
         top = kDefaultEdge;

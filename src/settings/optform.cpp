@@ -194,7 +194,10 @@ OptUnit Toptform::controls() const {
 
 void Toptform::HentOpt() {
     OptUnit opt = controls();
-    readOptUnit(optFilnavn, opt);
+    QString failure;
+    readOptUnit(optFilnavn, opt, &failure);
+    if (!failure.isEmpty())
+        info::inform(failure);
     trayCheck->setChecked(opt.trayCheck);
     minimerCheck->setChecked(opt.minimerCheck);
     startProgFilename = opt.startProgFilename;

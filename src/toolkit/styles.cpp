@@ -202,8 +202,12 @@ bool setActiveStyle(const QString& name) {
         activeName() = name;
         return true;
     }
+    // A name from a hand-edited file may be megabytes long; laying all of it
+    // out in the message would stall the program.
+    constexpr int kShownName = 100;
+    const QString shown = name.size() > kShownName ? name.left(kShownName) + QChar(0x2026) : name;
     showErrorBox(QApplication::activeWindow(),
-                 QStringLiteral("Designet \"%1\" findes ikke.").arg(name));
+                 QStringLiteral("Designet \"%1\" findes ikke.").arg(shown));
     return false;
 }
 

@@ -3,8 +3,8 @@
 #include "dibformat.h"
 #include "filebytes.h"
 #include "picturelimits.h"
+#include "storage/atomicfile.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace picturecodecs {
@@ -95,9 +95,8 @@ bool writeBmp(const QString& path, const QImage& picture) {
     putLe32(p, 2835); // 72 dpi, in pixels per metre
     putLe32(p, 2835);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<char*>(header), pixelStart) != pixelStart)
+    storage::AtomicFile file(path);
+    if (!file.open() || !file.write(reinterpret_cast<char*>(header), pixelStart))
         return false;
     QByteArray row(stride, '\0');
     for (qint64 y = height - 1; y >= 0; --y) {
@@ -108,7 +107,7 @@ bool writeBmp(const QString& path, const QImage& picture) {
             dst[1] = uchar(qGreen(src[x]));
             dst[2] = uchar(qRed(src[x]));
         }
-        if (file.write(row) != stride)
+        if (!file.write(row))
             return false;
     }
     return file.commit();

@@ -5,8 +5,8 @@
 
 #include "filebytes.h"
 #include "picturelimits.h"
+#include "storage/atomicfile.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t first
@@ -159,7 +159,7 @@ bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& r
 // Compressed bytes go to the save file through a fixed buffer.
 struct Destination {
     jpeg_destination_mgr pub; // first, as the library casts to it
-    QSaveFile* file = nullptr;
+    storage::AtomicFile* file = nullptr;
     uchar buffer[64 * 1024];
 };
 
@@ -171,8 +171,7 @@ void startDestination(j_compress_ptr cinfo) {
 
 boolean flushFullBuffer(j_compress_ptr cinfo) {
     auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-    if (dest->file->write(reinterpret_cast<char*>(dest->buffer), sizeof dest->buffer) !=
-        qint64(sizeof dest->buffer))
+    if (!dest->file->write(reinterpret_cast<char*>(dest->buffer), sizeof dest->buffer))
         failJpeg(reinterpret_cast<j_common_ptr>(cinfo));
     startDestination(cinfo);
     return TRUE;
@@ -181,7 +180,7 @@ boolean flushFullBuffer(j_compress_ptr cinfo) {
 void flushRest(j_compress_ptr cinfo) {
     auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
     const qint64 used = qint64(sizeof dest->buffer - dest->pub.free_in_buffer);
-    if (dest->file->write(reinterpret_cast<char*>(dest->buffer), used) != used)
+    if (!dest->file->write(reinterpret_cast<char*>(dest->buffer), used))
         failJpeg(reinterpret_cast<j_common_ptr>(cinfo));
 }
 
@@ -239,8 +238,8 @@ bool writeJpeg(const QString& path, const QImage& picture, int quality) {
     if (picture.isNull() || !pictureSizeAllowed(picture.width(), picture.height()))
         return false;
     const QImage source = rgb32View(picture);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    storage::AtomicFile file(path);
+    if (!file.open())
         return false;
     auto encoder = std::make_unique<Encoder>();
     encoder->dest.file = &file;
