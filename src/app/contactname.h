@@ -8,6 +8,12 @@
 // in a space or a dot.
 bool isValidContactName(const QString& name);
 
+// A valid contact name made from any text (a name read from a file): the
+// forbidden characters become spaces, runs of spaces one, the ends are
+// trimmed of spaces and dots, and the length is kept to `maxLength`
+// characters. Empty when nothing usable is left.
+QString toContactName(const QString& text, int maxLength);
+
 // The Danish message shown when `name` is refused.
 QString invalidContactNameMessage(const QString& name);
 

@@ -14,6 +14,7 @@ class QStatusBar;
 class QSystemTrayIcon;
 class ReopenListBinding;
 class TReopenFilerX;
+class VCardCommands;
 namespace toolkit {
 class Action;
 class HintTracker;
@@ -67,6 +68,7 @@ public:
     void setDesignName(const QString& name) override { DesignName_ = name; }
     QAction* sletAllePermanentAction() const override;
     QAction* sletAlleItemsAction() const override;
+    QList<QAction*> exchangeActions() const override;
     void setHintLine(bool shown) override;
     QList<QWidget*> hintWindows() const override;
 
@@ -74,6 +76,7 @@ public:
     ContactPanel* panel;
     CardWindows* cardWindows;
     ListCommands* commands;
+    VCardCommands* vcardCommands;
     QStatusBar* Info;
     QSystemTrayIcon* TrayIcon;
     toolkit::Action* egenskaber;

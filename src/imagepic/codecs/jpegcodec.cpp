@@ -203,10 +203,14 @@ bool encode(Encoder& e, const QImage& source, int quality) {
 
 bool readJpeg(const QString& path, QImage& out) {
     const FileBytes file(path);
-    if (!file.ok() || file.size() == 0)
+    return file.ok() && readJpeg(file.data(), file.size(), out);
+}
+
+bool readJpeg(const uchar* data, qint64 size, QImage& out) {
+    if (size <= 0)
         return false;
     Decoder decoder;
-    if (!decode(decoder, file.data(), file.size()))
+    if (!decode(decoder, data, size))
         return false;
     out = std::move(decoder.image);
     return true;

@@ -15,8 +15,9 @@ namespace picturecodecs {
 
 constexpr qint64 kMaxPixels = 100'000'000;
 
-// JPEG, decoded at full size.
+// JPEG, decoded at full size; from a file or from bytes in memory.
 bool readJpeg(const QString& path, QImage& out);
+bool readJpeg(const uchar* data, qint64 size, QImage& out);
 // JPEG with `quality` 1..100.
 bool writeJpeg(const QString& path, const QImage& picture, int quality);
 
@@ -24,6 +25,7 @@ bool writeJpeg(const QString& path, const QImage& picture, int quality);
 // top-down, with or without bit fields) and the run-length compressed ones.
 // A well-formed bitmap of width or height 0 gives true and a null image.
 bool readBmp(const QString& path, QImage& out);
+bool readBmp(const uchar* data, qint64 size, QImage& out);
 // A 24-bit bottom-up bitmap.
 bool writeBmp(const QString& path, const QImage& picture);
 
