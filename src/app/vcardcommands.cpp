@@ -119,7 +119,7 @@ void VCardCommands::eksporterKontakterExecute() {
         info::inform(
             QStringLiteral("Filen %1 kunne ikke gemmes.").arg(QDir::toNativeSeparators(path)));
     else
-        info::inform(QStringLiteral("%1 kontakter er eksporteret til\r%2")
+        info::inform(QStringLiteral("%1 kort er eksporteret til\r%2")
                          .arg(ctx_.Kontakter.Antal())
                          .arg(QDir::toNativeSeparators(path)));
 }
