@@ -1,10 +1,12 @@
 #include "vcardcommands.h"
 
 #include "contactlist/reopenfilerx.h"
+#include "imagepic/busycursor.h"
 #include "importpreview.h"
 #include "info/dialogs.h"
 #include "storage/textfile.h"
 #include "toolkit/action.h"
+#include "toolkit/icons.h"
 #include "vcardexport.h"
 
 #include <QDir>
@@ -63,6 +65,8 @@ VCardCommands::VCardCommands(const Context& context, QWidget* window)
         new toolkit::Action(category, QStringLiteral("Importér kontakter fra vCard-filer (.vcf)"),
                             QKeySequence(Qt::CTRL | Qt::Key_I), window);
     importerKontakter->setText(QStringLiteral("Importér kontakter…"));
+    importerKontakter->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-import"), toolkit::icon(toolkit::Icon::Insert)));
     importerKontakter->onExecute([this] { importerKontakterExecute(); });
     importerKontakter->onUpdate([this] { return importerKontakterUpdate(); });
 
@@ -70,6 +74,8 @@ VCardCommands::VCardCommands(const Context& context, QWidget* window)
         category, QStringLiteral("Eksportér den viste liste som vCard-fil (.vcf)"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), window);
     eksporterKontakter->setText(QStringLiteral("Eksportér kontakter…"));
+    eksporterKontakter->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-export"), toolkit::icon(toolkit::Icon::Save)));
     eksporterKontakter->onExecute([this] { eksporterKontakterExecute(); });
     eksporterKontakter->onUpdate([this] { return eksporterKontakterUpdate(); });
 
@@ -101,10 +107,18 @@ void VCardCommands::importFiles(const QStringList& files) {
     const vcardimport::Settings settings{ctx_.KontaktMappe, ctx_.ProgramDir,
                                          ctx_.rundtBillede ? ctx_.rundtBillede() : true,
                                          ctx_.insert};
-    QList<vcardimport::Row> rows = vcardimport::plan(files, ctx_.Kontakter, settings);
+    QList<vcardimport::Row> rows;
+    {
+        const BusyCursor busy;
+        rows = vcardimport::plan(files, ctx_.Kontakter, settings);
+    }
     if (!preview(rows, window_))
         return;
-    const QStringList failures = vcardimport::run(rows, settings);
+    QStringList failures;
+    {
+        const BusyCursor busy;
+        failures = vcardimport::run(rows, settings);
+    }
     if (!failures.isEmpty())
         info::inform(QStringLiteral("Nogle kontakter blev ikke importeret helt:\r") +
                      failures.join(u'\r'));

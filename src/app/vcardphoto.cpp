@@ -53,9 +53,18 @@ Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
                     const std::optional<card::BilledOpt>& egne) {
     if (egne && photo.size() == QSize(picture::kSide, picture::kSide))
         return {photo.convertToFormat(QImage::Format_RGB32), *egne};
+    // Only the top-left square of the scaled photo is used; a strip far longer
+    // than wide would scale to a huge picture first, so keep no more of it than
+    // kMaxStrip squares; the square shows the same part of the photo.
+    constexpr int kMaxStrip = 100;
+    const int side = std::min(photo.width(), photo.height());
+    const QImage kept = std::max(photo.width(), photo.height()) / side > kMaxStrip
+                            ? photo.copy(0, 0, std::min(photo.width(), side * kMaxStrip),
+                                         std::min(photo.height(), side * kMaxStrip))
+                            : photo;
     TImagePic image;
     image.SetAutoDim(true);
-    image.SetPicture(photo);
+    image.SetPicture(kept);
     const card::BilledOpt opt{rundt, 0}; // a new contact's colour index
     const picture::Fremstillet made = picture::fotoBillede(
         image, picture::farveVaerdi(opt.farveImageIndex), rundt, programDir + "circle.bmp");
