@@ -65,7 +65,11 @@ QList<Logical> unfold(const QByteArray& bytes) {
             ++pos;
 
         const bool open = !current.bytes.isEmpty();
-        if (open && current.bytes.endsWith('=') && headerHas(current.bytes, "QUOTED-PRINTABLE")) {
+        // A soft line break never swallows the end of the card, whatever a
+        // careless writer left before it.
+        const bool cardEnd = line.toByteArray().toUpper().startsWith("END:VCARD");
+        if (open && !cardEnd && current.bytes.endsWith('=') &&
+            headerHas(current.bytes, "QUOTED-PRINTABLE")) {
             current.bytes.chop(1);
             current.bytes += line;
         } else if (line.isEmpty()) {

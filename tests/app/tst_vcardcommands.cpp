@@ -146,6 +146,14 @@ void VCardCommandsTest::importPictureIsTheChoosersSquareOrRound() {
     const card::BilledOpt opt = card::HentOpt(f.kontakter() + "Rund");
     QCOMPARE(opt.transparent, true);
     QCOMPARE(opt.farveImageIndex, 0);
+
+    // A strip a thousand times longer than wide still gives its top square.
+    QVERIFY(patterned(2, 2000).save(f.box.path() + "/strimmel.png"));
+    writeFile(f.box.path() + "/strimmel.vcf",
+              "BEGIN:VCARD\r\nFN:Strimmel\r\nPHOTO;ENCODING=b;TYPE=PNG:" +
+                  readFile(f.box.path() + "/strimmel.png").toBase64() + "\r\nEND:VCARD\r\n");
+    importFiles(f, {f.box.path() + "/strimmel.vcf"});
+    QCOMPARE(pictureOf(f, "Strimmel").size(), QSize(112, 112));
 }
 
 void VCardCommandsTest::nameClashes() {

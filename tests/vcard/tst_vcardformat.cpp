@@ -37,6 +37,8 @@ void VCardFormatTest::values_data() {
     QTest::newRow("quoted-printable-soft-break-latin1")
         << card("FN;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:F=F8rste=0D=0A=\r\nlinje", "2.1")
         << "Første\nlinje";
+    QTest::newRow("soft-break-before-card-end")
+        << QByteArray("BEGIN:VCARD\r\nFN;QUOTED-PRINTABLE:Slut=\r\nEND:VCARD\r\n") << "Slut=";
     QTest::newRow("windows-1252-euro")
         << card("FN;CHARSET=WINDOWS-1252;QUOTED-PRINTABLE:=80 5", "2.1") << "€ 5";
     QTest::newRow("undeclared-latin1-bytes") << card("FN:J\xF8rgen \xC6"
