@@ -6,6 +6,10 @@
 
 namespace {
 
+bool isForbidden(QChar c) {
+    return c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c);
+}
+
 bool tooLong(const QString& name) {
     return QFile::encodeName(name).size() > kMaxFolderNameBytes;
 }
@@ -16,10 +20,21 @@ bool isValidContactName(const QString& name) {
     if (name.isEmpty() || name.endsWith(u' ') || name.endsWith(u'.') || tooLong(name))
         return false;
     for (QChar c : name) {
-        if (c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c))
+        if (isForbidden(c))
             return false;
     }
     return true;
+}
+
+QString toContactName(const QString& text, int maxLength) {
+    QString name = text;
+    for (QChar& c : name)
+        if (isForbidden(c))
+            c = u' ';
+    name = name.simplified().left(maxLength);
+    while (name.endsWith(u' ') || name.endsWith(u'.'))
+        name.chop(1);
+    return isValidContactName(name) ? name : QString();
 }
 
 QString invalidContactNameMessage(const QString& name) {

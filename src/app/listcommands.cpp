@@ -182,18 +182,21 @@ void ListCommands::insertKontaktExecute() {
         return;
     if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
         return;
+    ContactPanel& p = ctx_.panel;
+    insertContact(aCaption, p.favoritCheck->isChecked() ? 1 : 0,
+                  p.familieCheck->isChecked() ? 1 : 0);
+    p.favoritCheck->setChecked(false);
+    p.familieCheck->setChecked(false);
+    p.navnEdit->clear();
+}
+
+void ListCommands::insertContact(const QString& aCaption, int favorit, int familie) {
     const QString oldSpelling = folders_.create(aCaption, ctx_.Kontakter);
     // A card still open on the folder's old spelling could no longer save.
     QMdiSubWindow* oldCard = oldSpelling.isEmpty() ? nullptr : ctx_.cards.findCard(oldSpelling);
     if (oldCard)
         oldCard->close();
-    ContactPanel& p = ctx_.panel;
-    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption,
-                              p.favoritCheck->isChecked() ? 1 : 0,
-                              p.familieCheck->isChecked() ? 1 : 0);
-    p.favoritCheck->setChecked(false);
-    p.familieCheck->setChecked(false);
-    p.navnEdit->clear();
+    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption, favorit, familie);
 }
 
 void ListCommands::redigerKontaktExecute() {

@@ -7,6 +7,8 @@
 #include "info/dialogs.h"
 #include "listcommands.h"
 #include "mainsettings.h"
+#include "picture/bilform.h"
+#include "picture/bilpage.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/hinttracker.h"
@@ -15,7 +17,9 @@
 #include "toolkit/screenplace.h"
 #include "toolkit/styles.h"
 #include "toolkit/tooltips.h"
+#include "vcardcommands.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -88,6 +92,16 @@ void Tmainform::buildLayout() {
                                   }
                               }};
     commands = new ListCommands(ctx, this);
+    vcardCommands =
+        new VCardCommands({*Kontakter, folders_.KontaktMappe, folders_.ProgramDir,
+                           [this](const QString& caption, int favorit, int familie) {
+                               commands->insertContact(caption, favorit, familie);
+                           },
+                           [this] {
+                               const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
+                               return !chooser || chooser->page()->circleCheck->isChecked();
+                           }},
+                          this);
 
     egenskaber = new toolkit::Action(QStringLiteral("Programmet"),
                                      QStringLiteral("Indstil egenskaber for programmet"),
@@ -104,7 +118,8 @@ void Tmainform::buildLayout() {
          {commands->insertKontakt, commands->redigerKontakt, commands->renameItem,
           commands->sletValgteItem, commands->sletAlleItems, commands->sletAllePermanent,
           commands->alfaSorterListen, commands->ItemOp, commands->itemNed, commands->ListeInfo,
-          egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle})
+          egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle,
+          vcardCommands->importerKontakter, vcardCommands->eksporterKontakter})
         addAction(a);
 }
 
@@ -200,6 +215,10 @@ QAction* Tmainform::sletAllePermanentAction() const {
 
 QAction* Tmainform::sletAlleItemsAction() const {
     return commands->sletAlleItems;
+}
+
+QList<QAction*> Tmainform::exchangeActions() const {
+    return {vcardCommands->importerKontakter, vcardCommands->eksporterKontakter};
 }
 
 void Tmainform::setHintLine(bool shown) {

@@ -40,9 +40,11 @@ using dib::putLe32;
 
 bool readBmp(const QString& path, QImage& out) {
     const FileBytes file(path);
-    const uchar* p = file.data();
-    const qint64 size = file.size();
-    if (!file.ok() || size < kFileHeaderBytes || p[0] != 'B' || p[1] != 'M')
+    return file.ok() && readBmp(file.data(), file.size(), out);
+}
+
+bool readBmp(const uchar* p, qint64 size, QImage& out) {
+    if (size < kFileHeaderBytes || p[0] != 'B' || p[1] != 'M')
         return false;
     dib::Header h;
     if (!dib::parseHeader(p + kFileHeaderBytes, size - kFileHeaderBytes, h))

@@ -222,11 +222,15 @@ bool encode(Encoder& e, const QImage& source, int quality) {
 
 bool readJpeg(const QString& path, QImage& out, int* reduction, qint64 maxPixels) {
     const FileBytes file(path);
-    if (!file.ok() || file.size() == 0)
+    return file.ok() && readJpeg(file.data(), file.size(), out, reduction, maxPixels);
+}
+
+bool readJpeg(const uchar* data, qint64 size, QImage& out, int* reduction, qint64 maxPixels) {
+    if (size <= 0)
         return false;
     Decoder decoder;
     int reducedBy = 1;
-    if (!decode(decoder, file.data(), file.size(), std::min(maxPixels, kMaxPixels), reducedBy))
+    if (!decode(decoder, data, size, std::min(maxPixels, kMaxPixels), reducedBy))
         return false;
     out = std::move(decoder.image);
     if (reduction)

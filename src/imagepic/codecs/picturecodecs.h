@@ -15,10 +15,13 @@ namespace picturecodecs {
 
 constexpr qint64 kMaxPixels = 100'000'000;
 
-// JPEG, decoded at full size; a photo over `maxPixels` (at most kMaxPixels) is
-// decoded at 1/2, 1/4 or 1/8 of its size, the largest that fits, and
-// `reduction`, when given, tells the denominator (1: full size).
+// JPEG, from a file or from bytes in memory, decoded at full size; a photo
+// over `maxPixels` (at most kMaxPixels) is decoded at 1/2, 1/4 or 1/8 of its
+// size, the largest that fits, and `reduction`, when given, tells the
+// denominator (1: full size).
 bool readJpeg(const QString& path, QImage& out, int* reduction = nullptr,
+              qint64 maxPixels = kMaxPixels);
+bool readJpeg(const uchar* data, qint64 size, QImage& out, int* reduction = nullptr,
               qint64 maxPixels = kMaxPixels);
 // JPEG with `quality` 1..100.
 bool writeJpeg(const QString& path, const QImage& picture, int quality);
@@ -27,6 +30,7 @@ bool writeJpeg(const QString& path, const QImage& picture, int quality);
 // top-down, with or without bit fields) and the run-length compressed ones.
 // A well-formed bitmap of width or height 0 gives true and a null image.
 bool readBmp(const QString& path, QImage& out);
+bool readBmp(const uchar* data, qint64 size, QImage& out);
 // A 24-bit bottom-up bitmap.
 bool writeBmp(const QString& path, const QImage& picture);
 
