@@ -192,10 +192,10 @@ void ListCommands::insertKontaktExecute() {
 
 void ListCommands::insertContact(const QString& aCaption, int favorit, int familie) {
     const QString oldSpelling = folders_.create(aCaption, ctx_.Kontakter);
-    // A card still open on the folder's old spelling could no longer save.
-    QMdiSubWindow* oldCard = oldSpelling.isEmpty() ? nullptr : ctx_.cards.findCard(oldSpelling);
-    if (oldCard)
-        oldCard->close();
+    // The folder took the spelling just typed: a card open on the old one
+    // follows it and stays open with whatever was typed into it.
+    if (!oldSpelling.isEmpty())
+        ctx_.cards.followFolder(oldSpelling, aCaption);
     ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption, favorit, familie);
 }
 

@@ -262,6 +262,11 @@ void Tmainform::changeEvent(QEvent* event) {
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
+    // Nothing typed is lost without a question: changed cards are asked about.
+    if (!cardWindows->mayQuit()) {
+        event->ignore();
+        return;
+    }
     FormCloseQuery();
     event->accept();
 }

@@ -64,12 +64,8 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     resize(640, 575);
 
     opstart = true;
-    setWindowTitle(host_.winCaption());
+    setCaption(host_.winCaption());
     winHint_ = host_.winHint();
-    Mappenavn = host_.KontaktMappe() + windowTitle();
-    optFilnavn = card::filIMappe(Mappenavn, card::kBilledOpt);
-    billedFilnavn = card::filIMappe(Mappenavn, card::kKontaktbillede);
-    Filnavn = card::filIMappe(Mappenavn, card::kKontaktfil);
 
     createActions();
     connectControls();
@@ -96,6 +92,18 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     if (hasFile && !read)
         info::inform(card::kFejlBesked);
     toolkit::requestActionUpdate();
+}
+
+void Twinform::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    Mappenavn = host_.KontaktMappe() + caption;
+    optFilnavn = card::filIMappe(Mappenavn, card::kBilledOpt);
+    billedFilnavn = card::filIMappe(Mappenavn, card::kKontaktbillede);
+    Filnavn = card::filIMappe(Mappenavn, card::kKontaktfil);
+}
+
+void Twinform::folderRenamed(const QString& caption) {
+    setCaption(caption);
 }
 
 void Twinform::createActions() {

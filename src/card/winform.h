@@ -40,6 +40,10 @@ public:
     // Closes the card without a question; no control of the card runs it.
     void kontaktLukButtonClick() { close(); }
 
+    // The contact's folder was renamed to `caption` (another letter case): the
+    // card takes the new name as its caption and paths, keeping what it shows.
+    void folderRenamed(const QString& caption);
+
     // The record as the card shows it now.
     TKontaktInfo kontaktInfo() const;
 
@@ -58,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The caption and the paths of the contact's folder and files.
+    void setCaption(const QString& caption);
     void createActions();
     void connectControls();
     void FormShow();
