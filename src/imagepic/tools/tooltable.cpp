@@ -224,7 +224,11 @@ std::vector<ToolRow> ToolTable::Rows() {
         Tool(40, 30)
             .captions({"Annuller tekst", "Undo text"})
             .band(RubberBand::Rectangle)
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartTekstBand(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.TekstBand(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutTekst(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.UdskrivTekst(); }),
 
         // Patterns.
         Tool(50, 33)
