@@ -1,0 +1,62 @@
+#pragma once
+
+#include "patternsettings.h"
+
+class PatternRandom;
+
+// The colours of a pattern: from the start colour to the end colour and back
+// (through the middle colour with UseMellem), ProduAntal times over the
+// pattern's length. Each interval yields RepAntal colours:
+//
+//   IntCount   without middle     with middle
+//      1       start -> end       start  -> middle
+//      2       end   -> start     middle -> end
+//      3       start -> end       end    -> middle
+//      4       end   -> start     middle -> start
+//
+// With AnvendDybde the interval ends drift toward each other from one
+// interval to the next. Channels are clamped to 0..255 at every step.
+class ColourSequence {
+public:
+    explicit ColourSequence(PatternRandom& random) : random_(&random) {}
+
+    // The run's settings and its start and end colours (pen and brush).
+    void Begin(const PatternSettings& s, TColor startFarve, TColor slutFarve);
+    // Prepares the sequence for a pattern of Afstand steps of `frekvens`.
+    void SetIntVal(int Afstand, int frekvens);
+    // The next colour.
+    TColor GetFarve();
+
+    int RepAntal() const { return RepAntal_; }
+    long long ProdAntal() const { return ProdAntal_; }
+    int IntCount() const { return IntCount_; }
+
+private:
+    struct Channels {
+        double r = 0, g = 0, b = 0;
+    };
+    struct Bytes {
+        int r = 0, g = 0, b = 0;
+        TColor colour() const { return rgbColor(r, g, b); }
+    };
+
+    void SetCol();
+    void SetNyInt();
+    void drift();
+    void startInterval();
+
+    PatternRandom* random_;
+    PatternSettings s_;
+    TColor startFarve_ = 0, slutFarve_ = 0;
+
+    int RepAntal_ = 1, RepCount_ = -1, IntCount_ = 0;
+    long long ProdAntal_ = 1;
+    Bytes start_, slut_, mel_;                 // the interval colours
+    Bytes dStart_, dSlut_, dMel1_, dMel2_;     // drifts per interval
+    Channels ss_, sm_, ms_;                    // per-step increments
+    double colSm_ = 0, colMs_ = 0, colSs_ = 0; // the same for whole 24-bit numbers
+    Bytes int_, min_;                          // the random box
+    Bytes pos_;                                // the current colour
+    Channels exact_, step_;                    // its exact position and step
+    double colPos_ = 0, colStep_ = 0;
+};
