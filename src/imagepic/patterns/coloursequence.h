@@ -32,18 +32,18 @@ public:
     int IntCount() const { return IntCount_; }
 
 private:
-    struct Channels {
-        double r = 0, g = 0, b = 0;
-    };
     struct Bytes {
         int r = 0, g = 0, b = 0;
         TColor colour() const { return rgbColor(r, g, b); }
     };
 
-    void SetCol();
     void SetNyInt();
     void drift();
-    void startInterval();
+    // The colour `k` steps into the current interval, per channel or as one
+    // number. Computed from the interval's ends, not summed step by step, so
+    // the last step lands on the end colour exactly.
+    Bytes channelsAt(long long k) const;
+    double numberAt(long long k) const;
 
     PatternRandom* random_;
     PatternSettings s_;
@@ -51,12 +51,8 @@ private:
 
     int RepAntal_ = 1, RepCount_ = -1, IntCount_ = 0;
     long long ProdAntal_ = 1;
-    Bytes start_, slut_, mel_;                 // the interval colours
-    Bytes dStart_, dSlut_, dMel1_, dMel2_;     // drifts per interval
-    Channels ss_, sm_, ms_;                    // per-step increments
-    double colSm_ = 0, colMs_ = 0, colSs_ = 0; // the same for whole 24-bit numbers
-    Bytes int_, min_;                          // the random box
-    Bytes pos_;                                // the current colour
-    Channels exact_, step_;                    // its exact position and step
-    double colPos_ = 0, colStep_ = 0;
+    Bytes start_, slut_, mel_;             // the interval colours
+    Bytes dStart_, dSlut_, dMel1_, dMel2_; // drifts per interval
+    Bytes from_, to_;                      // the current interval
+    Bytes pos_;                            // the colour fmInterval returns next
 };

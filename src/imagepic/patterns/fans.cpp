@@ -24,7 +24,7 @@ void MakeRektangelVifte(PatternRun& run) {
         checked::sub(checked::add(checked::mul(2, w.Bredde), checked::mul(2, w.Hojde)), 4);
     run.SetIntVal(border);
     w.SetStartVal(G::BorderFan);
-    while (w.Fy1 >= w.Y1) {
+    while (!w.BorderDone) {
         ray(run, w);
         w.SetVal(G::BorderFan);
     }

@@ -6,9 +6,16 @@
 #include <climits>
 #include <cmath>
 
-int stepSaturated(int a, long long d) {
-    const long long v = a + d;
+namespace {
+
+int saturate(long long v) {
     return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v);
+}
+
+} // namespace
+
+int stepSaturated(int a, long long d) {
+    return saturate(a + d);
 }
 
 FigureWalk::FigureWalk(int x1, int y1, int x2, int y2, const PatternSettings& s)
@@ -62,6 +69,7 @@ void FigureWalk::SetStartVal(int Nr) {
         return set(X1, Y1, X2, Y2);
     case BorderFan:
         side_ = Side::Top;
+        BorderDone = false;
         return set(X1, Y1, FCentX, FCentY);
     case CircleFan:
         FVinkel = S->StartGrad();
@@ -133,28 +141,33 @@ void FigureWalk::SetVal(int Nr) {
 }
 
 // A point walking clockwise round the border; after coming back up the left
-// side it leaves the border above the top and the walk ends.
+// side it leaves the border above the top and the walk ends. A step past a
+// corner is cut back to the corner on one axis only, as the fan expects.
 void FigureWalk::stepAlongBorder(int F) {
     switch (side_) {
     case Side::Top:
-        Fx1 = checked::add(Fx1, F);
+        Fx1 = stepSaturated(Fx1, F);
         if (Fx1 > ValX)
-            Fx1 = ValX, Fy1 = checked::add(Fy1, F), side_ = Side::Right;
+            Fx1 = ValX, Fy1 = stepSaturated(Fy1, F), side_ = Side::Right;
         break;
     case Side::Right:
-        Fy1 = checked::add(Fy1, F);
+        Fy1 = stepSaturated(Fy1, F);
         if (Fy1 > ValY)
-            Fy1 = ValY, Fx1 = checked::sub(Fx1, F), side_ = Side::Bottom;
+            Fy1 = ValY, Fx1 = stepSaturated(Fx1, -F), side_ = Side::Bottom;
         break;
     case Side::Bottom:
-        Fx1 = checked::sub(Fx1, F);
+        Fx1 = stepSaturated(Fx1, -F);
         if (Fx1 < X1)
-            Fx1 = X1, Fy1 = checked::sub(Fy1, F), side_ = Side::Left;
+            Fx1 = X1, Fy1 = stepSaturated(Fy1, -F), side_ = Side::Left;
         break;
-    case Side::Left:
-        Fy1 = checked::sub(Fy1, F);
-        if (Fy1 == Y1) // the starting corner: its ray was the first
-            Fy1 = checked::sub(Fy1, F);
+    case Side::Left: {
+        long long y = static_cast<long long>(Fy1) - F;
+        if (y == Y1) // the starting corner: its ray was the first
+            y -= F;
+        BorderDone = y < Y1;
+        Fy1 = saturate(y);
         break;
     }
+    }
+    BorderDone = BorderDone || Fy1 < Y1;
 }

@@ -11,9 +11,10 @@
 //   |                      |        ValX, ValY: the last column and row
 //   +----------------------+ Y2
 //
-// Coordinate arithmetic that leaves 32 bits is the checked error; a step of
-// Frekvens that only carries a figure past the rectangle's end saturates, so
-// a huge Frekvens ends the walk after one figure instead of failing.
+// The rectangle's own arithmetic (sizes, centres, curve extents) is checked:
+// leaving 32 bits is the error. A step of Frekvens only carries a figure past
+// the end of its walk; it saturates at the 32-bit limits, so a huge Frekvens
+// ends the walk after one figure instead of failing.
 struct FigureWalk {
     // Walk geometries (SetStartVal/SetVal numbers).
     enum Geometry {
@@ -50,6 +51,8 @@ struct FigureWalk {
     int SlutX1 = 0, SlutY1 = 0, SlutX2 = 0, SlutY2 = 0;
     int ValX = 0, ValY = 0;
     bool IsDoneX = false, IsDoneY = false;
+    // The border walk has come back past the top-left corner.
+    bool BorderDone = false;
 
 private:
     enum class Side { Top, Right, Bottom, Left };

@@ -124,7 +124,7 @@ void FigureWalkTest::borderWalkEndsOnThinRectangles() {
                  s);
     w.SetStartVal(FigureWalk::BorderFan);
     int rays = 0;
-    while (w.Fy1 >= w.Y1 && rays < 1000) {
+    while (!w.BorderDone && rays < 1000) {
         ++rays;
         w.SetVal(FigureWalk::BorderFan);
     }

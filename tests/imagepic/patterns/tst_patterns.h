@@ -34,3 +34,15 @@ private slots:
     void hugeStepEndsTheWalk();
     void overflowIsTheCheckedError();
 };
+
+class GeneratorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pictures_data();
+    void pictures();
+    void dotsInEveryColour();
+    void clickDrawsNothing_data();
+    void clickDrawsNothing();
+    void hugeSettingsFinish_data();
+    void hugeSettingsFinish();
+};
