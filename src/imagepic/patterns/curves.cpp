@@ -3,6 +3,7 @@
 #include "patternrun.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -27,7 +28,8 @@ public:
             const double s = std::nearbyint(std::sin(t) * 100000);
             const double c = std::nearbyint(std::cos(t) * 100000);
             const double over = kind_ == ftTangens ? s : c, under = kind_ == ftTangens ? c : s;
-            if (under != 0)
+            held_ = under == 0;
+            if (!held_)
                 last_ = whole(over / under * height_);
             return last_;
         }
@@ -36,6 +38,8 @@ public:
     }
     // Sine and cosine stay within the amplitude; the others have no bound.
     bool bounded() const { return kind_ == ftSinus || kind_ == ftCosinus; }
+    // Whether the last call kept the value before it.
+    bool held() const { return held_; }
 
 private:
     static long long whole(double v) { return static_cast<long long>(std::nearbyint(v)); }
@@ -43,6 +47,38 @@ private:
     TFunkType kind_;
     int width_, height_;
     long long last_ = 0;
+    bool held_ = false;
+};
+
+// The values of one family's curves along [first, last], computed once: every
+// curve has the same, except that values held at the start of a curve are
+// the last value of the curve before (0 for the first curve).
+class CurveValues {
+public:
+    CurveValues(const PatternSettings& s, long long first, long long last) : first_(first) {
+        CurveFunction f(s);
+        bounded_ = f.bounded();
+        bool leading = true;
+        for (long long a = first; a <= last; ++a) {
+            values_.push_back(f(a));
+            leading = leading && f.held();
+            leadingHeld_ += leading;
+        }
+    }
+    long long at(long long a, bool firstCurve) const {
+        const long long i = a - first_;
+        return !firstCurve && i < leadingHeld_ ? values_.back() : values_[size_t(i)];
+    }
+    long long lastValue(bool firstCurve) const {
+        return at(first_ + values_.size() - 1, firstCurve);
+    }
+    bool bounded() const { return bounded_; }
+
+private:
+    long long first_;
+    std::vector<long long> values_;
+    long long leadingHeld_ = 0;
+    bool bounded_ = true;
 };
 
 // One family of curves. `across` draws curves that run left to right (one per
@@ -61,7 +97,7 @@ void curves(PatternRun& run, bool across, TColor& pixelFarve) {
     // Along the curve: a from first to last; across: the base moves by F.
     const long long first = across ? w.X1 : w.Y1, last = across ? w.ValX : w.ValY;
     const long long lo = across ? w.Y1 : w.X1, hi = across ? w.Y2 : w.X2; // the band, hi outside
-    CurveFunction f(run.S);
+    const CurveValues f(run.S, first, last);
     long long p = lo; // the cross coordinate of the next pixel
     auto plot = [&](long long a, long long b) {
         if (a >= first && a <= last && b >= lo && b < hi)
@@ -75,12 +111,12 @@ void curves(PatternRun& run, bool across, TColor& pixelFarve) {
         if (f.bounded() && (base < lo || base - 2 * H >= hi)) {
             plot(first, p - H);
             if (first <= last)
-                p = base - f(last);
+                p = base - f.lastValue(g == 1);
             continue;
         }
         for (long long a = first; a <= last; ++a) {
             plot(a, p - H);
-            p = base - f(a);
+            p = base - f.at(a, g == 1);
         }
     }
 }
