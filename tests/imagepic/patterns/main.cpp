@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    return runTests<PatternSettingsTest, ColourSequenceTest, FigureWalkTest, GeneratorTest>(argc,
-                                                                                            argv);
+    return runTests<PatternSettingsTest, ColourSequenceTest, FigureWalkTest, GeneratorTest,
+                    ProduTest>(argc, argv);
 }

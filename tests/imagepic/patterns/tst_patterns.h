@@ -46,3 +46,12 @@ private slots:
     void hugeSettingsFinish_data();
     void hugeSettingsFinish();
 };
+
+class ProduTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runMergesThePatternAsTheCurrentObject();
+    void ellipticClip();
+    void colourLineKeepsItsDirection();
+    void overflowEndsTheRun();
+};
