@@ -45,12 +45,7 @@ void lines(PatternRun& run, G g, int afstand) {
     run.SetIntVal(afstand);
     const bool columns = g == G::Columns;
     walk(
-        run, g,
-        [&](FigureWalk& w) {
-            run.Can.Pen.Color = run.Next();
-            run.Can.MoveTo(w.Fx1, w.Fy1);
-            run.Can.LineTo(w.Fx2, w.Fy2);
-        },
+        run, g, [&](FigureWalk& w) { run.Line(w.Fx1, w.Fy1, w.Fx2, w.Fy2); },
         [&](FigureWalk& w) { return columns ? w.Fx1 < w.X2 : w.Fy1 < w.Y2; });
 }
 

@@ -7,9 +7,7 @@ namespace {
 using G = FigureWalk::Geometry;
 
 void ray(PatternRun& run, const FigureWalk& w) {
-    run.Can.Pen.Color = run.Next();
-    run.Can.MoveTo(w.Fx1, w.Fy1);
-    run.Can.LineTo(w.Fx2, w.Fy2);
+    run.Line(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
 }
 
 } // namespace

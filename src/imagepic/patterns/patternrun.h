@@ -22,6 +22,16 @@ public:
     PatternRun& operator=(const PatternRun&) = delete;
 
     void SetIntVal(int afstand) { Seq.SetIntVal(afstand, S.Frekvens()); }
+    // A line in the next colour; one whose ends lie further out than any
+    // picture reaches (only a huge Frekvens steps a figure there) is skipped,
+    // its colour still taken, so that no drawing arithmetic nears 32 bits.
+    void Line(int x1, int y1, int x2, int y2) {
+        Can.Pen.Color = Next();
+        if (near(x1) && near(y1) && near(x2) && near(y2)) {
+            Can.MoveTo(x1, y1);
+            Can.LineTo(x2, y2);
+        }
+    }
     TColor Next() { return Seq.GetFarve(); }
     // One pixel of the layer; points outside it are ignored.
     void Pixel(long long x, long long y, TColor c) {
@@ -36,6 +46,8 @@ public:
     Canvas& Can;
 
 private:
+    static bool near(int v) { return v > -(1 << 30) && v < (1 << 30); }
+
     uchar* bits_;
     qsizetype stride_;
 };
