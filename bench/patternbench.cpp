@@ -8,24 +8,13 @@
 
 #include "benchrunner.h"
 #include "imagepic/patterns/patterngenerators.h"
-#include "imagepic/patterns/patternrandom.h"
 #include "imagepic/patterns/patternrun.h"
+#include "imagepic/randomsource.h"
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <random>
 
 namespace {
-
-class BenchRandom : public PatternRandom {
-public:
-    int Random(int n) override {
-        return n > 0 ? std::uniform_int_distribution<int>(0, n - 1)(engine_) : 0;
-    }
-
-private:
-    std::mt19937 engine_{1};
-};
 
 // One pattern on a fresh white layer of w x h against filling that layer.
 void compare(const char* title, PatternGenerator generator, int w, int h, TFarveMet method,
@@ -33,8 +22,8 @@ void compare(const char* title, PatternGenerator generator, int w, int h, TFarve
     Bitmap layer(w, h);
     PatternSettings s;
     s.SetFarveMetode(method);
-    BenchRandom random;
-    ColourSequence seq(random);
+    RandomSource random(1);
+    ColourSequence seq;
     const auto [fill, pattern] = bench::measureSideBySide(
         "plain fill of the rectangle",
         [&] {
@@ -44,7 +33,7 @@ void compare(const char* title, PatternGenerator generator, int w, int h, TFarve
         },
         title,
         [&] {
-            PatternRun run(s, 0, 0, w, h, 0x000000, 0xFFFFFF, seq, layer);
+            PatternRun run(s, 0, 0, w, h, 0x000000, 0xFFFFFF, seq, random, layer);
             generator(run);
             bench::keep(layer.Image().constBits());
         },

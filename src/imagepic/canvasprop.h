@@ -1,12 +1,11 @@
 #pragma once
 
 #include "imagecurs.h"
+#include "imagepic/objects/colourrule.h"
 
 #include <memory>
 
 class TTekstX;
-
-enum TMetaMetode { mmNormal, mmFarve, mmNotFarve };
 
 // Second layer: the picture (an off-screen bitmap shown unscaled at the
 // control's top-left) and the pen, brush and colour settings. Pen and brush

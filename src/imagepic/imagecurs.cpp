@@ -1,15 +1,11 @@
 #include "imagecurs.h"
 
 #include "cursortable.h"
-#include "tooltable.h"
+#include "imagepic/tools/tooltable.h"
 
 #include <QMetaObject>
-#include <cstdlib>
-#include <ctime>
 
-TImageCurs::TImageCurs(QObject* AOwner) : QObject(AOwner) {
-    // The spray, the patterns and RandomColor draw from this generator.
-    std::srand(unsigned(std::time(nullptr)));
+TImageCurs::TImageCurs(QObject* AOwner) : QObject(AOwner), FRandom(new RandomSource) {
     cursortable::RegisterPaintCursors();
     FSurface.SetSize(100, 100);
     FSurface.canvas().OnChange = [this](const QRect& r) {
@@ -58,7 +54,7 @@ void TImageCurs::SetToolNr(int Value) {
 }
 
 void TImageCurs::SetCursor() {
-    if (const ToolInfo* t = FindTool(FToolNr)) {
+    if (const ToolRow* t = FindTool(FToolNr)) {
         FCursor = t->CursorNr;
         if (FObserver)
             FObserver->CursorChanged(FCursor);
@@ -74,6 +70,16 @@ void TImageCurs::ReportObjekt(bool objekt, int nr) {
         OnObjekt(this, objekt, nr);
 }
 
+void TImageCurs::SetRandomSource(std::unique_ptr<RandomSource> source) {
+    if (source)
+        FRandom = std::move(source);
+}
+
 QString TImageCurs::Caption(const char* dansk, const char* engelsk) const {
     return QString::fromUtf8(FSprog == stDansk ? dansk : engelsk);
+}
+
+QString TImageCurs::StrokeCaption() const {
+    const ToolRow* t = FindTool(FToolNr);
+    return t && !t->Stroke.Empty() ? Caption(t->Stroke) : QString();
 }

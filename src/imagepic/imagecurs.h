@@ -1,11 +1,14 @@
 #pragma once
 
 #include "bitmap.h"
+#include "imagepic/tools/tooltable.h"
+#include "randomsource.h"
 
 #include <QObject>
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <memory>
 
 enum TSprogtype { stDansk, stEngelsk };
 
@@ -62,6 +65,11 @@ public:
     void SetModified(bool Value) { FModified = Value; }
     int ObjektNr() const { return FObjektNr; }
 
+    // The source the spray, RandomColor and the patterns draw from; a test
+    // seeds it or hands in its own (nullptr keeps the current one).
+    RandomSource& Random() { return *FRandom; }
+    void SetRandomSource(std::unique_ptr<RandomSource> source);
+
     TPosEvent OnMusPos;
     TPosEvent OnPosition;
     TCursorEvent OnCursor;
@@ -73,6 +81,9 @@ protected:
     void ReportObjekt(bool objekt, int nr);
     // The caption in the language of Sprog.
     QString Caption(const char* dansk, const char* engelsk) const;
+    QString Caption(const ToolCaption& c) const { return Caption(c.Dansk, c.Engelsk); }
+    // The undo caption of a stroke with the current tool ("" without one).
+    QString StrokeCaption() const;
 
     int FToolNr = 0;
     TSprogtype FSprog = stDansk;
@@ -83,6 +94,7 @@ protected:
     bool MusNede = false;
 
 private:
+    std::unique_ptr<RandomSource> FRandom;
     Bitmap FSurface;
     int FCursor = 0;
     bool FPopupMenu = false;

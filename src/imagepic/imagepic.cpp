@@ -1,7 +1,7 @@
 #include "imagepic.h"
 
 #include "checkedint.h"
-#include "tooltable.h"
+#include "imagepic/tools/tooltable.h"
 
 TImagePic::TImagePic(QObject* AOwner) : TImagePicture(AOwner) {}
 
@@ -13,8 +13,10 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
     const bool right = Button == Qt::RightButton;
     if (right && PopupMenu())
         return;
-    if (FToolNr == 100) {
-        PixelInfo(X, Y, Button);
+    const ToolRow* tool = FindTool(FToolNr);
+    const ToolPoint at{X, Y, Button};
+    if (tool && tool->Kind == PressKind::WithoutStroke) {
+        run(tool->Press, at);
         return;
     }
     if (right) {
@@ -23,65 +25,48 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
         OmbytFarver();
     }
     MusNede = true;
-    SpecialTool = Shift.testFlag(Qt::ShiftModifier) || FToolNr == 80;
+    SpecialTool = Shift.testFlag(Qt::ShiftModifier) || (tool && tool->Special);
     TempEllipse = Shift.testFlag(Qt::ControlModifier) || FSomEllipse;
-    if (FToolNr == 20 || FToolNr == 21)
-        return; // the fills act at the press; the release reports the position
-    pressTool(Button, X, Y);
+    if (!tool)
+        return pressed(X, Y);
+    if (tool->ThinPen) {
+        PWidth = Picture().canvas().Pen.Width;
+        Picture().canvas().Pen.Width = 1;
+        ScreenCanvas().Pen.Width = 1;
+    }
+    run(tool->Press, at);
+    if (tool->Kind != PressKind::EndsAtPress)
+        pressed(X, Y); // the fills report their position at the release
+}
+
+void TImagePic::pressed(int X, int Y) {
     if (OnPosition)
         OnPosition(this, X, Y);
 }
 
-// Tools whose operations have not joined the chain yet only open the stroke.
-void TImagePic::pressTool(Qt::MouseButton, int X, int Y) {
-    switch (FToolNr) {
-    case 0:
-        StartFocus(X, Y);
-        break;
-    case 31:
-    case 32:
-        PWidth = Picture().canvas().Pen.Width;
-        Picture().canvas().Pen.Width = 1;
-        ScreenCanvas().Pen.Width = 1;
-        break;
-    case 101:
-        StartFriFocus(X, Y);
-        break;
-    default:
-        break;
-    }
+void TImagePic::run(ToolOp op, const ToolPoint& at) {
+    if (op)
+        op(*this, at);
 }
 
 void TImagePic::MouseMove(Qt::KeyboardModifiers, int X, int Y) {
-    if (MusNede) {
-        if (FToolNr == 0)
-            TegnFocus(X, Y);
-        else if (FToolNr == 101)
-            TegnFriFocus(X, Y);
-    }
+    if (MusNede)
+        if (const ToolRow* tool = FindTool(FToolNr))
+            run(tool->Move, ToolPoint{X, Y, Qt::NoButton});
     if (OnMusPos)
         OnMusPos(this, X, Y);
 }
 
-void TImagePic::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+void TImagePic::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
     if (!MusNede)
         return;
     MusNede = false;
-    switch (FToolNr) {
-    case 0:
-        SlutFocus();
-        break;
-    case 31:
-    case 32:
-        Picture().canvas().Pen.Width = PWidth;
-        ScreenCanvas().Pen.Width = PWidth;
-        break;
-    case 101:
-        if (!NoFriFocus)
-            SlutFriFocus();
-        break;
-    default:
-        break;
+    if (const ToolRow* tool = FindTool(FToolNr)) {
+        run(tool->Release, ToolPoint{X, Y, Button});
+        if (tool->ThinPen) {
+            Picture().canvas().Pen.Width = PWidth;
+            ScreenCanvas().Pen.Width = PWidth;
+        }
     }
     SpecialTool = false;
     if (Button == Qt::RightButton && FToolNr > 0)
@@ -113,23 +98,12 @@ void TImagePic::MakeTool(int Nr, bool Autoperform) {
         return;
     }
     TempEllipse = FSomEllipse;
-    const ToolInfo* tool = FindTool(FToolNr);
-    if (tool && tool->Dansk)
-        StartEdit(Caption(tool->Dansk, tool->Engelsk));
+    const ToolRow* tool = FindTool(FToolNr);
+    if (tool && !tool->OnFocus.Empty())
+        StartEdit(Caption(tool->OnFocus));
     NewMeta(true);
-    switch (FToolNr) {
-    case 22:
-        X1 = checked::add(X1, checked::sub(X2, X1) / 2);
-        Y1 = checked::add(Y1, checked::sub(Y2, Y1) / 2);
-        break;
-    case 33:
-    case 34:
-        Y1 = checked::add(Y1, checked::sub(Y2, Y1) / 2);
-        Y2 = Y1;
-        break;
-    default:
-        break;
-    }
+    if (tool)
+        run(tool->Focus, ToolPoint{X1, Y1, Qt::NoButton});
     AutoPerform(false);
 }
 

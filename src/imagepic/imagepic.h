@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imagepic/tools/tooltable.h"
 #include "imagepicture.h"
 
 // The paint control: the last layer of the chain. It turns presses, moves and
@@ -27,5 +28,10 @@ public:
     void SelectAlt();
 
 private:
-    void pressTool(Qt::MouseButton Button, int X, int Y);
+    // The tool table's operations reach the protected ones of every layer.
+    friend struct ToolTable;
+
+    void run(ToolOp op, const ToolPoint& at);
+    // OnPosition after a dispatched press.
+    void pressed(int X, int Y);
 };

@@ -2,9 +2,6 @@
 
 #include "imagepreprodu.h"
 #include "patterns/coloursequence.h"
-#include "patterns/patternrandom.h"
-
-#include <memory>
 
 // Tenth layer: the colour sequence of the patterns. It keeps its state from
 // run to run and draws its chance from the control's random source.
@@ -14,9 +11,5 @@ public:
     ~TImageProdu() override;
 
 protected:
-    ColourSequence& Sequence() { return *FSequence; }
-
-private:
-    std::unique_ptr<PatternRandom> FRandom;
-    std::unique_ptr<ColourSequence> FSequence;
+    ColourSequence FSequence;
 };

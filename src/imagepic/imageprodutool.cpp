@@ -16,7 +16,8 @@ void TImageProduTool::RunPattern(PatternGenerator generator) {
     BusyCursor busy;
     StartProdu();
     {
-        PatternRun run(*this, X1, Y1, X2, Y2, StartFarve, SlutFarve, Sequence(), *MetaBitmap);
+        PatternRun run(*this, X1, Y1, X2, Y2, StartFarve, SlutFarve, FSequence, Random(),
+                       *MetaBitmap);
         generator(run);
     }
     SlutProdu();

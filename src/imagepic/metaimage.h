@@ -20,11 +20,21 @@ public:
 
 protected:
     void MetaCanvas();
-    // Starts a new figure; NewTrans picks the transparent colour by tool.
+    // Starts a new figure of the picture's size. NewTrans: the transparent
+    // colour follows the tool's rule (one its colours do not have); otherwise
+    // it is TransFarve.
     void NewMeta(bool NewTrans);
-    // Merges the figure in the working rectangle into the picture and shows it.
+    // The drawing tools' merge: the figure's own pixels, through the colour
+    // rule, in the working rectangle grown by the pen width; shown on screen.
+    void MakeMeta();
+    // The merge of pastes, inserted pictures and patterns: as MakeMeta, but
+    // transparent only with MetaTrans, and cut to the ellipse of the working
+    // rectangle when the elliptic clip is on and the tool allows it.
     void MakeMetaEdit();
+    // Cuts the figure (it stays the current object) to the ellipse of the
+    // working rectangle and merges it.
     void MakeMetaEllipse();
+    ColourRule colourRule() const { return {FMetaMetode, FMetaFarve}; }
 
     std::unique_ptr<Bitmap> MetaBitmap;
     TColor MetaTransFarve = 0;
@@ -32,5 +42,7 @@ protected:
     bool TempEllipse = false;
 
 private:
+    TColor toolTransFarve() const;
     QRect grownWorkingRect(bool clampToPicture);
+    void showMerged();
 };

@@ -12,6 +12,11 @@ public:
     using TImageFocus::OnTimer;
     using TImageMetoder::PolyXY;
     using TImagePreEdit::Transfer;
+    using TMetaImage::MakeMeta;
+    using TMetaImage::MakeMetaEdit;
+    using TMetaImage::NewMeta;
+    Bitmap& meta() { return *MetaBitmap; }
+    void setTempEllipse(bool on) { TempEllipse = on; }
     PolyList& points() { return Poly; }
     bool friFocusOff() const { return NoFriFocus; }
     int stroke() const { return MusNede; }

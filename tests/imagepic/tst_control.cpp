@@ -29,6 +29,9 @@ private slots:
     void makeToolWithBorderFocus();
     void makeToolSprayMovesFirstCorner();
     void makeToolWithoutAutoperformRemovesFocus();
+    void toolRowsKeepStrokeAndFocusCaptions_data();
+    void toolRowsKeepStrokeAndFocusCaptions();
+    void randomSourceIsSeedableAndReplaceable();
     void rightStrokeSwapsColoursForItsDuration();
     void pixelInfoReportsScreenColour();
     void fillToolReportsPositionAtRelease();
@@ -334,6 +337,46 @@ void ControlTest::makeToolSprayMovesFirstCorner() {
     p.MakeTool(33, true); // arrows run through the vertical middle
     QCOMPARE(p.Focus().Y1, 20);
     QCOMPARE(p.Focus().Y2, 20);
+}
+
+void ControlTest::toolRowsKeepStrokeAndFocusCaptions_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("stroke");
+    QTest::addColumn<QString>("onFocus");
+    QTest::newRow("filled-arrow") << 34 << "Annuller fyldt pil"
+                                  << "Annuller pil";
+    QTest::newRow("special-frame") << 31 << "Annuller specialramme"
+                                   << "Annuller special ramme";
+    QTest::newRow("line-only-strokes") << 2 << "Annuller streg"
+                                       << "";
+    QTest::newRow("focus-none") << 0 << ""
+                                << "";
+}
+
+void ControlTest::toolRowsKeepStrokeAndFocusCaptions() {
+    QFETCH(int, tool);
+    QFETCH(QString, stroke);
+    QFETCH(QString, onFocus);
+    const ToolRow* row = FindTool(tool);
+    QVERIFY(row);
+    QCOMPARE(QString::fromUtf8(row->Stroke.Dansk), stroke);
+    QCOMPARE(QString::fromUtf8(row->OnFocus.Dansk), onFocus);
+    QVERIFY(!FindTool(55));
+}
+
+void ControlTest::randomSourceIsSeedableAndReplaceable() {
+    PaintProbe p;
+    p.Random().Seed(7);
+    const int first = p.Random().Random(1000), second = p.Random().Random(1000);
+    p.Random().Seed(7);
+    QCOMPARE(p.Random().Random(1000), first);
+    QCOMPARE(p.Random().Random(1000), second);
+    QCOMPARE(p.Random().Random(0), 0);
+    struct Fixed : RandomSource {
+        int Random(int range) override { return range - 1; }
+    };
+    p.SetRandomSource(std::make_unique<Fixed>());
+    QCOMPARE(p.Random().Random(255), 254);
 }
 
 void ControlTest::makeToolWithoutAutoperformRemovesFocus() {

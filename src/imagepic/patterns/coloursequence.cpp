@@ -1,6 +1,6 @@
 #include "coloursequence.h"
 
-#include "patternrandom.h"
+#include "imagepic/randomsource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,9 @@ int driftOf(int delta, int percent, long long p) {
 
 } // namespace
 
-void ColourSequence::Begin(const PatternSettings& s, TColor startFarve, TColor slutFarve) {
+void ColourSequence::Begin(const PatternSettings& s, TColor startFarve, TColor slutFarve,
+                           RandomSource& random) {
+    random_ = &random;
     s_ = s;
     startFarve_ = startFarve;
     slutFarve_ = slutFarve;

@@ -2,7 +2,7 @@
 
 #include "patternsettings.h"
 
-class PatternRandom;
+class RandomSource;
 
 // The colours of a pattern: from the start colour to the end colour and back
 // (through the middle colour with UseMellem), ProduAntal times over the
@@ -18,10 +18,9 @@ class PatternRandom;
 // interval to the next. Channels are clamped to 0..255 at every step.
 class ColourSequence {
 public:
-    explicit ColourSequence(PatternRandom& random) : random_(&random) {}
-
-    // The run's settings and its start and end colours (pen and brush).
-    void Begin(const PatternSettings& s, TColor startFarve, TColor slutFarve);
+    // The run's settings, its start and end colours (pen and brush) and the
+    // source the random colour methods draw from until the next Begin.
+    void Begin(const PatternSettings& s, TColor startFarve, TColor slutFarve, RandomSource& random);
     // Prepares the sequence for a pattern of Afstand steps of `frekvens`.
     void SetIntVal(int Afstand, int frekvens);
     // The next colour.
@@ -45,7 +44,7 @@ private:
     Bytes channelsAt(long long k) const;
     double numberAt(long long k) const;
 
-    PatternRandom* random_;
+    RandomSource* random_ = nullptr;
     PatternSettings s_;
     TColor startFarve_ = 0, slutFarve_ = 0;
 

@@ -12,11 +12,11 @@
 class PatternRun {
 public:
     PatternRun(const PatternSettings& s, int x1, int y1, int x2, int y2, TColor startFarve,
-               TColor slutFarve, ColourSequence& seq, Bitmap& layer)
+               TColor slutFarve, ColourSequence& seq, RandomSource& random, Bitmap& layer)
         : S(s), W(x1, y1, x2, y2, S), Seq(seq), Layer(layer), Can(layer.canvas()),
           bits_(layer.Empty() ? nullptr : layer.Image().bits()),
           stride_(layer.Image().bytesPerLine()) {
-        Seq.Begin(S, startFarve, slutFarve);
+        Seq.Begin(S, startFarve, slutFarve, random);
     }
     PatternRun(const PatternRun&) = delete;
     PatternRun& operator=(const PatternRun&) = delete;

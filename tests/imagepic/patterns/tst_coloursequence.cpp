@@ -95,8 +95,8 @@ void ColourSequenceTest::intervalLengths() {
     s.SetProduAntal(produAntal);
     s.SetUseMellem(useMellem);
     HighestRandom random;
-    ColourSequence seq(random);
-    seq.Begin(s, kBlack, kWhite);
+    ColourSequence seq;
+    seq.Begin(s, kBlack, kWhite, random);
     seq.SetIntVal(afstand, frekvens);
     QTEST(seq.RepAntal(), "repAntal");
     QTEST(qlonglong(seq.ProdAntal()), "prodAntal");
@@ -154,17 +154,17 @@ void ColourSequenceTest::colours() {
     s.SetUseMellem(useMellem);
     s.SetAnvendDybde(depth);
     HighestRandom random;
-    ColourSequence seq(random);
-    seq.Begin(s, start, end);
+    ColourSequence seq;
+    seq.Begin(s, start, end, random);
     seq.SetIntVal(afstand, 1);
     QCOMPARE(take(seq, int(expected.size())), expected);
 }
 
 void ColourSequenceTest::randomColoursStayInTheirBox() {
     PatternSettings s;
-    SeededRandom random(7);
-    ColourSequence seq(random);
-    seq.Begin(s, 0x402010, 0x102040);
+    RandomSource random(7);
+    ColourSequence seq;
+    seq.Begin(s, 0x402010, 0x102040, random);
     seq.SetIntVal(50, 1);
     for (quint32 c : take(seq, 200)) {
         QVERIFY((c & 0xFF) >= 0x10 && (c & 0xFF) < 0x40);

@@ -21,13 +21,13 @@ struct Layer {
     }
     // Runs the generator on (x1, y1)-(x2, y2).
     void run(PatternGenerator g, int x1, int y1, int x2, int y2) {
-        PatternRun r(s, x1, y1, x2, y2, kRed, kBlue, seq, bitmap);
+        PatternRun r(s, x1, y1, x2, y2, kRed, kBlue, seq, random, bitmap);
         g(r);
     }
     const QImage& image() const { return bitmap.Image(); }
     PatternSettings s;
     HighestRandom random;
-    ColourSequence seq{random};
+    ColourSequence seq;
     Bitmap bitmap;
 };
 

@@ -54,4 +54,6 @@ private slots:
     void ellipticClip();
     void colourLineKeepsItsDirection();
     void overflowEndsTheRun();
+    void autoPerformOnTheFocus_data();
+    void autoPerformOnTheFocus();
 };

@@ -92,3 +92,31 @@ void ProduTest::overflowEndsTheRun() {
     QVERIFY_PICTURE(p.Picture().Image(), QPoint(0, 0), QStringList(6, QString(6, '.')));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
+
+void ProduTest::autoPerformOnTheFocus_data() {
+    QTest::addColumn<int>("toolNr");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("draws");
+    QTest::newRow("dots") << 60 << "Annuller rektangel" << true;
+    QTest::newRow("curves") << 65 << "Annuller rektangel" << true;
+    QTest::newRow("ellipses") << 70 << "Annuller ellipse" << true;
+    QTest::newRow("circle-fan") << 80 << "Annuller ellipse" << true;
+    QTest::newRow("colour-line-has-none") << 50 << "Annuller sidste forandring" << false;
+}
+
+// MakeTool runs the pattern on the selected focus behind its own undo point.
+void ProduTest::autoPerformOnTheFocus() {
+    QFETCH(int, toolNr);
+    QFETCH(bool, draws);
+    PaintProbe p;
+    prepare(p, 20, 20);
+    const QImage before = p.Picture().Image();
+    p.SelectAlt();
+    p.MakeTool(toolNr, true);
+    QTEST(p.InfoString(), "caption");
+    QCOMPARE(p.Picture().Image() != before, draws);
+    if (draws) {
+        p.Undo();
+        QCOMPARE(p.Picture().Image(), before);
+    }
+}

@@ -1,0 +1,90 @@
+#include "metamerge.h"
+
+#include "imagepic/bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr QRgb kRgbMask = 0x00FFFFFFu;
+
+// One row of the merge; the rule and the transparency are template
+// arguments so the inner loop carries no branches on them.
+template <bool Transparent, TMetaMetode Metode>
+void mergeRow(QRgb* dst, const QRgb* src, int count, QRgb trans, QRgb farve) {
+    for (int i = 0; i < count; ++i) {
+        const QRgb s = src[i];
+        if (Transparent && (s & kRgbMask) == trans)
+            continue;
+        if (Metode == mmFarve && (dst[i] & kRgbMask) != farve)
+            continue;
+        if (Metode == mmNotFarve && (dst[i] & kRgbMask) == farve)
+            continue;
+        dst[i] = s;
+    }
+}
+
+using RowMerge = void (*)(QRgb*, const QRgb*, int, QRgb, QRgb);
+
+template <bool Transparent> RowMerge rowMergeFor(TMetaMetode m) {
+    switch (m) {
+    case mmFarve:
+        return mergeRow<Transparent, mmFarve>;
+    case mmNotFarve:
+        return mergeRow<Transparent, mmNotFarve>;
+    default:
+        return mergeRow<Transparent, mmNormal>;
+    }
+}
+
+} // namespace
+
+QRect MergeMeta(QImage& picture, const QImage& meta, const QRect& area, TColor transFarve,
+                bool transparent, ColourRule rule) {
+    const QRect r = area.intersected(picture.rect()).intersected(meta.rect());
+    if (r.isEmpty())
+        return r;
+    const size_t left = size_t(r.left());
+    if (!transparent && rule.Metode == mmNormal) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left,
+                        reinterpret_cast<const QRgb*>(meta.constScanLine(y)) + left,
+                        size_t(r.width()) * sizeof(QRgb));
+        return r;
+    }
+    const RowMerge merge =
+        transparent ? rowMergeFor<true>(rule.Metode) : rowMergeFor<false>(rule.Metode);
+    const QRgb trans = toQRgb(transFarve) & kRgbMask, farve = toQRgb(rule.Farve) & kRgbMask;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        merge(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left,
+              reinterpret_cast<const QRgb*>(meta.constScanLine(y)) + left, r.width(), trans, farve);
+    return r;
+}
+
+QRect ClipToEllipse(QImage& meta, const TRect& ellipse, const QRect& area, TColor transFarve) {
+    const QRect r = area.intersected(meta.rect());
+    const QRgb trans = toQRgb(transFarve);
+    // The ellipse as a mask of the area's size: black inside, white outside.
+    Bitmap mask(std::max(r.width(), 0), std::max(r.height(), 0));
+    if (!mask.Empty()) {
+        Canvas& c = mask.canvas();
+        c.Pen.Color = c.Brush.Color = kBlack;
+        c.Ellipse(checked::sub(ellipse.Left, r.left()), checked::sub(ellipse.Top, r.top()),
+                  checked::sub(ellipse.Right, r.left()), checked::sub(ellipse.Bottom, r.top()));
+    }
+    for (int y = 0; y < meta.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(meta.scanLine(y));
+        if (y < r.top() || y > r.bottom() || r.isEmpty()) {
+            std::fill_n(line, meta.width(), trans);
+            continue;
+        }
+        const auto* m = reinterpret_cast<const QRgb*>(mask.Image().constScanLine(y - r.top()));
+        std::fill_n(line, r.left(), trans);
+        for (int x = 0; x < r.width(); ++x)
+            if ((m[x] & kRgbMask) != 0)
+                line[r.left() + x] = trans;
+        std::fill(line + r.left() + r.width(), line + meta.width(), trans);
+    }
+    return r;
+}

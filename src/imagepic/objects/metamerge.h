@@ -1,0 +1,27 @@
+#pragma once
+
+#include "colourrule.h"
+#include "imagepic/trect.h"
+
+#include <QImage>
+#include <QRect>
+
+// The one merge of a drawn figure into the picture. `meta` holds the figure at
+// picture coordinates; with `transparent` its pixels of `transFarve` are not
+// part of it. Inside `area` every figure pixel whose place in the picture the
+// rule allows replaces the picture's pixel; without `transparent` and with
+// mmNormal the area is one block copy. Pixels outside either image are
+// neither read nor written. Returns the area visited (`area` cut to both
+// images); both images are Format_RGB32.
+QRect MergeMeta(QImage& picture, const QImage& meta, const QRect& area, TColor transFarve,
+                bool transparent, ColourRule rule);
+
+// Cuts the figure in `meta` to the filled ellipse whose bounding rectangle is
+// `ellipse` (the canvas's ellipse, a one-pixel pen): pixels of `area` outside
+// the ellipse, and every pixel outside `area`, become `transFarve`, so the
+// figure left is only its elliptic part. Returns `area` cut to `meta`.
+//
+//   area:  . . # # # . .     '#' kept, '.' made transparent
+//          . # # # # # .
+//          . . # # # . .
+QRect ClipToEllipse(QImage& meta, const TRect& ellipse, const QRect& area, TColor transFarve);

@@ -1,0 +1,200 @@
+#include "tooltable.h"
+
+#include "imagepic/checkedint.h"
+#include "imagepic/imagepic.h"
+
+#include <vector>
+
+// Friend of TImagePic: the lambdas of the rows may call its protected operations.
+struct ToolTable {
+    static std::vector<ToolRow> Rows();
+    // Arrows on the focus run through its vertical middle from left to right.
+    static void MiddleLine(TImagePic& p, const ToolPoint&) {
+        p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
+        p.Y2 = p.Y1;
+    }
+    // The pattern of the current tool on the working rectangle.
+    static void Produ(TImagePic& p, const ToolPoint&) { p.ProduTool(); }
+};
+
+namespace {
+
+constexpr ToolCaption kRekt{"Annuller rektangel", "Undo rectangle"};
+constexpr ToolCaption kElip{"Annuller ellipse", "Undo elipse"};
+constexpr ToolCaption kPolygon{"Annuller polygon", "Undo polygon"};
+constexpr ToolCaption kFyld{"Annuller farvefyld", "Undo fill with color"};
+constexpr ToolCaption kSpray{"Annuller spray", "Undo spray"};
+constexpr ToolCaption kPil{"Annuller pil", "Undo arrow"};
+constexpr ToolCaption kSpecialRamme{"Annuller special ramme", "Undo special border"};
+constexpr ToolCaption kSpecialrammeStreg{"Annuller specialramme", "Undo special border"};
+
+ToolRow Tool(int nr, int cursor) {
+    ToolRow row;
+    row.ToolNr = nr;
+    row.CursorNr = cursor;
+    return row;
+}
+
+} // namespace
+
+// Rows stay apart by a blank line, so that rows filled in on different
+// branches merge without touching each other.
+std::vector<ToolRow> ToolTable::Rows() {
+    return {
+        // The focus.
+        Tool(0, 4)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartFocus(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.TegnFocus(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutFocus(); }),
+
+        // Drawing tools.
+        Tool(1, 5).stroke({"Annuller blyantsstreg", "Undo freehand drawing"}).trans(TransRule::Pen),
+
+        Tool(2, 6)
+            .stroke({"Annuller streg", "Undo line"})
+            .band(RubberBand::Line)
+            .trans(TransRule::Pen),
+
+        Tool(3, 7).captions(kRekt).band(RubberBand::Rectangle).trans(TransRule::Pen),
+
+        Tool(4, 9)
+            .captions(kRekt)
+            .band(RubberBand::Rectangle)
+            .filled()
+            .trans(TransRule::PenAndBrush),
+
+        Tool(5, 28).captions(kRekt).band(RubberBand::RoundRect).trans(TransRule::Pen),
+
+        Tool(6, 29)
+            .captions(kRekt)
+            .band(RubberBand::RoundRect)
+            .filled()
+            .trans(TransRule::PenAndBrush),
+
+        Tool(7, 8).captions(kElip).band(RubberBand::Ellipse).trans(TransRule::Pen),
+
+        Tool(8, 10)
+            .captions(kElip)
+            .band(RubberBand::Ellipse)
+            .filled()
+            .trans(TransRule::PenAndBrush),
+
+        Tool(9, 11).stroke(kPolygon).band(RubberBand::Polygon).trans(TransRule::Pen),
+
+        Tool(10, 12)
+            .stroke(kPolygon)
+            .band(RubberBand::Polygon)
+            .filled()
+            .trans(TransRule::PenAndBrush),
+
+        Tool(20, 13).stroke(kFyld).kind(PressKind::EndsAtPress),
+
+        Tool(21, 14).stroke(kFyld).kind(PressKind::EndsAtPress),
+
+        // On the focus the blot goes to the focus's centre, which becomes its first corner.
+        Tool(22, 31)
+            .captions(kSpray)
+            .trans(TransRule::PenAndBrush)
+            .focus([](TImagePic& p, const ToolPoint&) {
+                p.X1 = checked::add(p.X1, checked::sub(p.X2, p.X1) / 2);
+                p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
+            }),
+
+        // Frames.
+        Tool(30, 36)
+            .captions({"Annuller ramme", "Undo border"})
+            .band(RubberBand::Rectangle)
+            .trans(TransRule::Pen),
+
+        Tool(31, 25)
+            .stroke(kSpecialrammeStreg)
+            .onFocus(kSpecialRamme)
+            .band(RubberBand::Rectangle)
+            .thinPen()
+            .trans(TransRule::FrameColours),
+
+        Tool(32, 27)
+            .stroke(kSpecialrammeStreg)
+            .onFocus(kSpecialRamme)
+            .band(RubberBand::Rectangle)
+            .thinPen()
+            .filled()
+            .trans(TransRule::FrameColours),
+
+        // Arrows.
+        Tool(33, 34)
+            .stroke({"Annuller pil", "Undo errow"})
+            .onFocus(kPil)
+            .band(RubberBand::Line)
+            .trans(TransRule::Pen)
+            .focus(MiddleLine),
+
+        Tool(34, 35)
+            .stroke({"Annuller fyldt pil", "Undo filled errow"})
+            .onFocus(kPil)
+            .band(RubberBand::Line)
+            .filled()
+            .trans(TransRule::PenAndBrush)
+            .focus(MiddleLine),
+
+        // Text.
+        Tool(40, 30)
+            .captions({"Annuller tekst", "Undo text"})
+            .band(RubberBand::Rectangle)
+            .trans(TransRule::PenAndBrush),
+
+        // Patterns.
+        Tool(50, 33)
+            .stroke({"Annuller farvestreg", "Undo colorline"})
+            .band(RubberBand::Line)
+            .noEllipseClip(),
+
+        Tool(60, 16).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
+
+        Tool(61, 17).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
+
+        Tool(62, 18).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
+
+        Tool(63, 20).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
+
+        Tool(64, 23).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
+
+        Tool(65, 22).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
+
+        Tool(70, 19).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
+
+        Tool(71, 21).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
+
+        Tool(80, 24)
+            .captions(kElip)
+            .band(RubberBand::Ellipse)
+            .special()
+            .noEllipseClip()
+            .focus(Produ),
+
+        // Pixel information: reported at the press, no stroke.
+        Tool(100, 15).kind(PressKind::WithoutStroke).press([](TImagePic& p, const ToolPoint& at) {
+            p.PixelInfo(at.X, at.Y, at.Button);
+        }),
+
+        // The free-form focus; its release does nothing once the outline closed itself.
+        Tool(101, 38)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartFriFocus(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.TegnFriFocus(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) {
+                if (!p.NoFriFocus)
+                    p.SlutFriFocus();
+            }),
+
+        // The edit pencil keeps the previous figure's transparent colour.
+        Tool(102, 39).stroke({"Annuller blyantsredigering", "Undo freehand edit drawing"}),
+    };
+}
+
+const ToolRow* FindTool(int toolNr) {
+    static const std::vector<ToolRow> rows = ToolTable::Rows();
+    for (const ToolRow& t : rows)
+        if (t.ToolNr == toolNr)
+            return &t;
+    return nullptr;
+}
