@@ -1,8 +1,10 @@
 #include "programstart.h"
 
+#include "commandline.h"
 #include "info/infform.h"
 #include "info/infoform.h"
 #include "info/spform.h"
+#include "installcheck.h"
 #include "mainform.h"
 #include "picture/bilform.h"
 #include "platform/platform.h"
@@ -14,11 +16,35 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+// Reports on standard output whether the program files were found, then ends
+// the run with 0 (all there) or 1.
+void reportInstallCheck(const QString& programDir) {
+    const QStringList missing = missingProgramFiles(programDir);
+    if (missing.isEmpty())
+        std::printf("Programfilerne er fundet i %s\n", qPrintable(programDir));
+    else
+        std::printf("Programfiler mangler i %s: %s\n", qPrintable(programDir),
+                    qPrintable(missing.join(QStringLiteral(", "))));
+    QCoreApplication::exit(missing.isEmpty() ? 0 : 1);
+}
+
+} // namespace
 
 int runProgram(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("zunKontakter"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZK_VERSION));
+    if (const CommandLine early = readEarlyCommandLine(argc, argv); early.exitNow)
+        return early.exitCode;
     toolkit::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zunKontakter"));
+    const CommandLine commandLine = readCommandLine();
+    if (commandLine.exitNow)
+        return commandLine.exitCode;
     QApplication::setApplicationDisplayName(QStringLiteral("zun Kontakter"));
     QApplication::setWindowIcon(toolkit::programIcon());
     // The toolkit's own texts (file dialog, message box buttons) in Danish too.
@@ -59,5 +85,7 @@ int runProgram(int argc, char** argv) {
     });
 
     mainform.show();
+    if (commandLine.checkInstall)
+        QTimer::singleShot(0, &app, [dir = folders.ProgramDir] { reportInstallCheck(dir); });
     return app.exec();
 }

@@ -36,6 +36,17 @@ const Topic kTopics[] = {
 
 constexpr int kDefaultEdge = 30;
 
+} // namespace
+
+QStringList helpTopics() {
+    QStringList topics;
+    for (const Topic& topic : kTopics)
+        topics << QString::fromUtf8(topic.text);
+    return topics;
+}
+
+namespace {
+
 QToolButton* flatButton(const QIcon& icon, const QString& hint, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);

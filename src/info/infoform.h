@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QTextBrowser;
@@ -9,6 +10,10 @@ class QTreeWidgetItem;
 class QUrl;
 
 namespace info {
+
+// The topics of the help window's tree, in order; each has the page
+// "<topic>.html" in the program folder's "Information".
+QStringList helpTopics();
 
 // The help window "Information": a fixed tree of topics beside the page of the
 // chosen topic. The pages are local HTML files, one per topic, named after it,

@@ -6,6 +6,11 @@
 #include <QPainterPath>
 #include <cmath>
 
+// The resource lives in this static library; its registration must be asked for.
+static void initProgramIconResource() {
+    Q_INIT_RESOURCE(programicon);
+}
+
 namespace toolkit {
 namespace {
 
@@ -238,7 +243,13 @@ QIcon icon(Icon which) {
     return QIcon::fromTheme(QString::fromLatin1(e.theme), own);
 }
 
+// The desktop's icon drawing (also installed in the icon theme); where no SVG
+// support is installed, the small drawn card stands in.
 QIcon programIcon() {
+    initProgramIconResource();
+    QIcon svg(QStringLiteral(":/icons/zunKontakter.svg"));
+    if (!svg.pixmap(16).isNull())
+        return svg;
     return drawn(card);
 }
 
