@@ -9,6 +9,7 @@
 
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
+#include "plaincopy.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -51,11 +52,7 @@ int main(int argc, char** argv) {
     }
     const QImage loaded = pic.Picture().Image();
     std::printf("photo: %d x %d\n", loaded.width(), loaded.height());
-    QByteArray copy(loaded.sizeInBytes(), '\0');
-    const auto plain = bench::measure("plain copy of the picture's bytes", runs, [&] {
-        std::memcpy(copy.data(), loaded.constBits(), size_t(copy.size()));
-        bench::keep(copy.constData());
-    });
+    const auto plain = bench::measurePlainCopy(loaded, runs);
 
     QTemporaryDir dir;
     const QString bmp = dir.path() + "/kontaktbillede.bmp";

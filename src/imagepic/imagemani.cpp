@@ -8,7 +8,10 @@
 #include <cstring>
 #include <vector>
 
-TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {}
+TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {
+    // The first move step starts a series.
+    WithUndo = true;
+}
 
 TImageMani::~TImageMani() = default;
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "imageprodutool.h"
+#include "objects/moveseries.h"
 
 #include <QSize>
 
 // Twelfth layer: operations on the whole picture or the focus area at once:
-// clearing, cropping, scaling, flipping and rotating.
+// clearing, cropping, scaling, flipping, rotating and recolouring; and moving
+// the picture, the focus area or the current object in steps.
 class TImageMani : public TImageProduTool {
 public:
     explicit TImageMani(QObject* AOwner = nullptr);
@@ -27,6 +29,42 @@ public:
     // Vend90Antal quarter turns counter-clockwise (1, 2 or 3).
     void Drej(int Vend90Antal);
 
+    // Colour operations on the focus area, or the whole picture without a
+    // selected focus; each opens its own undo point, even on an empty area.
+    // Channel arguments outside 0..255 are clamped.
+    void UdskiftPixels(TColor OldCol, TColor NewCol, int MetodeNr);
+    void Inverter(); // xor BrushColor
+    void MakeGray();
+    void ReducerFarver(int Red, int Green, int Blue);
+    void JusterFarver(int minR, int minG, int minB, int maxR, int maxG, int maxB);
+    void GrayToColor(); // from the pen colour (black) to the brush colour (white)
+    void Toning(int Interval, bool Lysere);
+    // Blends toward a gradient from the pen to the brush colour; Bredde and
+    // Hojde become the area's size plus one, the gradient's length.
+    void IntFade(bool Vandret);
+    // Outlines in the pen colour: of the regions of MetaFarve, or along every
+    // colour boundary. Dropped while Painting.
+    void TegnOmrids();
+    void DrawOmrids();
+
+    // Moving in steps of MoveStep pixels (0..255, 1 at first); a series of
+    // steps is one undo point. A step arriving while Painting is dropped.
+    int MoveStep() const { return FMoveStep; }
+    void SetMoveStep(int Value);
+    const MoveSeries& Move() const { return FMove; }
+    // The whole picture inside the control; what it no longer covers is
+    // paper colour, what it moves beyond the control is lost.
+    void FlytBillede(TFlytRetning Retning);
+    // A copy of the focus area, or the current object, across the picture.
+    void Flyt(TFlytRetning Retning);
+    // Back to the picture before the running series; the undo state stays.
+    void AnnullerFlytning();
+    void ResetMove();
+    // The focus corners follow the moved area (nothing drawn).
+    void MoveRtoFocusR();
+    // Places the current object again under another colour rule.
+    void PladserObjekt(TMetaMetode TempMetode);
+
 private:
     // The shared frame of the four proportional scalings and ScaleWH: `size`
     // gives the new size from the source's and sets Procent.
@@ -35,4 +73,23 @@ private:
     bool scaleByWidth(int newWidth);
     bool scaleByHeight(int newHeight);
     void reportDropped();
+    // The frame of the colour operations: the area, the undo point, `work` on
+    // it, the changed area on screen, the events.
+    void recolour(const QString& caption, bool busy,
+                  const std::function<QRect(QImage& picture, const QRect& area)>& work);
+    // The pixels of the previous undo point when nothing else holds them and
+    // they have the picture's size, taken before the next undo point drops
+    // them: the changed picture goes there instead of into fresh memory,
+    // which on some systems costs far more than the pass itself.
+    QImage recyclablePixels();
+    // The picture's pixels copied into `spare`, which becomes the picture's own.
+    void ownPixelsIn(QImage spare);
+    // recolour for the outlines, which are dropped while Painting.
+    void outline(const std::function<QRect(QImage& picture, const QRect& area)>& work);
+    // First step of a Flyt series: undo point, the area and what is moved.
+    void startMoveSeries();
+    void reportPosition();
+
+    MoveSeries FMove;
+    quint8 FMoveStep = 1;
 };

@@ -1,0 +1,123 @@
+// The colour operations of TImageMani: each a short wrapper around one pixel
+// operation, in the frame all of them share.
+#include "busycursor.h"
+#include "checkedint.h"
+#include "imagemani.h"
+#include "paintingrun.h"
+#include "pixelops/channelops.h"
+#include "pixelops/fade.h"
+#include "pixelops/outlines.h"
+
+#include <cstring>
+#include <optional>
+#include <utility>
+
+void TImageMani::recolour(const QString& caption, bool busy,
+                          const std::function<QRect(QImage&, const QRect&)>& work) {
+    std::optional<BusyCursor> cursor;
+    if (busy)
+        cursor.emplace();
+    if (!FSelected)
+        NoSelect();
+    OmbytXY();
+    FR = Rect(X1, Y1, X2, Y2);
+    QImage spare = recyclablePixels();
+    StartEdit(caption);
+    if (!spare.isNull())
+        ownPixelsIn(std::move(spare));
+    const QRect changed = work(Picture().Image(), FR.toQRect());
+    ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
+    FModified = true;
+    Objekt = false;
+    AutoPerform(false);
+    reportDropped();
+}
+
+QImage TImageMani::recyclablePixels() {
+    QImage& old = UndoBitmap->Image();
+    if (Picture().Empty() || !old.isDetached() || old.size() != Picture().Image().size())
+        return QImage();
+    return std::exchange(old, QImage());
+}
+
+void TImageMani::ownPixelsIn(QImage spare) {
+    QImage& pic = Picture().Image();
+    std::memcpy(spare.bits(), pic.constBits(), size_t(pic.sizeInBytes()));
+    pic = std::move(spare);
+}
+
+void TImageMani::UdskiftPixels(TColor OldCol, TColor NewCol, int MetodeNr) {
+    recolour(Caption("Annuller farveskift", "Undo color change"), true,
+             [=](QImage& pic, const QRect& area) {
+                 return pixelops::replaceColour(pic, area, OldCol, NewCol, MetodeNr);
+             });
+}
+
+void TImageMani::Inverter() {
+    recolour(Caption("Annuller invertering", "Undo invert"), true,
+             [this](QImage& pic, const QRect& area) {
+                 return pixelops::invert(pic, area, FBrushColor);
+             });
+}
+
+void TImageMani::MakeGray() {
+    recolour(Caption("Annuller gråtoning", "Undo color change"), false, pixelops::makeGray);
+}
+
+void TImageMani::ReducerFarver(int Red, int Green, int Blue) {
+    recolour(Caption("Annuller farvereducering", "Undo color change"), false,
+             [=](QImage& pic, const QRect& area) {
+                 return pixelops::reduceColours(pic, area, Red, Green, Blue);
+             });
+}
+
+void TImageMani::JusterFarver(int minR, int minG, int minB, int maxR, int maxG, int maxB) {
+    recolour(Caption("Annuller farvereducering", "Undo color change"), false,
+             [=](QImage& pic, const QRect& area) {
+                 return pixelops::clampColours(pic, area, {minR, minG, minB, maxR, maxG, maxB});
+             });
+}
+
+void TImageMani::GrayToColor() {
+    const Canvas& c = Picture().canvas();
+    const TColor from = c.Pen.Color, to = c.Brush.Color;
+    recolour(Caption("Annuller farveændring", "Undo color change"), false,
+             [=](QImage& pic, const QRect& area) {
+                 return pixelops::grayToColour(pic, area, from, to);
+             });
+}
+
+void TImageMani::Toning(int Interval, bool Lysere) {
+    recolour(Caption("Annuller farveændring", "Undo color change"), false,
+             [=](QImage& pic, const QRect& area) {
+                 return pixelops::tone(pic, area, Interval, Lysere);
+             });
+}
+
+void TImageMani::IntFade(bool Vandret) {
+    recolour(Caption("Annuller farveændring", "Undo color change"), false,
+             [=](QImage& pic, const QRect& area) {
+                 Bredde = checked::add(checked::sub(X2, X1), 1);
+                 Hojde = checked::add(checked::sub(Y2, Y1), 1);
+                 return pixelops::fade(pic, area, FPenColor, FBrushColor, Vandret);
+             });
+}
+
+void TImageMani::outline(const std::function<QRect(QImage&, const QRect&)>& work) {
+    if (FPainting)
+        return;
+    PaintingRun run(FPainting);
+    recolour(Caption("Annuller omrids", "Undo borderline"), true, work);
+}
+
+void TImageMani::TegnOmrids() {
+    outline([this](QImage& pic, const QRect& area) {
+        return pixelops::traceOutline(pic, area, FMetaFarve, FPenColor);
+    });
+}
+
+void TImageMani::DrawOmrids() {
+    outline([this](QImage& pic, const QRect& area) {
+        return pixelops::drawBoundaries(pic, area, FPenColor);
+    });
+}
