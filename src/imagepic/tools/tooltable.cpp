@@ -20,6 +20,8 @@ struct ToolTable {
     static void StartRektangel(TImagePic& p, const ToolPoint& at) { p.StartRektangel(at.X, at.Y); }
     static void Rektangel(TImagePic& p, const ToolPoint& at) { p.Rektangel(at.X, at.Y); }
     static void NoSelect(TImagePic& p, const ToolPoint&) { p.NoSelect(); }
+    // The pattern of the current tool on the working rectangle.
+    static void Produ(TImagePic& p, const ToolPoint&) { p.ProduTool(); }
 };
 
 namespace {
@@ -236,23 +238,28 @@ std::vector<ToolRow> ToolTable::Rows() {
             .band(RubberBand::Line)
             .noEllipseClip(),
 
-        Tool(60, 16).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(60, 16).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(61, 17).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(61, 17).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(62, 18).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(62, 18).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(63, 20).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(63, 20).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(64, 23).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(64, 23).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(65, 22).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(65, 22).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(70, 19).captions(kElip).band(RubberBand::Ellipse),
+        Tool(70, 19).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
 
-        Tool(71, 21).captions(kElip).band(RubberBand::Ellipse),
+        Tool(71, 21).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
 
-        Tool(80, 24).captions(kElip).band(RubberBand::Ellipse).special().noEllipseClip(),
+        Tool(80, 24)
+            .captions(kElip)
+            .band(RubberBand::Ellipse)
+            .special()
+            .noEllipseClip()
+            .focus(Produ),
 
         // Pixel information: reported at the press, no stroke.
         Tool(100, 15).kind(PressKind::WithoutStroke).press([](TImagePic& p, const ToolPoint& at) {
