@@ -94,10 +94,12 @@ void ViewTest::dragMarksPictureCoordinatesAtEveryZoom() {
 }
 
 void ViewTest::scrollerFitsLargePicturesOnlyAndZoomsWithCtrlWheel() {
+    // The controls outlive the scroller, whose views show them.
+    PaintProbe control;
+    PaintProbe small;
     ImagePicScroller scroller;
     scroller.setWidgetResizable(false);
     scroller.resize(420, 320);
-    PaintProbe control;
     control.SetAutoDim(true);
     control.SetPicture(patterned(800, 600));
     scroller.setView(new ImagePicView(&control));
@@ -118,7 +120,6 @@ void ViewTest::scrollerFitsLargePicturesOnlyAndZoomsWithCtrlWheel() {
     QCOMPARE(scroller.view()->size(), QSize(800, 600));
 
     // A picture smaller than the area is never enlarged to fit.
-    PaintProbe small;
     small.SetAutoDim(true);
     small.SetPicture(patterned(40, 30));
     scroller.setView(new ImagePicView(&small));
