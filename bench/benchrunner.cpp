@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -69,6 +70,13 @@ void printTable(const std::string& title, const Measurement& baseline,
 
 // Outside any function, so the compiler must assume someone reads it.
 const void* volatile keptPointer = nullptr;
+
+int runsArgument(int argc, char** argv, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--runs")
+            return std::max(1, std::atoi(argv[i + 1]));
+    return fallback;
+}
 
 void keep(const void* p) {
     keptPointer = p;

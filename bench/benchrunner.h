@@ -29,6 +29,9 @@ std::pair<Measurement, Measurement> measureSideBySide(const std::string& nameA,
 void printTable(const std::string& title, const Measurement& baseline,
                 const std::vector<Measurement>& rows);
 
+// The N of "--runs N" among the program's arguments, at least 1; `fallback` without it.
+int runsArgument(int argc, char** argv, int fallback);
+
 // Stops the compiler from dropping work whose result is not used.
 void keep(const void* p);
 

@@ -13,7 +13,7 @@ lock() {
 
 command -v djpeg >/dev/null 2>&1 || { echo "djpeg is missing (libjpeg-turbo-progs)" >&2; exit 1; }
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF >/dev/null
-lock cmake --build "$build" -j2 --target codecs_bench paint_bench colour_bench contactlist_bench
+lock cmake --build "$build" -j2 --target codecs_bench paint_bench fill_bench colour_bench contactlist_bench pattern_bench
 
 convert=$(command -v convert || true)
 work=$(mktemp -d)
@@ -27,8 +27,14 @@ photo="$work/photo.jpg"
 # ---- Paint component: picture operations against a plain copy --------------
 "$build/bench/paint_bench" --runs "$runs" "$photo"
 
+# ---- Paint component: flood fills against QImage::fill -------------------
+"$build/bench/fill_bench" --runs "$runs"
+
 # ---- Colour operations: against a plain copy and ImageMagick in one thread --
 "$build/bench/colour_bench" --runs "$runs" ${convert:+--convert "$convert"} "$photo"
+
+# ---- Pattern generators: against a plain fill of the same rectangle --------
+"$build/bench/pattern_bench" --runs "$runs"
 
 # ---- Contact list: thousands of contacts -----------------------------------
 "$build/bench/contactlist_bench" --runs "$runs" --contacts 5000

@@ -31,20 +31,28 @@ esac
 quoted=$(printf '%s' "$program" | sed -e 's/[\\"`$]/\\&/g')
 exec_value=$(printf '%s' "$quoted" | sed -e 's/\\/\\\\/g' -e 's/%/%%/g')
 
+entry=$(
+    printf '%s\n' '[Desktop Entry]'
+    printf '%s\n' 'Type=Application'
+    printf '%s\n' 'Version=1.0'
+    printf '%s\n' 'Name=zun Kontakter'
+    printf '%s\n' 'Comment=Personlige kontakter'
+    printf 'Exec="%s"\n' "$exec_value"
+    printf '%s\n' 'Terminal=false'
+    printf '%s\n' 'X-GNOME-Autostart-enabled=true'
+)
+
 tmp="$shortcut.$$.tmp"
 trap 'rm -f -- "$tmp"' EXIT
 (
     set -C
-    {
-        printf '%s\n' '[Desktop Entry]'
-        printf '%s\n' 'Type=Application'
-        printf '%s\n' 'Version=1.0'
-        printf '%s\n' 'Name=zun Kontakter'
-        printf '%s\n' 'Comment=Personlige kontakter'
-        printf 'Exec="%s"\n' "$exec_value"
-        printf '%s\n' 'Terminal=false'
-        printf '%s\n' 'X-GNOME-Autostart-enabled=true'
-    } >"$tmp"
+    printf '%s\n' "$entry" >"$tmp"
 )
+# A full disk may only show when the data is synced; the entry is renamed
+# into place only once it is whole on the disk, and the folder is synced
+# after, so that the rename itself is kept.
+[ "$(cat -- "$tmp")" = "$entry" ]
+sync -- "$tmp"
 mv -f -- "$tmp" "$shortcut"
 trap - EXIT
+sync -- "$(dirname -- "$shortcut")" 2>/dev/null || true

@@ -31,3 +31,10 @@ void saveCard(QMdiSubWindow* card) {
     if (auto* form = qobject_cast<Twinform*>(card))
         form->gemKontaktExecute();
 }
+
+void renameCard(QMdiSubWindow* card, const QString& caption) {
+    if (auto* form = qobject_cast<Twinform*>(card))
+        form->folderRenamed(caption);
+    else
+        card->setWindowTitle(caption);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CardHost;
 class QMdiSubWindow;
 
@@ -8,3 +10,6 @@ class QMdiSubWindow;
 QMdiSubWindow* createCard(CardHost& host);
 bool isCardSaved(const QMdiSubWindow* card);
 void saveCard(QMdiSubWindow* card);
+// The card's folder now has the name `caption` (another letter case): the card
+// takes it as its caption and paths, keeping what it shows.
+void renameCard(QMdiSubWindow* card, const QString& caption);

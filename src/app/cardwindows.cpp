@@ -167,12 +167,14 @@ void CardWindows::tcChange(int index) {
     }
 }
 
+QString CardWindows::changedQuestion(const QMdiSubWindow* card) {
+    return QStringLiteral("Kontakt ") + card->windowTitle() + QStringLiteral(" er forandret.") +
+           "\r" + QStringLiteral("Skal kontakten gemmes?");
+}
+
 void CardWindows::closeAsking(QMdiSubWindow* card) {
     if (!isCardSaved(card)) {
-        const QString question = QStringLiteral("Kontakt ") + card->windowTitle() +
-                                 QStringLiteral(" er forandret.") + "\r" +
-                                 QStringLiteral("Skal kontakten gemmes?");
-        if (info::ask(question)) {
+        if (info::ask(changedQuestion(card))) {
             saveCard(card);
             QCoreApplication::processEvents();
         }
@@ -190,4 +192,38 @@ void CardWindows::lukAlleExecute() {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (QPointer<QMdiSubWindow> card = *it)
             closeAsking(card);
+}
+
+bool CardWindows::mayQuit() {
+    const auto all = cards();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        QMdiSubWindow* card = *it;
+        if (card->isHidden() || isCardSaved(card))
+            continue;
+        switch (info::askOrClose(changedQuestion(card))) {
+        case info::Answer::Ja:
+            saveCard(card); // a failure has shown its message; the card stays
+            if (!isCardSaved(card))
+                return false;
+            break;
+        case info::Answer::Nej:
+            break;
+        case info::Answer::Lukket:
+            return false;
+        }
+    }
+    return true;
+}
+
+void CardWindows::followFolder(const QString& oldCaption, const QString& newCaption) {
+    QMdiSubWindow* card = findCard(oldCaption);
+    if (!card)
+        return;
+    for (int i = 0; i < tc->count(); ++i) {
+        if (tabCaption(i) == oldCaption) {
+            setTabCaption(i, newCaption);
+            break;
+        }
+    }
+    renameCard(card, newCaption);
 }

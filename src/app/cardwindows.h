@@ -49,10 +49,21 @@ public:
     void lukAktuelleExecute();
     void lukAlleExecute();
 
+    // Before the program closes: every changed card, from the last opened, is
+    // asked about as "Luk alle kontakter" asks ("Ja" saves, "Nej" leaves it
+    // unsaved). False, and the program stays open, when the user closes a
+    // question or a save fails.
+    bool mayQuit();
+
+    // The folder of the card `oldCaption` was renamed to `newCaption` (another
+    // letter case): the card and its tab follow, the card stays open as it is.
+    void followFolder(const QString& oldCaption, const QString& newCaption);
+
 private:
     void tcChange(int index);
     // Asks about a changed card, saves it on "Ja", then closes it.
     void closeAsking(QMdiSubWindow* card);
+    static QString changedQuestion(const QMdiSubWindow* card);
     int findTab(const QString& text) const;
     // Puts `caption` on tab `index`, shown as it is: the strip would take a
     // single "&" for a keyboard mnemonic.

@@ -6,6 +6,10 @@
 
 namespace {
 
+bool isForbidden(QChar c) {
+    return c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c);
+}
+
 bool tooLong(const QString& name) {
     return QFile::encodeName(name).size() > kMaxFolderNameBytes;
 }
@@ -16,10 +20,21 @@ bool isValidContactName(const QString& name) {
     if (name.isEmpty() || name.endsWith(u' ') || name.endsWith(u'.') || tooLong(name))
         return false;
     for (QChar c : name) {
-        if (c.unicode() < 0x20 || QStringView(u"/\\<>:\"|?*").contains(c))
+        if (isForbidden(c))
             return false;
     }
     return true;
+}
+
+QString toContactName(const QString& text, int maxLength) {
+    QString name = text;
+    for (QChar& c : name)
+        if (isForbidden(c))
+            c = u' ';
+    name = name.simplified().left(maxLength);
+    while (name.endsWith(u' ') || name.endsWith(u'.'))
+        name.chop(1);
+    return isValidContactName(name) ? name : QString();
 }
 
 QString invalidContactNameMessage(const QString& name) {
@@ -36,8 +51,12 @@ QString invalidContactNameMessage(const QString& name) {
 }
 
 bool isContactFolder(const QString& kontaktMappe, const QString& folder) {
+    // The folder of a name is the contacts folder joined with it; a name such
+    // as "/Anne" or "./Anne" spells another contact's folder and is none.
+    if (kontaktMappe.endsWith(u'/') && folder.startsWith(kontaktMappe))
+        return isValidContactName(folder.mid(kontaktMappe.size()));
     const QFileInfo info(folder);
-    if (!isValidContactName(info.fileName()))
+    if (!isValidContactName(info.fileName()) || QDir::cleanPath(folder) != folder)
         return false;
     return QDir::cleanPath(info.absolutePath()) ==
            QDir::cleanPath(QFileInfo(kontaktMappe).absoluteFilePath());

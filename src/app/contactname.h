@@ -11,6 +11,12 @@ bool isValidContactName(const QString& name);
 // The most bytes one folder name may take in the file system's encoding.
 constexpr int kMaxFolderNameBytes = 255;
 
+// A valid contact name made from any text (a name read from a file): the
+// forbidden characters become spaces, runs of spaces one, the ends are
+// trimmed of spaces and dots, and the length is kept to `maxLength`
+// characters. Empty when nothing usable is left.
+QString toContactName(const QString& text, int maxLength);
+
 // The Danish message shown when `name` is refused.
 QString invalidContactNameMessage(const QString& name);
 

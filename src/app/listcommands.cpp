@@ -182,18 +182,21 @@ void ListCommands::insertKontaktExecute() {
         return;
     if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
         return;
-    const QString oldSpelling = folders_.create(aCaption, ctx_.Kontakter);
-    // A card still open on the folder's old spelling could no longer save.
-    QMdiSubWindow* oldCard = oldSpelling.isEmpty() ? nullptr : ctx_.cards.findCard(oldSpelling);
-    if (oldCard)
-        oldCard->close();
     ContactPanel& p = ctx_.panel;
-    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption,
-                              p.favoritCheck->isChecked() ? 1 : 0,
-                              p.familieCheck->isChecked() ? 1 : 0);
+    insertContact(aCaption, p.favoritCheck->isChecked() ? 1 : 0,
+                  p.familieCheck->isChecked() ? 1 : 0);
     p.favoritCheck->setChecked(false);
     p.familieCheck->setChecked(false);
     p.navnEdit->clear();
+}
+
+void ListCommands::insertContact(const QString& aCaption, int favorit, int familie) {
+    const QString oldSpelling = folders_.create(aCaption, ctx_.Kontakter);
+    // The folder took the spelling just typed: a card open on the old one
+    // follows it and stays open with whatever was typed into it.
+    if (!oldSpelling.isEmpty())
+        ctx_.cards.followFolder(oldSpelling, aCaption);
+    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption, favorit, familie);
 }
 
 void ListCommands::redigerKontaktExecute() {
@@ -411,8 +414,11 @@ void ListCommands::KontaktlisteDrawItem(QPainter& painter, int index, const QRec
     painter.fillRect(QRect(rect.left() + 2, rect.top() + 5, 10, 10), marker);
     painter.setBrush(remembered);
     const QRect textRect(rect.left() + 14, rect.top() + 1, rect.width() - 14, rect.height() - 1);
+    // The row shows a few dozen characters; a hand-edited caption may be
+    // megabytes long and would stall every repaint if laid out whole.
+    constexpr int kDrawnCharacters = 500;
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     ctx_.Kontakter.GetCaption(index));
+                     ctx_.Kontakter.GetCaption(index).left(kDrawnCharacters));
     painter.setPen(QPen(QColor(192, 192, 192), 1));
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 }

@@ -51,6 +51,10 @@ public:
     void listebut3Click();
 
     void insertKontaktExecute();
+    // What insert does once the name is accepted: the contact's folder (an
+    // existing one is taken over), its entry on top of the list, the list file
+    // saved. Throws when the folder cannot be made or the list not saved.
+    void insertContact(const QString& aCaption, int favorit, int familie);
     void redigerKontaktExecute();
     void renameItemExecute();
     void sletValgteItemExecute();

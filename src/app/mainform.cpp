@@ -4,8 +4,11 @@
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
 #include "contactpanel.h"
+#include "info/dialogs.h"
 #include "listcommands.h"
 #include "mainsettings.h"
+#include "picture/bilform.h"
+#include "picture/bilpage.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/hinttracker.h"
@@ -14,7 +17,9 @@
 #include "toolkit/screenplace.h"
 #include "toolkit/styles.h"
 #include "toolkit/tooltips.h"
+#include "vcardcommands.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -87,6 +92,16 @@ void Tmainform::buildLayout() {
                                   }
                               }};
     commands = new ListCommands(ctx, this);
+    vcardCommands =
+        new VCardCommands({*Kontakter, folders_.KontaktMappe, folders_.ProgramDir,
+                           [this](const QString& caption, int favorit, int familie) {
+                               commands->insertContact(caption, favorit, familie);
+                           },
+                           [this] {
+                               const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
+                               return !chooser || chooser->page()->circleCheck->isChecked();
+                           }},
+                          this);
 
     egenskaber = new toolkit::Action(QStringLiteral("Programmet"),
                                      QStringLiteral("Indstil egenskaber for programmet"),
@@ -103,7 +118,8 @@ void Tmainform::buildLayout() {
          {commands->insertKontakt, commands->redigerKontakt, commands->renameItem,
           commands->sletValgteItem, commands->sletAlleItems, commands->sletAllePermanent,
           commands->alfaSorterListen, commands->ItemOp, commands->itemNed, commands->ListeInfo,
-          egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle})
+          egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle,
+          vcardCommands->importerKontakter, vcardCommands->eksporterKontakter})
         addAction(a);
 }
 
@@ -132,7 +148,10 @@ bool Tmainform::winHint() const {
 }
 
 void Tmainform::HentOpt() {
-    const MainSettings s = MainSettings::read(optFilnavn());
+    QString failure;
+    const MainSettings s = MainSettings::read(optFilnavn(), &failure);
+    if (!failure.isEmpty())
+        info::inform(failure);
     DesignName_ = s.DesignName;
     Kontakter->ListeNummer = s.ListeNummer;
     move(s.position);
@@ -198,6 +217,10 @@ QAction* Tmainform::sletAlleItemsAction() const {
     return commands->sletAlleItems;
 }
 
+QList<QAction*> Tmainform::exchangeActions() const {
+    return {vcardCommands->importerKontakter, vcardCommands->eksporterKontakter};
+}
+
 void Tmainform::setHintLine(bool shown) {
     Info->setVisible(shown);
     Info->clearMessage();
@@ -239,6 +262,11 @@ void Tmainform::changeEvent(QEvent* event) {
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
+    // Nothing typed is lost without a question: changed cards are asked about.
+    if (!cardWindows->mayQuit()) {
+        event->ignore();
+        return;
+    }
     FormCloseQuery();
     event->accept();
 }

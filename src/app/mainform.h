@@ -14,6 +14,7 @@ class QStatusBar;
 class QSystemTrayIcon;
 class ReopenListBinding;
 class TReopenFilerX;
+class VCardCommands;
 namespace toolkit {
 class Action;
 class HintTracker;
@@ -70,6 +71,7 @@ public:
     void setDesignName(const QString& name) override { DesignName_ = name; }
     QAction* sletAllePermanentAction() const override;
     QAction* sletAlleItemsAction() const override;
+    QList<QAction*> exchangeActions() const override;
     void setHintLine(bool shown) override;
     QList<QWidget*> hintWindows() const override;
 
@@ -77,6 +79,7 @@ public:
     ContactPanel* panel;
     CardWindows* cardWindows;
     ListCommands* commands;
+    VCardCommands* vcardCommands;
     QStatusBar* Info;
     QSystemTrayIcon* TrayIcon;
     toolkit::Action* egenskaber;

@@ -2,10 +2,13 @@
 
 #include "storage/textfile.h"
 
-MainSettings MainSettings::read(const QString& path) {
+MainSettings MainSettings::read(const QString& path, QString* failure) {
     MainSettings s;
     QStringList lines;
-    if (!storage::readLines(path, lines))
+    const storage::ReadStatus status = storage::readLineFile(path, lines);
+    if (failure)
+        *failure = storage::readFailureMessage(path, status);
+    if (status != storage::ReadStatus::Ok)
         return s;
     // A file without any line has no style to take.
     s.DesignName = lines.value(0, s.DesignName);

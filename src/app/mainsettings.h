@@ -12,8 +12,9 @@ struct MainSettings {
 
     // Reads the file; a missing file gives the defaults above. With fewer than
     // four lines the window stands at 0, 0; a line that is missing or not a
-    // whole number keeps its default.
-    static MainSettings read(const QString& path);
+    // whole number keeps its default. A file that exists but cannot be read
+    // also gives the defaults, and the message for it goes to *failure.
+    static MainSettings read(const QString& path, QString* failure = nullptr);
     // Replaces the file; throws storage::FileError when it cannot be written.
     void write(const QString& path) const;
 };

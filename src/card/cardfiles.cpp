@@ -2,7 +2,6 @@
 
 #include "storage/textfile.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 namespace card {
@@ -40,38 +39,10 @@ QString filIMappe(const QString& mappe, const QString& filnavn) {
     return mappe + QLatin1Char('/') + filnavn;
 }
 
-bool getKontaktInfo(const QString& mappe, TKontaktInfo& info) {
-    QStringList lines;
-    if (!storage::readLines(filIMappe(mappe, kKontaktfil), lines))
-        return false;
-    const int n = lines.size();
+namespace {
 
-    for (int i = 0; i < kInfoLines; ++i) {
-        if (i >= n)
-            return false;
-        info.*TKontaktInfo::infoFields[i] = lines.at(i);
-    }
-    if (n >= kLabelLines)
-        for (int i = 0; i < int(TKontaktInfo::labelFields.size()); ++i)
-            info.*TKontaktInfo::labelFields[i] = lines.at(kInfoLines + i);
-    if (n == kAllLines)
-        for (int i = 0; i < int(TKontaktInfo::ikonFields.size()); ++i)
-            if (!toInt(lines.at(kLabelLines + i), info.*TKontaktInfo::ikonFields[i]))
-                return false;
-
-    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i) {
-        const QString path = filIMappe(mappe, memoFilnavn(i));
-        if (!QFileInfo::exists(path))
-            continue;
-        QString text;
-        if (!storage::readText(path, text))
-            return false;
-        info.*TKontaktInfo::memoFields[i] = text;
-    }
-    return true;
-}
-
-bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info) {
+// The 27 lines of kontaktfil.txt for a record.
+QStringList cardLines(const TKontaktInfo& info) {
     QStringList lines;
     for (auto f : TKontaktInfo::infoFields)
         lines << oneLine(info.*f);
@@ -79,12 +50,127 @@ bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info) {
         lines << oneLine(info.*f);
     for (auto f : TKontaktInfo::ikonFields)
         lines << QString::number(info.*f);
-    if (!storage::writeLines(filIMappe(mappe, kKontaktfil), lines))
+    return lines;
+}
+
+bool showable(const QString& text, int maxLength) {
+    if (text.size() > maxLength)
         return false;
-    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i)
-        if (!storage::writeText(filIMappe(mappe, memoFilnavn(i)),
-                                info.*TKontaktInfo::memoFields[i]))
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != u'\r' && text.at(i) != u'\n')
+            continue;
+        if (i - lineStart > kMaxShownLine)
             return false;
+        lineStart = i + 1;
+    }
+    return true;
+}
+
+// Lines 0-15: the values and headings, one text field each.
+void readTextLines(const QStringList& lines, int first, int count,
+                   QString TKontaktInfo::*const* fields, TKontaktInfo& info, CardReading& r) {
+    for (int i = 0; i < count; ++i) {
+        const QString& line = lines.at(first + i);
+        if (showable(line, kMaxShownLine))
+            info.*fields[i] = line;
+        else
+            r.badLines.set(size_t(first + i));
+    }
+}
+
+// Lines 16-26; the icons from the first line that is not a number on stay as they were.
+void readIconLines(const QStringList& lines, TKontaktInfo& info, CardReading& r) {
+    bool failed = false;
+    for (int i = 0; i < int(TKontaktInfo::ikonFields.size()); ++i) {
+        failed = failed || !toInt(lines.at(kLabelLines + i), info.*TKontaktInfo::ikonFields[i]);
+        if (failed)
+            r.badLines.set(size_t(kLabelLines + i));
+    }
+}
+
+void readCardFile(const QString& mappe, TKontaktInfo& info, CardReading& r) {
+    const storage::ReadStatus status =
+        storage::readLineFile(filIMappe(mappe, kKontaktfil), r.lines);
+    if (status != storage::ReadStatus::Ok) {
+        r.cardFileUnread = status != storage::ReadStatus::Missing;
+        r.ok = false;
+        return;
+    }
+    const int n = r.lines.size();
+    readTextLines(r.lines, 0, qMin(n, kInfoLines), TKontaktInfo::infoFields.data(), info, r);
+    if (n < kInfoLines)
+        r.ok = false;
+    if (n >= kLabelLines)
+        readTextLines(r.lines, kInfoLines, int(TKontaktInfo::labelFields.size()),
+                      TKontaktInfo::labelFields.data(), info, r);
+    if (n == kAllLines)
+        readIconLines(r.lines, info, r);
+}
+
+void readMemoFiles(const QString& mappe, TKontaktInfo& info, CardReading& r) {
+    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i) {
+        QString text;
+        const storage::ReadStatus status =
+            storage::readTextFile(filIMappe(mappe, memoFilnavn(i)), text);
+        if (status == storage::ReadStatus::Missing)
+            continue;
+        if (status == storage::ReadStatus::Ok && showable(text, kMaxShownMemo))
+            info.*TKontaktInfo::memoFields[i] = text;
+        else
+            r.unreadMemos.set(size_t(i));
+    }
+}
+
+} // namespace
+
+CardReading readKontaktInfo(const QString& mappe, TKontaktInfo& info) {
+    CardReading r;
+    readCardFile(mappe, info, r);
+    readMemoFiles(mappe, info, r);
+    r.ok = r.ok && r.badLines.none() && r.unreadMemos.none();
+    r.shown = info;
+    return r;
+}
+
+bool getKontaktInfo(const QString& mappe, TKontaktInfo& info) {
+    return readKontaktInfo(mappe, info).ok;
+}
+
+bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info) {
+    CardReading nothingUnread;
+    nothingUnread.shown = info;
+    return gemKontaktInfo(mappe, info, nothingUnread);
+}
+
+bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info, CardReading& reading) {
+    QStringList lines = cardLines(info);
+    const QStringList before = cardLines(reading.shown);
+    bool changed = false;
+    for (int i = 0; i < CardReading::kLines; ++i) {
+        const bool keep = reading.badLines[size_t(i)] && lines[i] == before[i];
+        changed = changed || lines[i] != before[i];
+        if (keep && i < reading.lines.size())
+            lines[i] = reading.lines[i];
+    }
+    if (changed || !reading.cardFileUnread) {
+        if (!storage::writeLines(filIMappe(mappe, kKontaktfil), lines))
+            return false;
+        // A line the user changed is on disk as typed, even if typed back later.
+        for (int i = 0; i < CardReading::kLines; ++i)
+            if (lines[i] != before[i])
+                reading.badLines.reset(size_t(i));
+        reading.lines = lines;
+        reading.cardFileUnread = false;
+    }
+    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i) {
+        const auto field = TKontaktInfo::memoFields[i];
+        if (reading.unreadMemos[size_t(i)] && info.*field == reading.shown.*field)
+            continue;
+        if (!storage::writeText(filIMappe(mappe, memoFilnavn(i)), info.*field))
+            return false;
+        reading.unreadMemos.reset(size_t(i));
+    }
     return true;
 }
 

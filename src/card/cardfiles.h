@@ -3,6 +3,8 @@
 #include "kontaktinfo.h"
 
 #include <QString>
+#include <QStringList>
+#include <bitset>
 
 // The files of one contact's folder. `mappe` is the contact's folder: the
 // contacts folder joined with the contact's name, without a trailing separator.
@@ -27,18 +29,42 @@ inline const QString kFejlBesked =
     QStringLiteral("Der opstod en fejl.\rMåske mangler der filer, eller måske er der ødelagte "
                    "filer.");
 
-// Fills `info` from kontaktfil.txt and the memo files that exist. The file's
-// line count decides how much it holds: 6 to 15 lines the name and the five
-// values, 16 or more also the headings, exactly 27 also the icons.
-// False on the first failure (the file unreadable, fewer than 6 lines, an icon
-// line that is not a number, an unreadable memo file); what was read until then
-// stays in `info`, the rest keeps its old value, and no later file is read.
+// What a card could not take in from its folder. Such a part keeps the value
+// it had (the default when a card opens) and is written back exactly as the
+// folder held it unless the user changes it: a card never overwrites what it
+// could not read with what nobody typed.
+struct CardReading {
+    static constexpr int kLines = 27;
+    bool ok = true;               // everything present was read
+    bool cardFileUnread = false;  // kontaktfil.txt is there but could not be read
+    QStringList lines;            // kontaktfil.txt as read
+    std::bitset<kLines> badLines; // lines there but not taken (not a number, too long)
+    std::bitset<5> unreadMemos;   // memo files there but not read (unreadable, too long)
+    TKontaktInfo shown;           // the record as the reading left it
+};
+
+// The longest line a field shows and the longest memo text: beyond these a
+// text field would take seconds to lay out. A longer text is left on disk.
+constexpr int kMaxShownLine = 10'000;
+constexpr int kMaxShownMemo = 1'000'000;
+
+// Fills `info` from kontaktfil.txt and the memo files that exist, reading
+// every part that can be read. The file's line count decides how much it
+// holds: 6 to 15 lines the name and the five values, 16 or more also the
+// headings, exactly 27 also the icons. A part that fails (the file unreadable,
+// an icon line that is not a number, a line or memo too long to show) keeps
+// its value in `info` and is recorded in the result.
+CardReading readKontaktInfo(const QString& mappe, TKontaktInfo& info);
+// As readKontaktInfo; false when any part failed or the file has fewer than 6 lines.
 bool getKontaktInfo(const QString& mappe, TKontaktInfo& info);
 
 // Writes kontaktfil.txt and all five memo files, each replaced atomically.
 // Stops at the first file that cannot be written and returns false; files
-// written before it stay written.
+// written before it stay written. With `reading`, the parts it could not read
+// are written back as they were unless `info` changed them; `reading` then
+// records that the changed ones are on disk.
 bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info);
+bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info, CardReading& reading);
 
 // The two picture settings of a contact; the defaults stand for a missing file.
 struct BilledOpt {

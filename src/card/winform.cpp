@@ -47,8 +47,14 @@ QString memoFromEditor(const QPlainTextEdit* memo) {
 
 } // namespace
 
+// Kept out of the header: the card's callers need not know the card files.
+struct Twinform::Reading {
+    card::CardReading r;
+};
+
 Twinform::Twinform(CardHost& host, QWidget* parent)
-    : QMdiSubWindow(parent), host_(host), page_(new CardPage(this)) {
+    : QMdiSubWindow(parent), host_(host), page_(new CardPage(this)),
+      reading_(std::make_unique<Reading>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont f(QStringLiteral("Segoe UI"));
     f.setPointSize(10);
@@ -58,12 +64,8 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     resize(640, 575);
 
     opstart = true;
-    setWindowTitle(host_.winCaption());
+    setCaption(host_.winCaption());
     winHint_ = host_.winHint();
-    Mappenavn = host_.KontaktMappe() + windowTitle();
-    optFilnavn = card::filIMappe(Mappenavn, card::kBilledOpt);
-    billedFilnavn = card::filIMappe(Mappenavn, card::kKontaktbillede);
-    Filnavn = card::filIMappe(Mappenavn, card::kKontaktfil);
 
     createActions();
     connectControls();
@@ -78,13 +80,30 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
 
     // A new contact (no card file yet) counts as changed until it is saved.
     TKontaktInfo info(windowTitle());
-    const bool hasFile = QFileInfo::exists(Filnavn);
-    const bool read = hasFile && card::getKontaktInfo(Mappenavn, info);
+    const bool hasFile = QFileInfo::exists(Filnavn) || QFileInfo(Filnavn).isSymLink();
+    if (hasFile)
+        reading_->r = card::readKontaktInfo(Mappenavn, info);
+    else
+        reading_->r.shown = info;
+    const bool read = hasFile && reading_->r.ok;
     visKontaktInfo(info);
+    keepUnreadMemos();
     infoErGemt = read;
     if (hasFile && !read)
         info::inform(card::kFejlBesked);
     toolkit::requestActionUpdate();
+}
+
+void Twinform::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    Mappenavn = host_.KontaktMappe() + caption;
+    optFilnavn = card::filIMappe(Mappenavn, card::kBilledOpt);
+    billedFilnavn = card::filIMappe(Mappenavn, card::kKontaktbillede);
+    Filnavn = card::filIMappe(Mappenavn, card::kKontaktfil);
+}
+
+void Twinform::folderRenamed(const QString& caption) {
+    setCaption(caption);
 }
 
 void Twinform::createActions() {
@@ -222,8 +241,22 @@ void Twinform::info1Change() {
     toolkit::requestActionUpdate();
 }
 
+// A memo that was not read is not shown and cannot be edited, so what the
+// folder holds for it is never replaced by an empty text.
+void Twinform::keepUnreadMemos() {
+    const auto memos = page_->memos();
+    for (size_t i = 0; i < memos.size(); ++i) {
+        if (!reading_->r.unreadMemos[i])
+            continue;
+        memos[i]->setReadOnly(true);
+        memos[i]->setPlaceholderText(
+            QStringLiteral("Teksten kunne ikke læses eller er for lang til at blive vist. "
+                           "Filen bevares uændret."));
+    }
+}
+
 void Twinform::gemKontaktExecute() {
-    if (card::gemKontaktInfo(Mappenavn, kontaktInfo())) {
+    if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r)) {
         infoErGemt = true;
     } else {
         infoErGemt = false;

@@ -3,6 +3,7 @@
 #include "kontaktinfo.h"
 
 #include <QMdiSubWindow>
+#include <memory>
 
 class CardHost;
 class CardPage;
@@ -39,6 +40,10 @@ public:
     // Closes the card without a question; no control of the card runs it.
     void kontaktLukButtonClick() { close(); }
 
+    // The contact's folder was renamed to `caption` (another letter case): the
+    // card takes the new name as its caption and paths, keeping what it shows.
+    void folderRenamed(const QString& caption);
+
     // The record as the card shows it now.
     TKontaktInfo kontaktInfo() const;
 
@@ -57,11 +62,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The caption and the paths of the contact's folder and files.
+    void setCaption(const QString& caption);
     void createActions();
     void connectControls();
     void FormShow();
     void FormActivate();
     void visKontaktInfo(const TKontaktInfo& info);
+    void keepUnreadMemos();
     void info1Change();
     void mPu1Click(QAction* item);
     void ikon1Click(FieldIcon* icon);
@@ -74,6 +82,9 @@ private:
 
     CardHost& host_;
     CardPage* page_;
+    // What opening the card could not read; kept out of every save.
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
     toolkit::Action* gemKontakt_;
     toolkit::Action* omskrivLabel_;
     bool opstart = true;

@@ -35,7 +35,14 @@ bool TReopenFilerX::passesFilter(const TReopenRec& r) const {
 void TReopenFilerX::HentReopenFiler() {
     DeleteAllItems();
     QStringList lines;
-    if (!storage::readLines(Itemfile, lines)) {
+    const storage::ReadStatus status = storage::readLineFile(Itemfile, lines);
+    // A list file that is there but cannot be read must not be replaced by
+    // the empty list shown in its place.
+    fileUnread_ = status != storage::ReadStatus::Ok && status != storage::ReadStatus::Missing;
+    if (fileUnread_)
+        emit fileUnreadable(storage::readFailureMessage(Itemfile, status) +
+                            QStringLiteral("\rListen gemmes ikke, før filen er rettet."));
+    if (status != storage::ReadStatus::Ok) {
         MakeListeMenu();
         return;
     }
@@ -52,6 +59,11 @@ void TReopenFilerX::HentReopenFiler() {
 void TReopenFilerX::GemReopenFiler() {
     if (Itemfile.isEmpty() || ListeNummer != 0)
         return;
+    if (fileUnread_)
+        throw storage::FileError(
+            QStringLiteral("Kontaktlisten gemmes ikke, fordi filen %1 ikke kunne læses.")
+                .arg(Itemfile)
+                .toStdString());
     QStringList lines;
     lines.reserve(4 * Antal());
     for (const TReopenRec& r : Ropen)

@@ -28,6 +28,9 @@ public:
     const std::vector<TReopenRec>& entries() const { return Ropen; }
     QStringList captions() const;
 
+    // A list file that exists but cannot be read (not a regular file, too
+    // large, no permission) gives an empty list, emits fileUnreadable, and
+    // keeps GemReopenFiler from replacing it until a load succeeds.
     void HentReopenFiler();
     // Throws storage::FileError when the file cannot be written.
     void GemReopenFiler();
@@ -54,6 +57,8 @@ public:
 
 signals:
     void listChanged();
+    // The Danish message for a list file that could not be read.
+    void fileUnreadable(const QString& message);
 
 private:
     bool validIndex(int i) const { return i >= 0 && i < Antal(); }
@@ -61,4 +66,5 @@ private:
     int findFilnavn(const QString& FNavn) const;
 
     std::vector<TReopenRec> Ropen;
+    bool fileUnread_ = false;
 };

@@ -9,6 +9,9 @@
 ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box, QObject* parent)
     : QObject(parent), list_(list), box_(box) {
     connect(list_, &TReopenFilerX::listChanged, this, &ReopenListBinding::MakeListeMenu);
+    connect(list_, &TReopenFilerX::fileUnreadable, this, [this](const QString& message) {
+        toolkit::showStandardMessage(box_->window(), message);
+    });
     connect(box_, &toolkit::ListBox::userClicked, this, &ReopenListBinding::OnClickListe);
     connect(box_, &toolkit::ListBox::userDoubleClicked, this, &ReopenListBinding::OnDblClickListe);
     MakeListeMenu();

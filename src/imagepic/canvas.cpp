@@ -3,6 +3,7 @@
 #include "checkedint.h"
 #include "coverage.h"
 #include "resample.h"
+#include "tools/floodfill.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -311,49 +312,26 @@ void Canvas::SetPixel(int x, int y, TColor c) {
     changed(QRect(x, y, 1, 1));
 }
 
-// Span fill: each run of matching pixels is marked once and seeds the rows
-// above and below, so the stack stays small even for a whole picture.
+// The area comes as row runs from the raw scanlines; a solid brush fills each
+// run in one go.
 void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
-    if (!ClipRect().contains(x, y) || Brush.Style == BrushStyle::Clear)
+    if (Brush.Style == BrushStyle::Clear)
         return;
-    const QRgb key = toQRgb(color) & 0x00FFFFFFu;
-    const QImage& img = image();
-    auto fits = [&](int px, int py) {
-        const bool same =
-            (reinterpret_cast<const QRgb*>(img.constScanLine(py))[px] & 0x00FFFFFFu) == key;
-        return style == FillStyle::Surface ? same : !same;
-    };
-    if (!fits(x, y))
-        return;
-    Coverage c(ClipRect(), ClipRect());
-    const int w = img.width(), h = img.height();
-    std::vector<QPoint> stack{QPoint(x, y)};
-    while (!stack.empty()) {
-        const QPoint p = stack.back();
-        stack.pop_back();
-        if (c.test(p.x(), p.y()) || !fits(p.x(), p.y()))
+    const bool solid = Brush.Style == BrushStyle::Solid;
+    const std::vector<FillSpan> spans = solid ? floodPaint(image(), x, y, color, style, Brush.Color)
+                                              : floodSpans(image(), x, y, color, style);
+    QRect area;
+    const QRgb rgb = toQRgb(Brush.Color);
+    for (const FillSpan& s : spans) {
+        area |= QRect(s.left, s.y, s.right - s.left + 1, 1);
+        if (solid)
             continue;
-        int l = p.x(), r = p.x();
-        while (l > 0 && !c.test(l - 1, p.y()) && fits(l - 1, p.y()))
-            --l;
-        while (r + 1 < w && !c.test(r + 1, p.y()) && fits(r + 1, p.y()))
-            ++r;
-        for (int i = l; i <= r; ++i)
-            c.set(i, p.y());
-        for (int ny : {p.y() - 1, p.y() + 1}) {
-            if (ny < 0 || ny >= h)
-                continue;
-            bool inRun = false;
-            for (int i = l; i <= r; ++i) {
-                const bool ok = !c.test(i, ny) && fits(i, ny);
-                if (ok && !inRun)
-                    stack.emplace_back(i, ny);
-                inRun = ok;
-            }
-        }
+        auto* line = reinterpret_cast<QRgb*>(image().scanLine(s.y));
+        for (int i = s.left; i <= s.right; ++i)
+            if (hatchOn(Brush.Style, i, s.y))
+                line[i] = rgb;
     }
-    applyColor(c, Brush.Color, Brush.Style, PenMode::Copy);
-    changed(ClipRect());
+    changed(area);
 }
 
 void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source) {

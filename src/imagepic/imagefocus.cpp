@@ -43,6 +43,13 @@ bool TImageFocus::outlineShown() const {
     return std::any_of(FShownStyles.begin(), FShownStyles.end(), [](bool b) { return b; });
 }
 
+bool TImageFocus::FocusOutlineShown(TRect& where) const {
+    if (!outlineShown())
+        return false;
+    where = FShownAt;
+    return true;
+}
+
 void TImageFocus::setOutlineStyle(PenStyle style) {
     FOutlineStyle = style;
     ScreenCanvas().Pen.Style = style;

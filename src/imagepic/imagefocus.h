@@ -44,6 +44,9 @@ public:
     void SetPolyCount(int v) { FPolyCount = v; }
     FocusFields Focus() const { return {X1, Y1, X2, Y2, Bredde, Hojde, FR, NytR}; }
     bool FocusAnimating() const { return FTimer.isActive(); }
+    // Whether a focus outline is on the screen surface, and where: a view
+    // that reduces the surface draws it again at its own scale.
+    bool FocusOutlineShown(TRect& where) const;
 
     void FjernFocus();
     void DefFocusRect(int Fx1, int Fy1, int Fx2, int Fy2);

@@ -72,8 +72,9 @@ bool TImageMetoder::LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseA
     const QString ext = GetExt(FNavn).toLower();
     try {
         QImage read;
+        int reduction = 1;
         if (ext == QLatin1String("jpg")) {
-            if (!picturecodecs::readJpeg(FNavn, read))
+            if (!picturecodecs::readJpeg(FNavn, read, &reduction))
                 return false;
         } else if (ext == QLatin1String("bmp")) {
             if (!picturecodecs::readBmp(FNavn, read))
@@ -89,6 +90,7 @@ bool TImageMetoder::LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseA
         }
         bitmap.Assign(read);
         FFilnavn = FNavn;
+        FLoadReduction = reduction;
         if (UseAutoDim)
             AutoDimensioner();
         return true;

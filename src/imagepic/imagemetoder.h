@@ -25,7 +25,10 @@ public:
 
     // Reads a "jpg", "bmp" or "ico" file (type compared without regard to
     // case) into `bitmap`; false for a missing, unknown or unreadable file.
+    // A JPEG over the picture limit is read at 1/2, 1/4 or 1/8 of its size;
+    // LoadReduction tells the last successful read's denominator (1: full size).
     bool LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseAutoDim);
+    int LoadReduction() const { return FLoadReduction; }
     // Writes the exact lower-case types "jpg", "bmp" and "ico"; false for any
     // other type or when the writer fails.
     bool SaveToFile(const QString& FNavn, const Bitmap& bitmap);
@@ -56,4 +59,5 @@ protected:
     void PolyXY();
 
     QString FFilnavn;
+    int FLoadReduction = 1;
 };

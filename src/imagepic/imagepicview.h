@@ -2,17 +2,44 @@
 
 #include "imagepic.h"
 
+#include <QImage>
 #include <QWidget>
 
 // The window of a paint control: shows the control's screen surface, hands
 // it presses, moves and releases with the button and Shift/Ctrl, and shows
-// the tool's cursor. It draws nothing of its own.
+// the tool's cursor. It draws nothing of its own but the focus outline at a
+// reduced zoom.
+//
+// The zoom lives here alone: the control, its focus, its surface and every
+// event stay in picture coordinates, one to one. At zoom z the view is the
+// control's size times z; a view point p stands for the picture point
+// floor(p / z). Below one to one the surface is shown smoothly reduced (the
+// reduced copy is kept and renewed only where the surface changed) with the
+// focus outline drawn crisply on top; above it, pixels are shown as blocks.
 class ImagePicView : public QWidget, private SurfaceObserver {
     Q_OBJECT
 public:
     explicit ImagePicView(TImagePic* control, QWidget* parent = nullptr);
     ~ImagePicView() override;
     TImagePic* control() const { return control_; }
+
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    // The picture point a view point stands for; with clamping on, limited to
+    // 0..width and 0..height of the control (a rectangle's right and bottom
+    // may be the edge itself).
+    QPoint toPicture(QPointF viewPoint) const;
+    // The view rectangle that shows the picture rectangle `r`.
+    QRect toView(const QRect& r) const;
+    // Keeps every position handed to the control on the picture (the picture
+    // chooser: a drag past the edge marks up to the edge).
+    void setClampToPicture(bool on) { clamp_ = on; }
+
+    static constexpr double kMinZoom = 1.0 / 32;
+    static constexpr double kMaxZoom = 32;
+
+signals:
+    void zoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,5 +52,12 @@ private:
     void ControlResized(QSize size) override;
     void CursorChanged(int cursorNr) override;
 
+    QSize viewSize() const;
+    void renewReduced(const QRect& pictureArea);
+    void drawFocusOutline(QPainter& p) const;
+
     TImagePic* control_;
+    double zoom_ = 1;
+    bool clamp_ = false;
+    QImage reduced_; // the surface at the zoom, below one to one
 };

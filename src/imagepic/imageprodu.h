@@ -1,9 +1,15 @@
 #pragma once
 
 #include "imagepreprodu.h"
+#include "patterns/coloursequence.h"
 
-// Link of the class chain for colour stepping of the patterns; its operations join it later.
+// Tenth layer: the colour sequence of the patterns. It keeps its state from
+// run to run and draws its chance from the control's random source.
 class TImageProdu : public TImagePreProdu {
 public:
-    explicit TImageProdu(QObject* AOwner = nullptr) : TImagePreProdu(AOwner) {}
+    explicit TImageProdu(QObject* AOwner = nullptr);
+    ~TImageProdu() override;
+
+protected:
+    ColourSequence FSequence;
 };

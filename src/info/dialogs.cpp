@@ -17,6 +17,12 @@ bool ask(const QString& question, bool* alleCheck) {
     return yes;
 }
 
+Answer askOrClose(const QString& question) {
+    if (ask(question))
+        return Answer::Ja;
+    return Tspform::instance().closedUnanswered() ? Answer::Lukket : Answer::Nej;
+}
+
 void inform(const QString& message) {
     Tinfform& dialog = Tinfform::instance();
     dialog.insertTekst(message);

@@ -10,6 +10,12 @@ namespace info {
 // after the answer is written to *alleCheck.
 bool ask(const QString& question, bool* alleCheck = nullptr);
 
+// The answer to a question that may also be closed without an answer.
+enum class Answer { Ja, Nej, Lukket };
+
+// Asks `question` (without the check box); the close box and Esc give Lukket.
+Answer askOrClose(const QString& question);
+
 // Shows `message` in the information dialog and waits for "OK".
 void inform(const QString& message);
 

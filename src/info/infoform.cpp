@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -109,6 +110,7 @@ Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, QWidget
     connect(sammenfoldButton, &QToolButton::clicked, this, &Tinfoform::sammenfoldButtonClick);
     connect(struktur, &QTreeWidget::currentItemChanged, this, &Tinfoform::strukturChange);
     connect(Web, &QTextBrowser::anchorClicked, this, &Tinfoform::followLink);
+    connect(Web, &QTextBrowser::sourceChanged, this, &Tinfoform::markTopicOf);
 
     preUrl = ProgramDir + QStringLiteral("Information/");
     optFilnavn = OptMappe + QStringLiteral("information.txt");
@@ -168,6 +170,22 @@ void Tinfoform::followLink(const QUrl& link) {
         Web->setSource(target);
 }
 
+// The tree marks the topic of the page shown, also after a link inside a page,
+// so that a click on the old topic leads back to it. A page without a topic
+// leaves no topic marked.
+void Tinfoform::markTopicOf(const QUrl& page) {
+    const QString topic = QFileInfo(page.toLocalFile()).completeBaseName();
+    const QList<QTreeWidgetItem*> found =
+        struktur->findItems(topic, Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchCaseSensitive);
+    QTreeWidgetItem* item = found.isEmpty() ? nullptr : found.first();
+    if (item == struktur->currentItem())
+        return;
+    const QSignalBlocker quiet(struktur);
+    struktur->setCurrentItem(item);
+    if (!item)
+        struktur->clearSelection();
+}
+
 void Tinfoform::strukturChange(QTreeWidgetItem* current) {
     if (current)
         visHjemmeside(current->text(0));
@@ -182,7 +200,10 @@ void Tinfoform::vis() {
 void Tinfoform::HentOpt() {
     QStringList lines;
     int left = kDefaultEdge, top = kDefaultEdge;
-    if (!storage::readLines(optFilnavn, lines) || !lineNumber(lines, 0, left) ||
+    const storage::ReadStatus status = storage::readLineFile(optFilnavn, lines);
+    if (const QString failure = storage::readFailureMessage(optFilnavn, status); !failure.isEmpty())
+        info::inform(failure);
+    if (status != storage::ReadStatus::Ok || !lineNumber(lines, 0, left) ||
         !lineNumber(lines, 1, top)) {
         left = kDefaultEdge;
         top = kDefaultEdge;

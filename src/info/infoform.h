@@ -60,6 +60,7 @@ private:
     void buildTree();
     void strukturChange(QTreeWidgetItem* current);
     void followLink(const QUrl& link);
+    void markTopicOf(const QUrl& page);
     void keepSelectionVisible();
 };
 

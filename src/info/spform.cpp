@@ -41,11 +41,13 @@ Tspform& Tspform::instance() {
 }
 
 void Tspform::reject() {
+    closedUnanswered_ = true;
     done(Nej);
 }
 
 void Tspform::showEvent(QShowEvent* event) {
     alleCheck->setChecked(false);
+    closedUnanswered_ = false;
     const int checkRow = alleCheck->isVisibleTo(this) ? 23 : 0;
     fitToText(checkRow);
     alleCheck->setGeometry(8, height() - kButtonRowHeight - 23, kClientWidth - 16, 23);

@@ -22,12 +22,15 @@ public:
     QPushButton* BitBtn1;
 
     void reject() override;
+    // True when the last showing ended by the close box or Esc, not a button.
+    bool closedUnanswered() const { return closedUnanswered_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     static Tspform* current_;
+    bool closedUnanswered_ = false;
 };
 
 } // namespace info

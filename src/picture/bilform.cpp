@@ -3,7 +3,9 @@
 #include "bilpage.h"
 #include "choosericons.h"
 #include "colourtable.h"
+#include "imagepic/codecs/picturecodecs.h"
 #include "imagepic/imagepic.h"
+#include "imagepic/imagepicscroller.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
 #include "picturemaker.h"
@@ -21,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,24 @@ const QString kUkendt =
     QStringLiteral("Fejl: Ukendt!\rEventuelt er filefternavnet ikke jpg, bmp eller ico!");
 const QString kVaelgFokus =
     QStringLiteral("Vælg fokusområde i billedet!\rVed lille billede vælg \"Vælg alt\".");
+
+// Why a picture could not be loaded, in words that say what to do about it.
+QString loadFailure(const QString& file) {
+    const QString type = TImageMetoder::GetExt(file).toLower();
+    if (type != QLatin1String("jpg") && type != QLatin1String("bmp") &&
+        type != QLatin1String("ico"))
+        return QStringLiteral("Filnavnet \"%1\" kan ikke bruges.\rBilledtypen læses efter det "
+                              "første punktum i navnet (her \"%2\") og skal være jpg, bmp "
+                              "eller ico.\rOmdøb filen, så navnet kun har ét punktum.")
+            .arg(QFileInfo(file).fileName(), TImageMetoder::GetExt(file));
+    const QSize size = picturecodecs::declaredSize(file);
+    if (size.isValid() && qint64(size.width()) * size.height() > picturecodecs::kMaxPixels)
+        return QStringLiteral("Billedet er for stort: %1 × %2 punkter.\rDer kan højst hentes "
+                              "billeder på 100 millioner punkter.")
+            .arg(size.width())
+            .arg(size.height());
+    return kUkendt;
+}
 
 // A button's command: an error it did not catch ends the command and is
 // reported like every other uncaught error, never passed up through Qt.
@@ -179,9 +200,18 @@ void TBilForm::aHentBilExecute() {
     if (!Image_->LoadBitmap(file)) {
         // The failed load emptied the picture: there is no region left to make.
         FokusOprettet_ = false;
-        info::inform(kUkendt);
+        info::inform(loadFailure(file));
         return;
     }
+    page_->ScrollBox->fitToArea();
+    const int reduction = Image_->LoadReduction();
+    page_->panels[2]->setText(
+        reduction > 1 ? QStringLiteral("Billedet er for stort til fuld størrelse og er hentet i "
+                                       "1/%1 størrelse: %2 × %3 punkter.")
+                            .arg(reduction)
+                            .arg(Image_->Picture().Width())
+                            .arg(Image_->Picture().Height())
+                      : QString());
     BilledHentet_ = true;
     FokusOprettet_ = false;
     BilledTilpasset_ = false;
@@ -258,7 +288,10 @@ void TBilForm::done(int result) {
     newImage();
 }
 
+// The position over the picture: a point past its edge counts as the last pixel.
 void TBilForm::ImageMusPos(int X, int Y) {
+    X = std::clamp(X, 0, std::max(0, Image_->Picture().Width() - 1));
+    Y = std::clamp(Y, 0, std::max(0, Image_->Picture().Height() - 1));
     page_->panels[0]->setText(QStringLiteral("X: ") + QString::number(X));
     page_->panels[1]->setText(QStringLiteral("Y: ") + QString::number(Y));
 }

@@ -1,13 +1,16 @@
 #include "bilpage.h"
 
 #include "colourtable.h"
+#include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "toolkit/picturebox.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -92,19 +95,66 @@ void BilPage::createControls() {
     farveButton->setText(QStringLiteral("Fremstil"));
     farveButton->setToolTip(QStringLiteral("Fremstil rund eller firkantet farvefigur"));
 
-    ScrollBox = new QScrollArea(this);
-    ScrollBox->setBackgroundRole(QPalette::Dark);
+    ScrollBox = new ImagePicScroller(this);
 
     infoBar = new QStatusBar(this);
     infoBar->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i)
         panels[i] = new QLabel(infoBar);
     gemButton = commandButton(this, false);
+    createZoomControls();
+}
+
+// Large photos open fitted to the area; the user switches to one to one or
+// zooms with the keys and Ctrl + wheel.
+void BilPage::createZoomControls() {
+    zoomLabel = new QLabel(infoBar);
+    zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+    zoomLabel->setMinimumWidth(110);
+    zoomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto zoomButton = [this](const char* name, const QString& text, const QString& hint,
+                                   QKeySequence key) {
+        auto* b = commandButton(this, false);
+        b->setObjectName(QString::fromLatin1(name));
+        auto* a = new QAction(text, b);
+        a->setToolTip(hint);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        b->setDefaultAction(a);
+        addAction(a);
+        return b;
+    };
+    fitButton = zoomButton("fitButton", QStringLiteral("Tilpas"),
+                           QStringLiteral("Vis hele billedet i feltet: Ctrl+0"),
+                           QKeySequence(Qt::CTRL | Qt::Key_0));
+    actualSizeButton = zoomButton("actualSizeButton", QStringLiteral("1:1"),
+                                  QStringLiteral("Vis billedet i fuld størrelse: Ctrl+1"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_1));
+    connect(fitButton->defaultAction(), &QAction::triggered, ScrollBox,
+            &ImagePicScroller::fitToArea);
+    connect(actualSizeButton->defaultAction(), &QAction::triggered, ScrollBox,
+            &ImagePicScroller::showActualSize);
+    for (auto [key, zoomIn] : {std::pair{Qt::Key_Plus, true}, std::pair{Qt::Key_Equal, true},
+                               std::pair{Qt::Key_Minus, false}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(Qt::CTRL | key));
+        connect(a, &QAction::triggered, ScrollBox,
+                zoomIn ? &ImagePicScroller::zoomIn : &ImagePicScroller::zoomOut);
+        addAction(a);
+    }
+    connect(ScrollBox, &ImagePicScroller::zoomChanged, this, &BilPage::showZoom);
+}
+
+void BilPage::showZoom(double zoom, bool fitted) {
+    const QString percent = QLocale(QLocale::Danish).toString(zoom * 100, 'f', zoom < 0.1 ? 1 : 0);
+    zoomLabel->setText(fitted ? QStringLiteral("Tilpasset: %1 %").arg(percent)
+                              : QStringLiteral("Zoom: %1 %").arg(percent));
 }
 
 void BilPage::setImage(TImagePic* image) {
     Image = new ImagePicView(image);
-    ScrollBox->setWidget(Image); // deletes the old view
+    Image->setClampToPicture(true);
+    ScrollBox->setView(Image); // deletes the old view
 }
 
 void BilPage::buildColourMenu() {
@@ -151,6 +201,9 @@ QWidget* BilPage::bottomBar() {
             panels[i]->setFixedWidth(widths[i]);
         infoBar->addWidget(panels[i], widths[i] > 0 ? 0 : 1);
     }
+    infoBar->addPermanentWidget(zoomLabel);
+    infoBar->addPermanentWidget(fitButton);
+    infoBar->addPermanentWidget(actualSizeButton);
     infoBar->addPermanentWidget(gemButton);
     return infoBar;
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ImagePicScroller;
 class ImagePicView;
 class QCheckBox;
 class QLabel;
@@ -28,7 +29,7 @@ class PictureBox;
 //   | Indsæt figur      |                                      |
 //   |  [col v][Fremstil]|                                      |
 //   +-------------------+--------------------------------------+
-//   | X: | Y: |                              [Gem billede og luk]|
+//   | X: | Y: | message        | 25 % [Tilpas] [1:1] [Gem billede og luk]|
 class BilPage : public QWidget {
     Q_OBJECT
 public:
@@ -48,10 +49,13 @@ public:
     QToolButton* colButton;
     QToolButton* farveButton;
     QMenu* ddFarver;
-    QScrollArea* ScrollBox;
+    ImagePicScroller* ScrollBox;
     ImagePicView* Image = nullptr;
     QStatusBar* infoBar;
     QLabel* panels[3];
+    QLabel* zoomLabel;
+    QToolButton* fitButton;
+    QToolButton* actualSizeButton;
     QToolButton* gemButton;
 
 private:
@@ -59,4 +63,6 @@ private:
     void buildColourMenu();
     QWidget* leftColumn();
     QWidget* bottomBar();
+    void createZoomControls();
+    void showZoom(double zoom, bool fitted);
 };

@@ -29,6 +29,19 @@ QImage laesBmp(const QString& path) {
     return image;
 }
 
+// The card leaves out every pixel of the mask's colour: a photo pixel that
+// happens to have it is moved one step in blue, so the photo keeps no holes.
+void keepApartFrom(QImage& photo, QRgb maskColour) {
+    const QRgb key = maskColour & 0x00FFFFFFu;
+    const QRgb nudged = (key & 0xFFu) == 0xFFu ? key - 1 : key + 1;
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            if ((line[x] & 0x00FFFFFFu) == key)
+                line[x] = 0xFF000000u | nudged;
+    }
+}
+
 } // namespace
 
 Fremstillet fotoBillede(TImagePic& image, std::optional<TColor> bgFarve, bool rundt,
@@ -49,6 +62,7 @@ Fremstillet fotoBillede(TImagePic& image, std::optional<TColor> bgFarve, bool ru
     } else if (QFileInfo::exists(circleFile)) {
         Bitmap mask;
         mask.Assign(laesBmp(circleFile));
+        keepApartFrom(bm.Image(), mask.Image().pixel(0, mask.Height() - 1));
         TImagePicture::TransKopierBitmap(mask, bm, kWhite);
         result.transparent = true;
     }

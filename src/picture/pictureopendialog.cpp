@@ -1,13 +1,16 @@
 #include "pictureopendialog.h"
 
+#include "danishfilecolumns.h"
 #include "imagepic/codecs/picturecodecs.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
 
@@ -77,8 +80,10 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent)
     // Photos from cameras and other systems often carry upper-case endings.
     setFilter(filter() & ~QDir::CaseSensitive);
     setSizeGripEnabled(true);
-    resize(820, 480);
+    setProxyModel(new DanishFileColumns(this));
+    resize(900, 500);
     setDirectory(startFolder());
+    widenDetailColumns();
 
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setFixedSize(kPreviewSide, kPreviewSide);
@@ -95,6 +100,22 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent)
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                     [this] { showPreview(selectedFiles().value(0)); });
         }
+}
+
+// Names take the free width; size, type and date are always wide enough to read.
+void PictureOpenDialog::widenDetailColumns() {
+    auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(60);
+    header->setSectionResizeMode(DanishFileColumns::Name, QHeaderView::Stretch);
+    const QFontMetrics metrics(details->font());
+    const auto wide = [&](const QString& sample) { return metrics.horizontalAdvance(sample) + 24; };
+    header->resizeSection(DanishFileColumns::Size, wide(QStringLiteral("999,9 MB")));
+    header->resizeSection(DanishFileColumns::Type, wide(QStringLiteral("Bitmapbillede")));
+    header->resizeSection(DanishFileColumns::Modified, wide(QStringLiteral("30-12-2026 23:59")));
 }
 
 void PictureOpenDialog::showPreview(const QString& path) {

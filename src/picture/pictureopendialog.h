@@ -23,6 +23,7 @@ public:
 
 private:
     void showPreview(const QString& path);
+    void widenDetailColumns();
 
     QLabel* preview_;
     QString previewed_;

@@ -153,7 +153,22 @@ QWidget* Toptform::buildDeleteAllHalf() {
                                                   "Der kan slettes til papirkurven."),
                                    host_.sletAlleItemsAction(), sletAlleItemsButton, half));
     layout->addStretch(1);
-    return half;
+    const QList<QAction*> exchange = host_.exchangeActions();
+    if (exchange.size() != 2)
+        return half;
+    auto* right = new QWidget(this);
+    auto* column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(half, 1);
+    auto* group = new QGroupBox(QStringLiteral("Importér og eksportér kontakter"), right);
+    auto* rows = new QVBoxLayout(group);
+    rows->addWidget(deleteAllRow(QStringLiteral("Hent kontakter fra vCard-filer (.vcf).\n"
+                                                "Du ser dem, før de indsættes."),
+                                 exchange[0], importButton, group));
+    rows->addWidget(deleteAllRow(QStringLiteral("Gem den viste liste som én vCard-fil."),
+                                 exchange[1], exportButton, group));
+    column->addWidget(group);
+    return right;
 }
 
 void Toptform::fillDesignBox() {
@@ -194,7 +209,10 @@ OptUnit Toptform::controls() const {
 
 void Toptform::HentOpt() {
     OptUnit opt = controls();
-    readOptUnit(optFilnavn, opt);
+    QString failure;
+    readOptUnit(optFilnavn, opt, &failure);
+    if (!failure.isEmpty())
+        info::inform(failure);
     trayCheck->setChecked(opt.trayCheck);
     minimerCheck->setChecked(opt.minimerCheck);
     startProgFilename = opt.startProgFilename;

@@ -59,6 +59,9 @@ public:
     QPushButton* gemButton;
     QToolButton* sletAllePermanentButton;
     QToolButton* sletAlleItemsButton;
+    // Import and export, when the host has them.
+    QToolButton* importButton = nullptr;
+    QToolButton* exportButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -24,6 +24,8 @@ public:
     // The main window's two delete-all commands, for the dialog's buttons.
     virtual QAction* sletAllePermanentAction() const = 0;
     virtual QAction* sletAlleItemsAction() const = 0;
+    // The commands that import and export contacts, for buttons of their own.
+    virtual QList<QAction*> exchangeActions() const { return {}; }
 
     // Hint mode 0: the status line shows the current hint; otherwise it is hidden.
     virtual void setHintLine(bool shown) = 0;

@@ -2,7 +2,6 @@
 
 #include "storage/textfile.h"
 
-#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -42,9 +41,12 @@ bool readInOrder(const QStringList& lines, OptUnit& opt) {
 
 } // namespace
 
-void readOptUnit(const QString& path, OptUnit& opt) {
+void readOptUnit(const QString& path, OptUnit& opt, QString* failure) {
     QStringList lines;
-    if (!QFileInfo(path).isFile() || !storage::readLines(path, lines))
+    const storage::ReadStatus status = storage::readLineFile(path, lines);
+    if (failure)
+        *failure = storage::readFailureMessage(path, status);
+    if (status != storage::ReadStatus::Ok)
         return;
     if (!readInOrder(lines, opt))
         opt.startProgFilename.clear();

@@ -23,8 +23,9 @@ struct OptUnit {
 // Reads `path` over `opt`, line by line in the order of the table. The first
 // line that is missing or not a whole number ends the reading: what was read
 // before it stays, the later values keep what `opt` held, and
-// startProgFilename becomes empty. A missing file leaves `opt` as it is.
-void readOptUnit(const QString& path, OptUnit& opt);
+// startProgFilename becomes empty. A missing file leaves `opt` as it is, and
+// so does one that cannot be read, whose message then goes to *failure.
+void readOptUnit(const QString& path, OptUnit& opt, QString* failure = nullptr);
 
 // Replaces the file with the five lines; throws storage::FileError on failure.
 void writeOptUnit(const QString& path, const OptUnit& opt);

@@ -2,6 +2,8 @@
 
 #include "info/dialogs.h"
 #include "platform/platform.h"
+#include "storage/atomicfile.h"
+#include "storage/boundedread.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +123,12 @@ void StartupRegistration::registerShortcut() {
         info::inform(QStringLiteral("Programmet blev fjernet som StartUp-program."));
         return;
     }
-    if (!QFile::copy(SPtimerFilename, target)) {
+    // Read with a bound and written atomically, so a full disk never leaves
+    // half a shortcut in the start-up folder.
+    QByteArray shortcut;
+    if (storage::readFileBytes(SPtimerFilename, shortcut, storage::kMaxTextFileBytes) !=
+            storage::ReadStatus::Ok ||
+        !storage::replaceFile(target, shortcut)) {
         info::inform(kFailed);
         return;
     }

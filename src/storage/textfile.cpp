@@ -1,9 +1,8 @@
 #include "textfile.h"
 
+#include "atomicfile.h"
 #include "codepage1252.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace storage {
@@ -46,31 +45,32 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+ReadStatus readTextFile(const QString& path, QString& text) {
+    QByteArray bytes;
+    const ReadStatus status = readFileBytes(path, bytes, kMaxTextFileBytes);
+    if (status == ReadStatus::Ok)
+        text = decodeText(bytes);
+    return status;
+}
+
+ReadStatus readLineFile(const QString& path, QStringList& lines) {
+    QString text;
+    const ReadStatus status = readTextFile(path, text);
+    if (status == ReadStatus::Ok)
+        lines = splitLines(text);
+    return status;
+}
+
 bool readText(const QString& path, QString& text) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    text = decodeText(f.readAll());
-    return true;
+    return readTextFile(path, text) == ReadStatus::Ok;
 }
 
 bool readLines(const QString& path, QStringList& lines) {
-    QString text;
-    if (!readText(path, text))
-        return false;
-    lines = splitLines(text);
-    return true;
+    return readLineFile(path, lines) == ReadStatus::Ok;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return replaceFile(path, bytes);
 }
 
 bool writeText(const QString& path, const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundedread.h"
+
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -28,7 +30,10 @@ QByteArray encodeText(const QString& text);
 // Splits at CR, LF or CR LF; a final line end adds no empty line.
 QStringList splitLines(const QString& text);
 
-// False when the file does not exist or cannot be read.
+// Reads a text file of at most kMaxTextFileBytes that is a regular file.
+ReadStatus readLineFile(const QString& path, QStringList& lines);
+ReadStatus readTextFile(const QString& path, QString& text);
+// As above; false for every status but Ok.
 bool readLines(const QString& path, QStringList& lines);
 bool readText(const QString& path, QString& text);
 

@@ -3,10 +3,12 @@
 #include "messagebox.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPalette>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cmath>
 
 namespace toolkit {
 namespace {
@@ -15,28 +17,64 @@ struct StyleLook {
     const char* name;
     // window, base, alternate base, text, button, highlight, highlighted text
     QRgb window, base, altBase, text, button, highlight, highlightedText;
+    // The shading of buttons and list headers that gives the look its character.
     const char* sheet;
 };
 
-const char* const kRoundButtons =
-    "QPushButton { border: 1px solid palette(mid); border-radius: 4px; padding: 3px 10px; "
-    "background: palette(button); }"
-    "QPushButton:hover { border-color: palette(highlight); }"
-    "QPushButton:default { border: 1px solid palette(highlight); }";
-
+// Each look has its own ground, accent, button and header shading and list
+// selection; every text colour keeps at least 4.5:1 contrast on its ground.
 // "Windows" is handled apart: it restores the system's own style and palette.
 const StyleLook kLooks[] = {
-    {"Aqua Light Slate", 0xffdde3ea, 0xfff5f8fb, 0xffe7edf3, 0xff1f2a36, 0xffcfd8e2, 0xff2aa6b8,
-     0xffffffff, ""},
-    {"Iceberg Classico", 0xffe4edf5, 0xffffffff, 0xffeef4f9, 0xff0f2740, 0xffd3e1ee, 0xff4a7fb5,
-     0xffffffff, ""},
-    {"Sky", 0xffd6eaf8, 0xfffafdff, 0xffe9f4fc, 0xff10324f, 0xffbcdcf2, 0xff3d8fd6, 0xffffffff, ""},
-    {"Smokey Quartz Kamri", 0xff4b4542, 0xff3a3533, 0xff433d3a, 0xffece4de, 0xff5a5350, 0xffb48a62,
-     0xff1d1a19, ""},
-    {"Windows10 Clear Day", 0xfff0f0f0, 0xffffffff, 0xfff7f7f7, 0xff000000, 0xffe1e1e1, 0xff0078d7,
-     0xffffffff, ""},
-    {"Windows11 Modern Light", 0xfff3f3f3, 0xffffffff, 0xfff9f9f9, 0xff1b1b1b, 0xfffbfbfb,
-     0xff005fb8, 0xffffffff, kRoundButtons},
+    {"Aqua Light Slate", 0xffc9d3dc, 0xfff3f6f9, 0xffe4eaf0, 0xff17222e, 0xffdbe3ea, 0xff12808f,
+     0xffffffff,
+     "QPushButton { border: 1px solid #7b8a99; border-radius: 11px; padding: 3px 14px;"
+     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:0.5 #e3eaf0,"
+     " stop:1 #c9d4de); }"
+     "QPushButton:hover, QPushButton:default { border-color: #12808f; }"
+     "QPushButton:pressed { background: #b8c6d3; }"
+     "QHeaderView::section { border: 0; border-right: 1px solid #a9b6c3;"
+     " border-bottom: 1px solid #a9b6c3; padding: 3px 6px; background: qlineargradient(x1:0,"
+     " y1:0, x2:0, y2:1, stop:0 #f4f7fa, stop:1 #d3dce5); }"},
+    {"Iceberg Classico", 0xffd5e1ec, 0xffffffff, 0xffedf3f9, 0xff0b2540, 0xffc6d7e8, 0xff2f5f95,
+     0xffffffff,
+     "QPushButton { border: 2px outset #9fb8d1; padding: 3px 10px; background:"
+     " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f9fc, stop:1 #c6d7e8); }"
+     "QPushButton:pressed { border-style: inset; }"
+     "QPushButton:default { border-color: #2f5f95; }"
+     "QHeaderView::section { border: 1px outset #9fb8d1; padding: 2px 6px; background:"
+     " qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #eef4fa, stop:1 #c6d7e8); }"},
+    {"Sky", 0xffbfe1f8, 0xfff8fcff, 0xffe3f2fc, 0xff0c2d4a, 0xffa9d4f2, 0xff1f6fb5, 0xffffffff,
+     "QPushButton { border: 1px solid #5b9fd3; border-radius: 6px; padding: 3px 12px;"
+     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e6f4fd, stop:1 #a9d4f2); }"
+     "QPushButton:hover, QPushButton:default { border-color: #1f6fb5; }"
+     "QPushButton:pressed { background: #8cc3ea; }"
+     "QHeaderView::section { border: 0; border-bottom: 2px solid #5b9fd3; padding: 3px 6px;"
+     " background: #d9eefc; }"},
+    {"Smokey Quartz Kamri", 0xff3a3432, 0xff2a2523, 0xff332d2b, 0xffeee6df, 0xff4e4643, 0xffc29a6f,
+     0xff1b1816,
+     "QPushButton { border: 1px solid #6d625d; border-radius: 3px; padding: 3px 12px;"
+     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a514d, stop:1 #443d3a); }"
+     "QPushButton:hover, QPushButton:default { border-color: #c29a6f; }"
+     "QPushButton:pressed { background: #3a3432; }"
+     "QHeaderView::section { border: 0; border-right: 1px solid #55504c;"
+     " border-bottom: 1px solid #55504c; padding: 3px 6px; background: #2f2927; }"},
+    {"Windows10 Clear Day", 0xfffafafa, 0xffffffff, 0xfff4f4f4, 0xff000000, 0xffe1e1e1, 0xffcce8ff,
+     0xff000000,
+     "QPushButton { border: 1px solid #adadad; padding: 3px 12px; background: #e1e1e1; }"
+     "QPushButton:hover { border-color: #0078d7; background: #e5f1fb; }"
+     "QPushButton:pressed { border-color: #005499; background: #cce4f7; }"
+     "QPushButton:default { border: 2px solid #0078d7; }"
+     "QHeaderView::section { border: 0; border-right: 1px solid #e5e5e5;"
+     " border-bottom: 1px solid #e5e5e5; padding: 3px 6px; background: #ffffff; }"},
+    {"Windows11 Modern Light", 0xffe9eef6, 0xfffbfbfb, 0xfff3f5f8, 0xff1b1b1b, 0xfffdfdfd,
+     0xff005fb8, 0xffffffff,
+     "QPushButton { border: 1px solid #d6d6d6; border-bottom-color: #b0b0b0; border-radius: 5px;"
+     " padding: 4px 14px; background: #fdfdfd; }"
+     "QPushButton:hover { background: #f6f6f6; }"
+     "QPushButton:pressed { background: #f0f0f0; color: #5d5d5d; }"
+     "QPushButton:default { border-color: #003e92; background: #005fb8; color: #ffffff; }"
+     "QHeaderView::section { border: 0; border-bottom: 1px solid #e0e0e0; padding: 4px 8px;"
+     " background: #fbfbfb; }"},
 };
 
 const QString kSystemLook = QStringLiteral("Windows");
@@ -106,12 +144,48 @@ QString activeStyleName() {
     return activeName();
 }
 
+namespace {
+
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The system's own selection colour can be too pale for its white text: it is
+// darkened (or, under dark text, lightened) until the text reads at 4.5:1.
+QPalette withReadableSelection(QPalette p) {
+    const QColor text = p.color(QPalette::HighlightedText);
+    QColor ground = p.color(QPalette::Highlight);
+    const bool lightText = luminance(text) > 0.5;
+    for (int step = 0; step < 40 && contrast(text, ground) < 4.5; ++step)
+        ground = lightText ? ground.darker(110) : ground.lighter(110);
+    p.setColor(QPalette::Highlight, ground);
+    return p;
+}
+
+// A card area keeps the ground it was made with; it follows the new look.
+void repaintCardAreas() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* area = qobject_cast<QMdiArea*>(widget))
+            area->setBackground(qApp->palette().brush(QPalette::Dark));
+}
+
+} // namespace
+
 bool setActiveStyle(const QString& name) {
     const SystemLook& system = systemLook();
     if (name == kSystemLook) {
         qApp->setStyleSheet(QString());
         qApp->setStyle(QStyleFactory::create(system.styleKey));
-        qApp->setPalette(system.palette);
+        qApp->setPalette(withReadableSelection(system.palette));
+        repaintCardAreas();
         activeName() = name;
         return true;
     }
@@ -124,11 +198,16 @@ bool setActiveStyle(const QString& name) {
         qApp->setPalette(paletteFor(l, *fusion));
         qApp->setStyle(fusion);
         qApp->setStyleSheet(QString::fromLatin1(l.sheet));
+        repaintCardAreas();
         activeName() = name;
         return true;
     }
+    // A name from a hand-edited file may be megabytes long; laying all of it
+    // out in the message would stall the program.
+    constexpr int kShownName = 100;
+    const QString shown = name.size() > kShownName ? name.left(kShownName) + QChar(0x2026) : name;
     showErrorBox(QApplication::activeWindow(),
-                 QStringLiteral("Designet \"%1\" findes ikke.").arg(name));
+                 QStringLiteral("Designet \"%1\" findes ikke.").arg(shown));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "mainfixture.h"
 
+#include "app/cardwindows.h"
 #include "app/contactpanel.h"
 #include "platform/platform.h"
 #include "toolkit/action.h"
@@ -7,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTest>
 
 MainFixture::MainFixture() {
@@ -18,11 +20,18 @@ MainFixture::MainFixture() {
 
 MainFixture::~MainFixture() {
     if (form)
-        form->close();
+        closeForm();
+}
+
+void MainFixture::closeForm() {
+    for (QMdiSubWindow* card : form->cardWindows->cards())
+        card->close();
+    QCoreApplication::processEvents();
+    form->close();
 }
 
 void MainFixture::restart() {
-    form->close();
+    closeForm();
     form = std::make_unique<Tmainform>(folders, "bruger1");
     form->show();
 }

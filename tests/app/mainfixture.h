@@ -13,6 +13,8 @@ struct MainFixture {
 
     // Closes the window (saving its settings) and starts a new one on the same data.
     void restart();
+    // Closes the window as a test ends: open cards go as they are, unasked.
+    void closeForm();
 
     void typeName(const QString& name);
     void clickItem(int index);

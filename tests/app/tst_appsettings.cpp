@@ -1,8 +1,14 @@
+#include "app/contactfolders.h"
 #include "app/contactname.h"
 #include "app/mainsettings.h"
 #include "sandbox.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class AppSettingsTest : public QObject {
     Q_OBJECT
@@ -10,9 +16,11 @@ private slots:
     void readsSettings_data();
     void readsSettings();
     void writesFourLines();
+    void unreadableFileGivesDefaultsAndMessage();
     void contactNames_data();
     void contactNames();
     void contactFolderStaysInside();
+    void entrySpellingAnotherFolderDeletesNothing();
 };
 
 void AppSettingsTest::readsSettings_data() {
@@ -59,6 +67,18 @@ void AppSettingsTest::writesFourLines() {
              QByteArray("Windows10 Clear Day\r\n1\r\n12\r\n-3\r\n"));
 }
 
+// Start-up met a named pipe in place of the settings file and waited forever.
+void AppSettingsTest::unreadableFileGivesDefaultsAndMessage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Egenskaber.txt");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString failure;
+    const MainSettings s = MainSettings::read(path, &failure);
+    QCOMPARE(s.DesignName, MainSettings().DesignName);
+    QCOMPARE(s.position, MainSettings().position);
+    QVERIFY(failure.contains(path));
+}
+
 void AppSettingsTest::contactNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("valid");
@@ -97,6 +117,24 @@ void AppSettingsTest::contactFolderStaysInside() {
     QVERIFY(!isContactFolder(k, k + ".."));
     QVERIFY(!isContactFolder(k, "/data/Bo"));
     QVERIFY(!isContactFolder(k, k));
+    QVERIFY(!isContactFolder(k, k + "/Bo"));
+    QVERIFY(!isContactFolder(k, k + "./Bo"));
+    QVERIFY(!isContactFolder(k, "/data/Kontakter/./Bo"));
+}
+
+// Hand-edited list entries that spell Anne's folder in another way are not
+// Anne: deleting them deletes nothing.
+void AppSettingsTest::entrySpellingAnotherFolderDeletesNothing() {
+    QTemporaryDir dir;
+    const QString k = dir.path() + "/Kontakter/";
+    QVERIFY(QDir().mkpath(k + "Anne"));
+    const ContactFolders folders(k);
+    for (const QString caption : {"/Anne", "./Anne", "Anne/", "//Anne", "Kontakter/../Anne"}) {
+        QVERIFY2(!folders.holds(caption), qPrintable(caption));
+        QVERIFY(!folders.sletMappe(folders.folderOf(caption), false));
+    }
+    QVERIFY(QFileInfo(k + "Anne").isDir());
+    QVERIFY(folders.holds("Anne"));
 }
 
 QTEST_GUILESS_MAIN(AppSettingsTest)

@@ -42,7 +42,8 @@ private slots:
     void closeCommandsEnabling();
     void closingAsksOnlyAboutChangedCards();
     void tabOperationsMatchIgnoringAsciiCase();
-    void quittingWithOpenCardsAsksNothing();
+    void quittingAsksAboutEachChangedCard_data();
+    void quittingAsksAboutEachChangedCard();
     void ctrlF4ClosesTheActiveCardAsIs();
     void ampersandInNameIsShownAndMatched();
 };
@@ -144,14 +145,75 @@ void CardWindowsTest::tabOperationsMatchIgnoringAsciiCase() {
     QCOMPARE(w.cards().first()->windowTitle(), QString("Anna"));
 }
 
-void CardWindowsTest::quittingWithOpenCardsAsksNothing() {
+namespace {
+
+QString changed(const QString& name) {
+    return "Kontakt " + name + " er forandret.\nSkal kontakten gemmes?";
+}
+
+} // namespace
+
+void CardWindowsTest::quittingAsksAboutEachChangedCard_data() {
+    QTest::addColumn<bool>("edit");          // B and C changed
+    QTest::addColumn<bool>("failingSave");   // C's card file cannot be written
+    QTest::addColumn<QList<int>>("answers"); // 1 "Ja", 2 "Nej", 0 the close box
+    QTest::addColumn<QStringList>("texts");  // the dialogs shown, in order
+    QTest::addColumn<bool>("quits");
+    QTest::addColumn<QStringList>("saved"); // the edits that reached the disk
+    const QString error = "Der opstod en fejl.\nMåske mangler der filer, eller måske er der "
+                          "ødelagte filer.";
+    QTest::newRow("nothing-changed")
+        << false << false << QList<int>{} << QStringList{} << true << QStringList{};
+    QTest::newRow("nej-discards-ja-saves")
+        << true << false << QList<int>{2, 1} << QStringList{changed("C"), changed("B")} << true
+        << QStringList{"B"};
+    QTest::newRow("closed-question-stays")
+        << true << false << QList<int>{0} << QStringList{changed("C")} << false << QStringList{};
+    QTest::newRow("nej-then-closed-stays")
+        << true << false << QList<int>{2, 0} << QStringList{changed("C"), changed("B")} << false
+        << QStringList{};
+    QTest::newRow("failed-save-stays")
+        << true << true << QList<int>{1, 1} << QStringList{changed("C"), error} << false
+        << QStringList{};
+}
+
+void CardWindowsTest::quittingAsksAboutEachChangedCard() {
+    QFETCH(bool, edit);
+    QFETCH(bool, failingSave);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, quits);
+    QFETCH(QStringList, saved);
     MainFixture f;
-    f.form->cardWindows->openwin("A");
-    f.form->cardWindows->openwin("B");
-    card(*f.form->cardWindows, "B")->page()->info2->setText("ændret");
-    f.form->close();
-    f.form.reset(); // the cards go with the window, changed or not
-    QVERIFY(!QFileInfo::exists(f.kontakter() + "B/kontaktfil.txt"));
+    CardWindows& w = *f.form->cardWindows;
+    for (const char* name : {"A", "B", "C"}) {
+        QDir().mkpath(f.kontakter() + name);
+        w.openwin(name);
+        card(w, name)->gemKontaktExecute();
+    }
+    if (failingSave) {
+        QFile::remove(f.kontakter() + "C/kontaktfil.txt");
+        QDir().mkpath(f.kontakter() + "C/kontaktfil.txt");
+    }
+    const QStringList edited = edit ? QStringList{"B", "C"} : QStringList{};
+    for (const QString& name : edited)
+        card(w, name)->page()->info2->setText("edit " + name);
+    QList<DialogAnswer> given;
+    for (int a : answers)
+        given << DialogAnswer{a};
+    QStringList shown;
+    answerDialogs(given, &shown);
+    QCOMPARE(f.form->close(), quits);
+    QCOMPARE(shown, texts);
+    QCOMPARE(f.form->isVisible(), !quits);
+    for (const QString& name : edited) {
+        QCOMPARE(
+            readFile(f.kontakter() + name + "/kontaktfil.txt").contains("edit " + name.toUtf8()),
+            saved.contains(name));
+        // A program that stays open keeps every card with what was typed in it.
+        if (!quits)
+            QCOMPARE(card(w, name)->page()->info2->text(), "edit " + name);
+    }
 }
 
 void CardWindowsTest::ctrlF4ClosesTheActiveCardAsIs() {

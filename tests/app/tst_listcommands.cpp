@@ -1,6 +1,8 @@
 #include "app/cardwindows.h"
 #include "app/contactpanel.h"
 #include "app/listcommands.h"
+#include "card/cardpage.h"
+#include "card/winform.h"
 #include "contactlist/reopenfilerx.h"
 #include "dialogdriver.h"
 #include "mainfixture.h"
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -45,7 +49,7 @@ private slots:
     void insertWithEnterAsANewUserWould();
     void enterWithAContactSelectedDoesNothing();
     void insertingInOtherCaseTakesOverTheContact();
-    void insertingInOtherCaseClosesTheCardOfTheOldSpelling();
+    void insertingInOtherCaseKeepsTheChangedCardOpen();
     void otherListsDisableEveryCommand();
     void updateMovesContactToTopWithNewFlag();
     void refusedNamesTouchNothing_data();
@@ -109,16 +113,25 @@ void ListCommandsTest::insertingInOtherCaseTakesOverTheContact() {
     QCOMPARE(f.form->Kontakter->entry(0)->Favorit, 1);
 }
 
-void ListCommandsTest::insertingInOtherCaseClosesTheCardOfTheOldSpelling() {
+void ListCommandsTest::insertingInOtherCaseKeepsTheChangedCardOpen() {
     MainFixture f;
-    insert(f, {"bager", "Anna"});
-    f.form->cardWindows->openwin("bager");
-    insert(f, {"Bager"});
+    insert(f, {"Tandlæge", "Anna"});
+    f.form->cardWindows->openwin("Tandlæge");
+    QPointer<Twinform> card = qobject_cast<Twinform*>(f.form->cardWindows->findCard("Tandlæge"));
+    card->page()->info2->setText("12345678"); // typed, not saved
+    insert(f, {"tandlæge"});
     QCoreApplication::processEvents();
-    // The card's folder took the new spelling: a card left open on the old
-    // one could no longer save.
-    QVERIFY(!f.form->cardWindows->findCard("bager"));
-    QVERIFY(QFileInfo(f.kontakter() + "Bager").isDir());
+    // The card follows its folder to the new spelling, with the edit unsaved.
+    QVERIFY(card);
+    QCOMPARE(f.form->cardWindows->findCard("tandlæge"), card.data());
+    QCOMPARE(card->page()->info2->text(), QString("12345678"));
+    QVERIFY(!card->infoErGemt);
+    QCOMPARE(f.form->cardWindows->tabCaption(0), QString("tandlæge"));
+    QCOMPARE(f.form->cardWindows->tc->count(), 1);
+    card->gemKontaktExecute();
+    QVERIFY(readFile(f.kontakter() + "tandlæge/kontaktfil.txt").contains("12345678"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Tandlæge"));
+    QCOMPARE(shownCaptions(f), (QStringList{"tandlæge", "Anna"}));
 }
 
 void ListCommandsTest::otherListsDisableEveryCommand() {

@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace card;
 
@@ -58,6 +60,8 @@ private slots:
     void savingWritesAllSixFilesEvenWhenEmpty();
     void lineBreakInOneLineFieldKeepsLinePositions();
     void failedSaveStopsAndReportsFalse();
+    void unreadPartsAreWrittenBackAsFound_data();
+    void unreadPartsAreWrittenBackAsFound();
     void billedOptReading_data();
     void billedOptReading();
     void billedOptWriting();
@@ -118,8 +122,8 @@ void CardFilesTest::lineCountDecidesWhatIsRead() {
     for (int i = 0; i < 11; ++i)
         QCOMPARE(k.*TKontaktInfo::ikonFields[i],
                  iconsRead ? 16 + i : defaults.*TKontaktInfo::ikonFields[i]);
-    // A failure before the memo files leaves them unread.
-    QCOMPARE(k.Memo1, ok ? QStringLiteral("memo") : QString());
+    // A damaged card file does not keep the memo files from being read.
+    QCOMPARE(k.Memo1, QStringLiteral("memo"));
 }
 
 void CardFilesTest::nonNumberIconLineKeepsWhatWasRead() {
@@ -139,7 +143,7 @@ void CardFilesTest::nonNumberIconLineKeepsWhatWasRead() {
     QCOMPARE(k.ikon4, want.ikon4);       // before the bad line
     QCOMPARE(k.ikon5, defaults.ikon5);   // the bad line
     QCOMPARE(k.ikon11, defaults.ikon11); // after it
-    QCOMPARE(k.Memo1, QString());
+    QCOMPARE(k.Memo1, QStringLiteral("memo"));
 }
 
 void CardFilesTest::missingMemoFilesLeaveTheirFields() {
@@ -217,6 +221,69 @@ void CardFilesTest::failedSaveStopsAndReportsFalse() {
              readFile(filIMappe(kGolden, kKontaktfil)));
     QVERIFY(QFile::exists(filIMappe(dir.path(), memoFilnavn(1))));
     QVERIFY(!QFile::exists(filIMappe(dir.path(), memoFilnavn(3))));
+}
+
+void CardFilesTest::unreadPartsAreWrittenBackAsFound_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("from"); // replaced in the golden file by `to`
+    QTest::addColumn<QByteArray>("to");
+    const QByteArray longLine(kMaxShownLine + 1, 'x');
+    QTest::newRow("icon-not-a-number")
+        << kKontaktfil << QByteArray("\r\n-1\r\n") << QByteArray("\r\nto\r\n");
+    QTest::newRow("value-line-too-long")
+        << kKontaktfil << QByteArray("+45 12 34 56 78") << longLine;
+    QTest::newRow("card-file-is-a-pipe") << kKontaktfil << QByteArray() << QByteArray("fifo");
+    QTest::newRow("memo-line-too-long") << memoFilnavn(2) << QByteArray("Tandl\xE6ge") << longLine;
+    QTest::newRow("memo-too-long")
+        << memoFilnavn(2) << QByteArray("Tandl\xE6ge")
+        << QByteArray(kMaxShownMemo / 99, 'y').append("\r\n").repeated(100);
+    QTest::newRow("memo-is-a-pipe") << memoFilnavn(2) << QByteArray() << QByteArray("fifo");
+}
+
+// Saving a card as it was read leaves every damaged part exactly as found;
+// the parts that were read are saved as usual.
+void CardFilesTest::unreadPartsAreWrittenBackAsFound() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QTemporaryDir dir;
+    for (const QString& name : sixFiles())
+        QVERIFY(QFile::copy(filIMappe(kGolden, name), filIMappe(dir.path(), name)));
+    const QString path = filIMappe(dir.path(), file);
+    QFile::remove(path);
+    if (to == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QByteArray bytes = readFile(filIMappe(kGolden, file));
+        QVERIFY(bytes.contains(from));
+        writeFile(path, bytes.replace(from, to));
+    }
+    const bool pipe = to == "fifo"; // never opened here: that would wait for a writer
+    const QByteArray damaged = pipe ? QByteArray() : readFile(path);
+
+    TKontaktInfo k(QStringLiteral("Søren"));
+    CardReading reading = readKontaktInfo(dir.path(), k);
+    QVERIFY(!reading.ok);
+    QVERIFY(!getKontaktInfo(dir.path(), k));
+    QCOMPARE(k.Memo1, soeren().Memo1); // read whatever else failed
+    QVERIFY(gemKontaktInfo(dir.path(), k, reading));
+    QCOMPARE(QFileInfo(path).isFile(), !pipe);
+    if (!pipe)
+        QCOMPARE(readFile(path), damaged);
+    for (const QString& name : sixFiles())
+        if (name != file)
+            QCOMPARE(readFile(filIMappe(dir.path(), name)), readFile(filIMappe(kGolden, name)));
+
+    // What the user types over a damaged part is saved as typed.
+    k.info2 = QStringLiteral("99");
+    k.ikon5 = 2;
+    k.Memo3 = QStringLiteral("ny");
+    QVERIFY(gemKontaktInfo(dir.path(), k, reading));
+    TKontaktInfo back;
+    readKontaktInfo(dir.path(), back);
+    QCOMPARE(back.info2, k.info2);
+    QCOMPARE(back.ikon5, 2);
+    QCOMPARE(back.Memo3, QStringLiteral("ny"));
 }
 
 void CardFilesTest::billedOptReading_data() {

@@ -116,6 +116,7 @@ private slots:
     void malformedCardFileShowsMessage_data();
     void malformedCardFileShowsMessage();
     void failedSaveShowsMessageAndStaysChanged();
+    void damagedCardSavesOnlyWhatWasReadOrTyped();
     void oddFilesOpenWithoutHarm();
     void pictureIsShownAsStored_data();
     void pictureIsShownAsStored();
@@ -401,6 +402,34 @@ void WinformTest::failedSaveShowsMessageAndStaysChanged() {
     QVERIFY(card->page()->labelEdit->isHidden());
     QTRY_VERIFY(card->gemKontakt()->isEnabled());
     QVERIFY(!QFile::exists(folder("Søren")));
+}
+
+// A damaged card file and a memo of one megabyte-long line: the card reads
+// the rest, shows the long memo as not shown, and a save changes neither.
+void WinformTest::damagedCardSavesOnlyWhatWasReadOrTyped() {
+    copyGolden(folder("Søren"));
+    const QString f = folder("Søren");
+    QByteArray bytes = readFile(f + "/kontaktfil.txt");
+    writeFile(f + "/kontaktfil.txt", bytes.replace("\r\n-1\r\n", "\r\nx\r\n"));
+    const QByteArray longMemo(1 << 20, 'n');
+    writeFile(f + "/memo5.txt", longMemo);
+
+    QString seen;
+    answerNextDialog(1, false, &seen);
+    Twinform* card = open("Søren");
+    QCOMPARE(seen, messageText());
+    const CardPage* p = card->page();
+    QCOMPARE(p->Memo1->toPlainText(), QStringLiteral("Strandvejen 12\n2900 Hellerup"));
+    QVERIFY(p->Memo5->isReadOnly());
+    QVERIFY(p->Memo5->toPlainText().isEmpty());
+
+    QTest::keyClicks(p->info3, "7");
+    card->gemKontaktExecute();
+    QVERIFY(card->infoErGemt);
+    QCOMPARE(readFile(f + "/memo5.txt"), longMemo);
+    QCOMPARE(lineOf(f + "/kontaktfil.txt", 2), QStringLiteral("7"));
+    QCOMPARE(lineOf(f + "/kontaktfil.txt", 20), QStringLiteral("x"));
+    QCOMPARE(lineOf(f + "/kontaktfil.txt", 26), QStringLiteral("11"));
 }
 
 void WinformTest::oddFilesOpenWithoutHarm() {

@@ -3,8 +3,12 @@
 #include "sandbox.h"
 #include "storage/textfile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +40,8 @@ private slots:
     void deleteWithoutMatchStillRewrites();
     void emptyListAndEmptyFile();
     void deleteItemFileStopsSaving();
+    void unreadableFileIsNeverReplaced_data();
+    void unreadableFileIsNeverReplaced();
 
 private:
     std::unique_ptr<Sandbox> box;
@@ -192,6 +198,38 @@ void ReopenFilerXTest::deleteItemFileStopsSaving() {
     QVERIFY(list->Itemfile.isEmpty());
     list->InsertItem("pB", "B", 0, 0);
     QVERIFY(!QFile::exists(box->path() + "/kontakter.txt"));
+}
+
+// A list file in place of which stands a pipe, a link to an endless device
+// or a huge file: loading neither hangs nor fills the memory, the user is
+// told, and no save replaces the file with the empty list shown instead.
+void ReopenFilerXTest::unreadableFileIsNeverReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named-pipe") << "fifo";
+    QTest::newRow("link-to-dev-zero") << "zero";
+    QTest::newRow("too-large") << "large";
+}
+
+void ReopenFilerXTest::unreadableFileIsNeverReplaced() {
+    QFETCH(QString, kind);
+    const QByteArray path = QFile::encodeName(list->Itemfile);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", list->Itemfile));
+    else {
+        writeFile(list->Itemfile, group("Anne", "0", "0"));
+        QCOMPARE(::truncate(path.constData(), storage::kMaxTextFileBytes + 1), 0);
+    }
+    QSignalSpy told(list.get(), &TReopenFilerX::fileUnreadable);
+    list->HentReopenFiler();
+    QCOMPARE(list->Antal(), 0);
+    QCOMPARE(told.count(), 1);
+    QVERIFY(told.first().first().toString().contains(list->Itemfile));
+    QVERIFY_THROWS_EXCEPTION(storage::FileError, list->InsertItem("C:\\K\\Bo", "Bo", 0, 0));
+    QCOMPARE(QFileInfo(list->Itemfile).isFile(), kind == "large");
+    if (kind == "large")
+        QCOMPARE(QFileInfo(list->Itemfile).size(), storage::kMaxTextFileBytes + 1);
 }
 
 QTEST_GUILESS_MAIN(ReopenFilerXTest)

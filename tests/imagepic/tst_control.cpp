@@ -335,8 +335,9 @@ void ControlTest::makeToolSprayMovesFirstCorner() {
     QCOMPARE(p.InfoString(), QString("Annuller spray"));
     p.NewFocusRect(10, 10, 50, 31);
     p.MakeTool(33, true); // arrows run through the vertical middle
-    QCOMPARE(p.Focus().Y1, 20);
-    QCOMPARE(p.Focus().Y2, 20);
+    QCOMPARE(p.Picture().canvas().Pixel(11, 20), kBlack);
+    // The drawn arrow leaves its rectangle: grown by half the head and the pen.
+    QCOMPARE(p.Focus().FR, Rect(5, 15, 55, 25));
 }
 
 void ControlTest::toolRowsKeepStrokeAndFocusCaptions_data() {

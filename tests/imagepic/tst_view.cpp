@@ -1,13 +1,19 @@
 #include "imagepic/cursortable.h"
+#include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "paintprobe.h"
 
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 
 class ViewTest : public QObject {
     Q_OBJECT
 private slots:
     void showsSurfaceAndFeedsTheMouse();
+    void dragMarksPictureCoordinatesAtEveryZoom_data();
+    void dragMarksPictureCoordinatesAtEveryZoom();
+    void scrollerFitsLargePicturesOnlyAndZoomsWithCtrlWheel();
 };
 
 void ViewTest::showsSurfaceAndFeedsTheMouse() {
@@ -37,6 +43,87 @@ void ViewTest::showsSurfaceAndFeedsTheMouse() {
     QCOMPARE(ended, Rect(10, 20, 50, 40));
     QVERIFY(moves.contains(QPoint(10, 20)));
     QVERIFY(view.grab().toImage().convertToFormat(QImage::Format_RGB32) != patterned(80, 60));
+}
+
+void ViewTest::dragMarksPictureCoordinatesAtEveryZoom_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("clamp");
+    QTest::addColumn<QPoint>("from"); // view coordinates
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("marked"); // picture corners: left, top, right, bottom
+    QTest::newRow("one-to-one") << 1.0 << false << QPoint(10, 5) << QPoint(50, 40)
+                                << QRect(QPoint(10, 5), QPoint(50, 40));
+    QTest::newRow("half") << 0.5 << false << QPoint(10, 5) << QPoint(30, 25)
+                          << QRect(QPoint(20, 10), QPoint(60, 50));
+    QTest::newRow("quarter-rounds-down")
+        << 0.25 << false << QPoint(3, 3) << QPoint(15, 11) << QRect(QPoint(12, 12), QPoint(60, 44));
+    QTest::newRow("double") << 2.0 << false << QPoint(21, 11) << QPoint(100, 80)
+                            << QRect(QPoint(10, 5), QPoint(50, 40));
+    QTest::newRow("past-the-edge-unclamped") << 0.5 << false << QPoint(10, 10) << QPoint(200, 90)
+                                             << QRect(QPoint(20, 20), QPoint(400, 180));
+    QTest::newRow("past-the-edge-clamped")
+        << 0.5 << true << QPoint(10, 10) << QPoint(200, -9) << QRect(QPoint(20, 0), QPoint(80, 20));
+}
+
+void ViewTest::dragMarksPictureCoordinatesAtEveryZoom() {
+    QFETCH(double, zoom);
+    QFETCH(bool, clamp);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, marked);
+    PaintProbe control;
+    control.SetAutoDim(true);
+    control.SetFocusType(ftNormal);
+    control.SetToolNr(0);
+    ImagePicView view(&control);
+    control.SetPicture(patterned(80, 60));
+    view.setClampToPicture(clamp);
+    view.setZoom(zoom);
+    QCOMPARE(view.size(), QSize(int(std::ceil(80 * zoom)), int(std::ceil(60 * zoom))));
+    QList<QPoint> moves;
+    control.OnMusPos = [&](QObject*, int x, int y) { moves << QPoint(x, y); };
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), view.mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
+    const FocusFields f = control.Focus();
+    QCOMPARE(QPoint(f.X1, f.Y1), marked.topLeft());
+    QCOMPARE(QPoint(f.X2, f.Y2), marked.bottomRight());
+    QCOMPARE(moves.value(0), view.toPicture(QPointF(to)));
+}
+
+void ViewTest::scrollerFitsLargePicturesOnlyAndZoomsWithCtrlWheel() {
+    // The controls outlive the scroller, whose views show them.
+    PaintProbe control;
+    PaintProbe small;
+    ImagePicScroller scroller;
+    scroller.setWidgetResizable(false);
+    scroller.resize(420, 320);
+    control.SetAutoDim(true);
+    control.SetPicture(patterned(800, 600));
+    scroller.setView(new ImagePicView(&control));
+    scroller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scroller));
+    const QSize area = scroller.maximumViewportSize();
+    const double fit = std::min(area.width() / 800.0, area.height() / 600.0);
+    QCOMPARE(scroller.view()->zoom(), fit);
+    QVERIFY(scroller.fitted());
+
+    QWheelEvent wheel(QPointF(50, 50), scroller.mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(scroller.viewport(), &wheel);
+    QCOMPARE(scroller.view()->zoom(), fit * ImagePicScroller::kStep);
+    QVERIFY(!scroller.fitted());
+    scroller.showActualSize();
+    QCOMPARE(scroller.view()->zoom(), 1.0);
+    QCOMPARE(scroller.view()->size(), QSize(800, 600));
+
+    // A picture smaller than the area is never enlarged to fit.
+    small.SetAutoDim(true);
+    small.SetPicture(patterned(40, 30));
+    scroller.setView(new ImagePicView(&small));
+    QCOMPARE(scroller.view()->zoom(), 1.0);
 }
 
 QTEST_MAIN(ViewTest)

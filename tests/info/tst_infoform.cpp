@@ -42,6 +42,7 @@ private slots:
     void callerCanTurnToAnotherPageRightAfterTheFirstShow();
     void missingPageKeepsThePageShown();
     void linksLeadOnlyToThePages();
+    void treeFollowsTheLinkedPage();
     void everyTopicHasAValidPageAndEveryLinkResolves();
 
 private:
@@ -126,7 +127,7 @@ void InfoformTest::callerCanTurnToAnotherPageRightAfterTheFirstShow() {
     form.vis();
     form.visHjemmeside(QString::fromUtf8("Indsæt billede"));
     QCOMPARE(shownPage(form), QString::fromUtf8("Indsæt billede.html"));
-    QCOMPARE(form.struktur->currentItem()->text(0), QStringLiteral("Velkommen"));
+    QCOMPARE(form.struktur->currentItem()->text(0), QString::fromUtf8("Indsæt billede"));
     // A later activation does not turn back to "Velkommen".
     QApplication::processEvents();
     QCOMPARE(shownPage(form), QString::fromUtf8("Indsæt billede.html"));
@@ -156,6 +157,18 @@ void InfoformTest::linksLeadOnlyToThePages() {
         emit form.Web->anchorClicked(QUrl(QString::fromLatin1(elsewhere)));
         QCOMPARE(shownPage(form), QString::fromUtf8("Indsæt kontakt.html"));
     }
+}
+
+void InfoformTest::treeFollowsTheLinkedPage() {
+    info::Tinfoform form(kPages, optMappe());
+    form.vis();
+    QCOMPARE(form.struktur->currentItem()->text(0), QStringLiteral("Velkommen"));
+    emit form.Web->anchorClicked(QUrl(QStringLiteral("Inds%C3%A6t%20kontakt.html")));
+    QCOMPARE(form.struktur->currentItem()->text(0), QString::fromUtf8("Indsæt kontakt"));
+    // The old topic leads back to its page.
+    const auto velkommen = form.struktur->findItems("Velkommen", Qt::MatchRecursive);
+    form.struktur->setCurrentItem(velkommen.first());
+    QCOMPARE(shownPage(form), QStringLiteral("Velkommen.html"));
 }
 
 void InfoformTest::everyTopicHasAValidPageAndEveryLinkResolves() {

@@ -10,7 +10,7 @@
 // The program folder the chooser reads its masks from, as shipped.
 const QString kShippedProgram = QStringLiteral(ZK_SHIPPED_PROGRAM "/");
 
-constexpr QRgb kMaskColour = 0xFFFF00FF;   // circle.bmp outside the circle
+constexpr QRgb kMaskColour = 0xFFA0A4A8;   // circle.bmp outside the circle: a neutral grey
 constexpr QRgb kCanvasColour = 0xFFFEFEFE; // onlyColor.bmp
 constexpr QRgb kTurkis = 0xFF008080;
 

@@ -6,6 +6,7 @@
 #include "dialogdriver.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "imagepic/imagepic.h"
+#include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "info/infoform.h"
 #include "picture/bilform.h"
@@ -102,6 +103,8 @@ private slots:
     void missingCanvasIsReportedFormStaysOpen();
     void failedSaveIsReportedFormStaysOpen();
     void helpOpensAtItsPage();
+    void refusedLoadsSayWhy();
+    void largePhotoOpensFittedAndTheFocusStaysOnIt();
 
 private:
     // A photo file in the test's folder.
@@ -498,3 +501,59 @@ void ChooserTest::helpOpensAtItsPage() {
 
 QTEST_MAIN(ChooserTest)
 #include "tst_chooser.moc"
+
+void ChooserTest::refusedLoadsSayWhy() {
+    form->show();
+    // A name whose type is read after its first full stop.
+    const QString dotted = dir->path() + "/ferie.2024.jpg";
+    QVERIFY(picturecodecs::writeJpeg(dotted, patterned(20, 20), 90));
+    // A bitmap header that promises 400 million pixels.
+    QByteArray header(54, '\0');
+    header[0] = 'B', header[1] = 'M';
+    const auto put32 = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    put32(2, 54), put32(10, 54), put32(14, 40), put32(18, 20000), put32(22, 20000);
+    header[26] = 1, header[28] = 24;
+    const QString huge = dir->path() + "/stor.bmp";
+    writeFile(huge, header);
+    for (const auto& [file, says] :
+         {std::pair{dotted, QStringLiteral("\"2024.jpg\"")},
+          std::pair{huge, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")}}) {
+        nextFile = file;
+        QString seen;
+        answerNextDialog(1, false, &seen);
+        form->aHentBil->trigger();
+        QVERIFY2(seen.contains(says), qPrintable(seen));
+        QVERIFY(!form->BilledHentet());
+    }
+}
+
+// A photo larger than the area opens reduced to fit; a drag past its edge
+// marks up to the edge, in picture coordinates.
+void ChooserTest::largePhotoOpensFittedAndTheFocusStaysOnIt() {
+    form->resize(867, 554);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    hent(photo(1600, 1200));
+    ImagePicView* view = form->page()->Image;
+    QVERIFY(view->zoom() < 1);
+    QVERIFY(view->width() <= form->page()->ScrollBox->viewport()->width());
+    const double zoom = view->zoom();
+    TRect marked;
+    form->page()->Image->control()->OnFocusEnd = [&](QObject*, const TRect& r) { marked = r; };
+    const QPoint from(int(400 * zoom), int(300 * zoom));
+    const QPoint start = view->toPicture(from);
+    QVERIFY(std::abs(start.x() - 400) <= 3 && std::abs(start.y() - 300) <= 3);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5000, 5000), view->mapToGlobal(QPointF(5000, 5000)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(5000, 5000));
+    QCOMPARE(marked.Left, start.x());
+    QCOMPARE(marked.Top, start.y());
+    QCOMPARE(marked.Right, 1600);
+    QCOMPARE(marked.Bottom, 1200);
+    QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 1599"));
+}

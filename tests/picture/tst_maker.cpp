@@ -15,6 +15,7 @@ private slots:
     void photoSizes_data();
     void photoSizes();
     void roundMaskTakesTheCorners();
+    void photoInTheMaskColourKeepsNoHoles();
     void missingCircleLeavesItSquare();
     void unreadableCircleIsAnError();
     void figures_data();
@@ -120,6 +121,17 @@ void MakerTest::roundMaskTakesTheCorners() {
     const Fremstillet square = fromPhoto(photo, false, kShippedProgram + "circle.bmp");
     QCOMPARE(at(made.billede, 56, 56), at(square.billede, 56, 56));
     QCOMPARE(at(made.billede, 1, 56), at(square.billede, 1, 56));
+}
+
+// The card leaves out the mask's colour; a photo of exactly that colour must
+// still show inside the circle.
+void MakerTest::photoInTheMaskColourKeepsNoHoles() {
+    QImage photo(150, 150, QImage::Format_RGB32);
+    photo.fill(kMaskColour);
+    const Fremstillet made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
+    QCOMPARE(at(made.billede, 0, 111), kMaskColour);
+    QVERIFY(at(made.billede, 56, 56) != kMaskColour);
+    QCOMPARE(at(made.billede, 56, 56), kMaskColour + 1);
 }
 
 void MakerTest::missingCircleLeavesItSquare() {

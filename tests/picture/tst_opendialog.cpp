@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 class OpenDialogTest : public QObject {
     Q_OBJECT
@@ -18,6 +19,7 @@ private slots:
     void opensWhereTheLastPictureCameFrom();
     void previewImageSizes_data();
     void previewImageSizes();
+    void detailColumnsInDanish();
 };
 
 namespace {
@@ -129,6 +131,34 @@ void OpenDialogTest::previewImageSizes() {
     }
     const QImage preview = previewImage(file, 80);
     QCOMPARE(preview.size(), expected);
+}
+
+void OpenDialogTest::detailColumnsInDanish() {
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/foto.jpg";
+    QVERIFY(picturecodecs::writeJpeg(photo, plain(64, 64, qRgb(9, 9, 9)), 90));
+    QFile file(photo);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6)),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    PictureOpenDialog dialog;
+    dialog.setDirectory(dir.path());
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    QVERIFY(details);
+    QAbstractItemModel* model = details->model();
+    const QModelIndex root = details->rootIndex();
+    QTRY_COMPARE(model->rowCount(root), 1);
+    const auto cell = [&](int column) { return model->index(0, column, root).data().toString(); };
+    QCOMPARE(cell(2), QStringLiteral("JPEG-billede"));
+    QCOMPARE(cell(3), QStringLiteral("04-03-2026 05:06"));
+    QVERIFY2(!cell(1).isEmpty() && cell(1).at(0).isDigit(), qPrintable(cell(1)));
+    QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("Ændret"));
+    // Each detail column is wide enough for its text.
+    const QFontMetrics metrics(details->font());
+    for (int column = 1; column <= 3; ++column)
+        QVERIFY2(details->columnWidth(column) > metrics.horizontalAdvance(cell(column)),
+                 qPrintable(cell(column)));
 }
 
 QTEST_MAIN(OpenDialogTest)

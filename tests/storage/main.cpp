@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return runTests<TextFileTest, UserFoldersTest>(argc, argv);
+    return runTests<TextFileTest, UserFoldersTest, AtomicFileTest>(argc, argv);
 }

@@ -24,3 +24,15 @@ private slots:
     void emptyUserNameUsesUsersFolder();
     void uncreatableFolderThrows();
 };
+
+class AtomicFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void realFullFileSystem();
+    void removesOnlyStaleTemporariesOfTheFileWritten();
+    void keepsModeAndReplacesALinkInPlace();
+    void readsOnlyBoundedRegularFiles_data();
+    void readsOnlyBoundedRegularFiles();
+};

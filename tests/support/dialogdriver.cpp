@@ -27,7 +27,9 @@ template <typename T> void whenModal(std::function<void(T*)> act, int triesLeft 
 }
 
 void answer(info::DialogFrame* d, int result, bool tickAlle) {
-    if (auto* q = qobject_cast<info::Tspform*>(d)) {
+    if (result == 0)
+        d->close();
+    else if (auto* q = qobject_cast<info::Tspform*>(d)) {
         if (tickAlle)
             q->alleCheck->setChecked(true);
         (result == 1 ? q->BitBtn1 : q->annullerButton)->click();

@@ -7,7 +7,8 @@
 // Answers the next modal question or message the program shows, the way a
 // user would: by clicking its button once it is on the screen.
 //
-// `result` 1 clicks "Ja" (or "OK"), 2 clicks "Nej"; `tickAlle` ticks the
+// `result` 1 clicks "Ja" (or "OK"), 2 clicks "Nej", 0 closes the dialog with
+// its close box, without an answer; `tickAlle` ticks the
 // "Slet til papirkurv" box first. The text shown is stored in *seenText.
 void answerNextDialog(int result, bool tickAlle = false, QString* seenText = nullptr);
 

@@ -3,8 +3,8 @@
 #include "dibformat.h"
 #include "filebytes.h"
 #include "picturelimits.h"
+#include "storage/atomicfile.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace picturecodecs {
@@ -40,9 +40,11 @@ using dib::putLe32;
 
 bool readBmp(const QString& path, QImage& out) {
     const FileBytes file(path);
-    const uchar* p = file.data();
-    const qint64 size = file.size();
-    if (!file.ok() || size < kFileHeaderBytes || p[0] != 'B' || p[1] != 'M')
+    return file.ok() && readBmp(file.data(), file.size(), out);
+}
+
+bool readBmp(const uchar* p, qint64 size, QImage& out) {
+    if (size < kFileHeaderBytes || p[0] != 'B' || p[1] != 'M')
         return false;
     dib::Header h;
     if (!dib::parseHeader(p + kFileHeaderBytes, size - kFileHeaderBytes, h))
@@ -95,9 +97,8 @@ bool writeBmp(const QString& path, const QImage& picture) {
     putLe32(p, 2835); // 72 dpi, in pixels per metre
     putLe32(p, 2835);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<char*>(header), pixelStart) != pixelStart)
+    storage::AtomicFile file(path);
+    if (!file.open() || !file.write(reinterpret_cast<char*>(header), pixelStart))
         return false;
     QByteArray row(stride, '\0');
     for (qint64 y = height - 1; y >= 0; --y) {
@@ -108,7 +109,7 @@ bool writeBmp(const QString& path, const QImage& picture) {
             dst[1] = uchar(qGreen(src[x]));
             dst[2] = uchar(qRed(src[x]));
         }
-        if (file.write(row) != stride)
+        if (!file.write(row))
             return false;
     }
     return file.commit();

@@ -4,8 +4,8 @@
 #include "dibformat.h"
 #include "filebytes.h"
 #include "picturelimits.h"
+#include "storage/atomicfile.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace picturecodecs {
@@ -216,9 +216,8 @@ bool writeIco(const QString& path, const QImage& colour, const QImage& mask) {
     putLe32(p, dib::kRgb);
     putLe32(p, quint32(entryBytes - 40));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head))
+    storage::AtomicFile file(path);
+    if (!file.open() || !file.write(reinterpret_cast<char*>(head), sizeof head))
         return false;
     QByteArray xorRow(xorStride, '\0');
     for (qint64 y = height - 1; y >= 0; --y) {
@@ -230,7 +229,7 @@ bool writeIco(const QString& path, const QImage& colour, const QImage& mask) {
             const QRgb pixel = isWhite(ms[x]) ? 0 : (cs[x] | kOpaque);
             qToLittleEndian(quint32(pixel), dst); // B, G, R, A
         }
-        if (file.write(xorRow) != xorStride)
+        if (!file.write(xorRow))
             return false;
     }
     QByteArray andRow(andStride, '\0');
@@ -241,7 +240,7 @@ bool writeIco(const QString& path, const QImage& colour, const QImage& mask) {
             if (isWhite(ms[x]))
                 andRow[x >> 3] = char(andRow[x >> 3] | 0x80 >> (x & 7));
         }
-        if (file.write(andRow) != andStride)
+        if (!file.write(andRow))
             return false;
     }
     return file.commit();

@@ -5,8 +5,9 @@
 
 #include "filebytes.h"
 #include "picturelimits.h"
+#include "storage/atomicfile.h"
 
-#include <QSaveFile>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t first
 #include <cstring>
@@ -97,7 +98,18 @@ void cmykToRgb32(uchar* row, JDIMENSION width, bool inverted) {
 
 // The only function that sets the jump; it touches `d` only through the
 // reference, so no local changed after setjmp is read after a jump.
-bool decode(Decoder& d, const uchar* data, qint64 size) {
+// The smallest of the decoder's reductions 1/1, 1/2, 1/4 and 1/8 that brings
+// a width x height picture within `maxPixels`; 0 when none does.
+int reductionWithin(qint64 width, qint64 height, qint64 maxPixels) {
+    for (int denom = 1; denom <= 8; denom *= 2) {
+        const qint64 w = (width + denom - 1) / denom, h = (height + denom - 1) / denom;
+        if (w <= maxPixels && h <= maxPixels && w * h <= maxPixels)
+            return denom;
+    }
+    return 0;
+}
+
+bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& reduction) {
     if (setjmp(d.err.jump)) {
         jpeg_destroy_decompress(&d.cinfo);
         return false;
@@ -108,8 +120,16 @@ bool decode(Decoder& d, const uchar* data, qint64 size) {
     d.cinfo.progress = &d.progress;
     jpeg_mem_src(&d.cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d.cinfo, TRUE);
-    const JDIMENSION width = d.cinfo.image_width;
-    const JDIMENSION height = d.cinfo.image_height;
+    // A photo over the limit is decoded smaller: the decoder scales while it
+    // decodes, so the full-size picture never exists.
+    reduction = reductionWithin(d.cinfo.image_width, d.cinfo.image_height, maxPixels);
+    if (reduction == 0)
+        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = unsigned(reduction);
+    jpeg_calc_output_dimensions(&d.cinfo);
+    const JDIMENSION width = d.cinfo.output_width;
+    const JDIMENSION height = d.cinfo.output_height;
     if (!pictureSizeAllowed(width, height))
         failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
@@ -139,7 +159,7 @@ bool decode(Decoder& d, const uchar* data, qint64 size) {
 // Compressed bytes go to the save file through a fixed buffer.
 struct Destination {
     jpeg_destination_mgr pub; // first, as the library casts to it
-    QSaveFile* file = nullptr;
+    storage::AtomicFile* file = nullptr;
     uchar buffer[64 * 1024];
 };
 
@@ -151,8 +171,7 @@ void startDestination(j_compress_ptr cinfo) {
 
 boolean flushFullBuffer(j_compress_ptr cinfo) {
     auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
-    if (dest->file->write(reinterpret_cast<char*>(dest->buffer), sizeof dest->buffer) !=
-        qint64(sizeof dest->buffer))
+    if (!dest->file->write(reinterpret_cast<char*>(dest->buffer), sizeof dest->buffer))
         failJpeg(reinterpret_cast<j_common_ptr>(cinfo));
     startDestination(cinfo);
     return TRUE;
@@ -161,7 +180,7 @@ boolean flushFullBuffer(j_compress_ptr cinfo) {
 void flushRest(j_compress_ptr cinfo) {
     auto* dest = reinterpret_cast<Destination*>(cinfo->dest);
     const qint64 used = qint64(sizeof dest->buffer - dest->pub.free_in_buffer);
-    if (dest->file->write(reinterpret_cast<char*>(dest->buffer), used) != used)
+    if (!dest->file->write(reinterpret_cast<char*>(dest->buffer), used))
         failJpeg(reinterpret_cast<j_common_ptr>(cinfo));
 }
 
@@ -201,14 +220,21 @@ bool encode(Encoder& e, const QImage& source, int quality) {
 
 } // namespace
 
-bool readJpeg(const QString& path, QImage& out) {
+bool readJpeg(const QString& path, QImage& out, int* reduction, qint64 maxPixels) {
     const FileBytes file(path);
-    if (!file.ok() || file.size() == 0)
+    return file.ok() && readJpeg(file.data(), file.size(), out, reduction, maxPixels);
+}
+
+bool readJpeg(const uchar* data, qint64 size, QImage& out, int* reduction, qint64 maxPixels) {
+    if (size <= 0)
         return false;
     Decoder decoder;
-    if (!decode(decoder, file.data(), file.size()))
+    int reducedBy = 1;
+    if (!decode(decoder, data, size, std::min(maxPixels, kMaxPixels), reducedBy))
         return false;
     out = std::move(decoder.image);
+    if (reduction)
+        *reduction = reducedBy;
     return true;
 }
 
@@ -216,8 +242,8 @@ bool writeJpeg(const QString& path, const QImage& picture, int quality) {
     if (picture.isNull() || !pictureSizeAllowed(picture.width(), picture.height()))
         return false;
     const QImage source = rgb32View(picture);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    storage::AtomicFile file(path);
+    if (!file.open())
         return false;
     auto encoder = std::make_unique<Encoder>();
     encoder->dest.file = &file;

@@ -12,7 +12,16 @@ struct ToolTable {
     static void MiddleLine(TImagePic& p, const ToolPoint&) {
         p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
         p.Y2 = p.Y1;
+        p.TegnPil();
     }
+    // The operations the drawing tools share.
+    static void StartLinie(TImagePic& p, const ToolPoint& at) { p.StartLinie(at.X, at.Y); }
+    static void TegnLinie(TImagePic& p, const ToolPoint& at) { p.TegnLinie(at.X, at.Y); }
+    static void StartRektangel(TImagePic& p, const ToolPoint& at) { p.StartRektangel(at.X, at.Y); }
+    static void Rektangel(TImagePic& p, const ToolPoint& at) { p.Rektangel(at.X, at.Y); }
+    static void NoSelect(TImagePic& p, const ToolPoint&) { p.NoSelect(); }
+    // The pattern of the current tool on the working rectangle.
+    static void Produ(TImagePic& p, const ToolPoint&) { p.ProduTool(); }
 };
 
 namespace {
@@ -46,70 +55,138 @@ std::vector<ToolRow> ToolTable::Rows() {
             .release([](TImagePic& p, const ToolPoint&) { p.SlutFocus(); }),
 
         // Drawing tools.
-        Tool(1, 5).stroke({"Annuller blyantsstreg", "Undo freehand drawing"}).trans(TransRule::Pen),
+        Tool(1, 5)
+            .stroke({"Annuller blyantsstreg", "Undo freehand drawing"})
+            .trans(TransRule::Pen)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartFritegn(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.FriTegn(at.X, at.Y); })
+            .release(NoSelect),
 
         Tool(2, 6)
             .stroke({"Annuller streg", "Undo line"})
             .band(RubberBand::Line)
-            .trans(TransRule::Pen),
+            .trans(TransRule::Pen)
+            .press(StartLinie)
+            .move(TegnLinie)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutLinie(); }),
 
-        Tool(3, 7).captions(kRekt).band(RubberBand::Rectangle).trans(TransRule::Pen),
+        Tool(3, 7)
+            .captions(kRekt)
+            .band(RubberBand::Rectangle)
+            .trans(TransRule::Pen)
+            .press(StartRektangel)
+            .move(Rektangel)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutRektangel(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRektangel(true); }),
 
         Tool(4, 9)
             .captions(kRekt)
             .band(RubberBand::Rectangle)
             .filled()
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .press(StartRektangel)
+            .move(Rektangel)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutRektangel(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRektangel(true); }),
 
-        Tool(5, 28).captions(kRekt).band(RubberBand::RoundRect).trans(TransRule::Pen),
+        Tool(5, 28)
+            .captions(kRekt)
+            .band(RubberBand::RoundRect)
+            .trans(TransRule::Pen)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartRundRekt(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.RundRekt(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutRundRekt(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRundRekt(true); }),
 
         Tool(6, 29)
             .captions(kRekt)
             .band(RubberBand::RoundRect)
             .filled()
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartRundRekt(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.RundRekt(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutRundRekt(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRundRekt(true); }),
 
-        Tool(7, 8).captions(kElip).band(RubberBand::Ellipse).trans(TransRule::Pen),
+        Tool(7, 8)
+            .captions(kElip)
+            .band(RubberBand::Ellipse)
+            .trans(TransRule::Pen)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartEllipse(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.Ellipse(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutEllipse(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.TegnEllipse(true); }),
 
         Tool(8, 10)
             .captions(kElip)
             .band(RubberBand::Ellipse)
             .filled()
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartEllipse(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.Ellipse(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutEllipse(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.TegnEllipse(true); }),
 
-        Tool(9, 11).stroke(kPolygon).band(RubberBand::Polygon).trans(TransRule::Pen),
+        Tool(9, 11)
+            .stroke(kPolygon)
+            .band(RubberBand::Polygon)
+            .trans(TransRule::Pen)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartPolygon(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.Polygon(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutPolygon(); }),
 
         Tool(10, 12)
             .stroke(kPolygon)
             .band(RubberBand::Polygon)
             .filled()
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartPolygon(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.Polygon(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutPolygon(); }),
 
-        Tool(20, 13).stroke(kFyld).kind(PressKind::EndsAtPress),
+        Tool(20, 13)
+            .stroke(kFyld)
+            .kind(PressKind::EndsAtPress)
+            .press([](TImagePic& p, const ToolPoint& at) { p.FarveUdfyld(at.X, at.Y); }),
 
-        Tool(21, 14).stroke(kFyld).kind(PressKind::EndsAtPress),
+        Tool(21, 14)
+            .stroke(kFyld)
+            .kind(PressKind::EndsAtPress)
+            .press([](TImagePic& p, const ToolPoint& at) { p.FarveUdfyldTil(at.X, at.Y); }),
 
         // On the focus the blot goes to the focus's centre, which becomes its first corner.
         Tool(22, 31)
             .captions(kSpray)
             .trans(TransRule::PenAndBrush)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartSpray(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.SprayVidere(at.X, at.Y); })
+            .release(NoSelect)
             .focus([](TImagePic& p, const ToolPoint&) {
                 p.X1 = checked::add(p.X1, checked::sub(p.X2, p.X1) / 2);
                 p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
+                p.Spray(p.X1, p.Y1);
             }),
 
         // Frames.
         Tool(30, 36)
             .captions({"Annuller ramme", "Undo border"})
             .band(RubberBand::Rectangle)
-            .trans(TransRule::Pen),
+            .trans(TransRule::Pen)
+            .press(StartRektangel)
+            .move(Rektangel)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutRamme(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.Ramme(); }),
 
         Tool(31, 25)
             .stroke(kSpecialrammeStreg)
             .onFocus(kSpecialRamme)
             .band(RubberBand::Rectangle)
             .thinPen()
-            .trans(TransRule::FrameColours),
+            .trans(TransRule::FrameColours)
+            .press(StartRektangel)
+            .move(Rektangel)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutRammeArt(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.RammeArt(); }),
 
         Tool(32, 27)
             .stroke(kSpecialrammeStreg)
@@ -117,7 +194,11 @@ std::vector<ToolRow> ToolTable::Rows() {
             .band(RubberBand::Rectangle)
             .thinPen()
             .filled()
-            .trans(TransRule::FrameColours),
+            .trans(TransRule::FrameColours)
+            .press(StartRektangel)
+            .move(Rektangel)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutRammeArt(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.RammeArt(); }),
 
         // Arrows.
         Tool(33, 34)
@@ -125,6 +206,9 @@ std::vector<ToolRow> ToolTable::Rows() {
             .onFocus(kPil)
             .band(RubberBand::Line)
             .trans(TransRule::Pen)
+            .press(StartLinie)
+            .move(TegnLinie)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutPil(); })
             .focus(MiddleLine),
 
         Tool(34, 35)
@@ -133,13 +217,20 @@ std::vector<ToolRow> ToolTable::Rows() {
             .band(RubberBand::Line)
             .filled()
             .trans(TransRule::PenAndBrush)
+            .press(StartLinie)
+            .move(TegnLinie)
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutPil(); })
             .focus(MiddleLine),
 
         // Text.
         Tool(40, 30)
             .captions({"Annuller tekst", "Undo text"})
             .band(RubberBand::Rectangle)
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartTekstBand(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.TekstBand(at.X, at.Y); })
+            .release([](TImagePic& p, const ToolPoint&) { p.SlutTekst(); })
+            .focus([](TImagePic& p, const ToolPoint&) { p.UdskrivTekst(); }),
 
         // Patterns.
         Tool(50, 33)
@@ -147,23 +238,28 @@ std::vector<ToolRow> ToolTable::Rows() {
             .band(RubberBand::Line)
             .noEllipseClip(),
 
-        Tool(60, 16).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(60, 16).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(61, 17).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(61, 17).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(62, 18).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(62, 18).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(63, 20).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(63, 20).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(64, 23).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(64, 23).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(65, 22).captions(kRekt).band(RubberBand::Rectangle),
+        Tool(65, 22).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
 
-        Tool(70, 19).captions(kElip).band(RubberBand::Ellipse),
+        Tool(70, 19).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
 
-        Tool(71, 21).captions(kElip).band(RubberBand::Ellipse),
+        Tool(71, 21).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
 
-        Tool(80, 24).captions(kElip).band(RubberBand::Ellipse).special().noEllipseClip(),
+        Tool(80, 24)
+            .captions(kElip)
+            .band(RubberBand::Ellipse)
+            .special()
+            .noEllipseClip()
+            .focus(Produ),
 
         // Pixel information: reported at the press, no stroke.
         Tool(100, 15).kind(PressKind::WithoutStroke).press([](TImagePic& p, const ToolPoint& at) {
@@ -180,7 +276,11 @@ std::vector<ToolRow> ToolTable::Rows() {
             }),
 
         // The edit pencil keeps the previous figure's transparent colour.
-        Tool(102, 39).stroke({"Annuller blyantsredigering", "Undo freehand edit drawing"}),
+        Tool(102, 39)
+            .stroke({"Annuller blyantsredigering", "Undo freehand edit drawing"})
+            .press([](TImagePic& p, const ToolPoint& at) { p.StartRedBlyant(at.X, at.Y); })
+            .move([](TImagePic& p, const ToolPoint& at) { p.RedBlyant(at.X, at.Y); })
+            .release(NoSelect),
     };
 }
 

@@ -45,6 +45,8 @@ private slots:
     void decodesCmyk();
     void roundTripsWithQuality();
     void refusesOversizedDeclaration();
+    void decodesSmallerOverTheLimit_data();
+    void decodesSmallerOverTheLimit();
     void rejectsWhatIsNoJpeg_data();
     void rejectsWhatIsNoJpeg();
     void writeFailsWhereItCannot();

@@ -84,6 +84,37 @@ void JpegCodecTest::refusesOversizedDeclaration() {
     }
 }
 
+void JpegCodecTest::decodesSmallerOverTheLimit_data() {
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("reduction"); // 0: refused
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("within") << qint64(1200) << 1 << QSize(40, 30);
+    QTest::newRow("half") << qint64(1199) << 2 << QSize(20, 15);
+    QTest::newRow("quarter") << qint64(100) << 4 << QSize(10, 8);
+    QTest::newRow("eighth") << qint64(20) << 8 << QSize(5, 4);
+    QTest::newRow("beyond-an-eighth") << qint64(19) << 0 << QSize();
+}
+
+// The decoder scales while it decodes: the smallest reduction within the
+// limit is taken, and the pixels are the photo's, only fewer.
+void JpegCodecTest::decodesSmallerOverTheLimit() {
+    QFETCH(qint64, limit);
+    QFETCH(int, reduction);
+    QFETCH(QSize, size);
+    QImage image;
+    int reducedBy = -1;
+    const bool read =
+        picturecodecs::readJpeg(fixture(QStringLiteral("photo.jpg")), image, &reducedBy, limit);
+    QCOMPARE(read, reduction != 0);
+    if (!read)
+        return;
+    QCOMPARE(reducedBy, reduction);
+    QCOMPARE(image.size(), size);
+    const QImage full(fixture(QStringLiteral("photo-djpeg.png")));
+    const QImage expected = full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(meanDifference(image, expected.convertToFormat(QImage::Format_RGB32)) < 24);
+}
+
 void JpegCodecTest::rejectsWhatIsNoJpeg_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray photo = readFile(fixture(QStringLiteral("photo.jpg")));

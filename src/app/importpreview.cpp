@@ -1,0 +1,117 @@
+#include "importpreview.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidgetItem* cell(const QString& text, bool enabled) {
+    auto* item = new QTableWidgetItem(text);
+    item->setToolTip(text);
+    item->setFlags(enabled ? Qt::ItemIsEnabled : Qt::NoItemFlags);
+    return item;
+}
+
+} // namespace
+
+ImportPreview::ImportPreview(QList<vcardimport::Row>& rows, QWidget* parent)
+    : QDialog(parent), rows_(rows) {
+    setWindowTitle(QStringLiteral("Importér kontakter"));
+    auto* layout = new QVBoxLayout(this);
+    summary = new QLabel(this);
+    summary->setWordWrap(true);
+    layout->addWidget(summary);
+
+    tabel = new QTableWidget(int(rows.size()), 3, this);
+    tabel->setHorizontalHeaderLabels(
+        {QStringLiteral("Navn"), QStringLiteral("Status"), QStringLiteral("Kort")});
+    tabel->verticalHeader()->hide();
+    tabel->setSelectionMode(QAbstractItemView::NoSelection);
+    tabel->horizontalHeader()->setSectionResizeMode(Status, QHeaderView::Stretch);
+    layout->addWidget(tabel, 1);
+    for (int i = 0; i < rows.size(); ++i)
+        fillRow(i);
+    tabel->resizeColumnToContents(Navn);
+    tabel->resizeColumnToContents(Kort);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    importButton = new QPushButton(QStringLiteral("Importér"), this);
+    cancelButton = new QPushButton(QStringLiteral("Annuller"), this);
+    importButton->setDefault(true);
+    buttons->addWidget(importButton);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+    connect(importButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    resize(760, 440);
+    refresh();
+}
+
+void ImportPreview::fillRow(int i) {
+    const vcardimport::Row& row = rows_.at(i);
+    const QString source =
+        row.linje > 0
+            ? QStringLiteral("%1, linje %2").arg(QFileInfo(row.fil).fileName()).arg(row.linje)
+            : QFileInfo(row.fil).fileName();
+    const bool ok = row.kanImporteres();
+    tabel->setItem(i, Navn, cell(row.kontakt.navn, ok));
+    tabel->setItem(i, Kort, cell(source, ok));
+    if (!ok) {
+        tabel->setItem(i, Status,
+                       cell(QStringLiteral("Kan ikke importeres: ") + row.problem, false));
+        return;
+    }
+    const QString note = row.advarsel.isEmpty() ? QString() : QStringLiteral(" ") + row.advarsel;
+    if (!row.findes) {
+        tabel->setItem(i, Status, cell(QStringLiteral("Importeres.") + note, true));
+        return;
+    }
+    auto* choice = new QComboBox(tabel);
+    choice->addItem(QStringLiteral("Findes allerede: spring over"));
+    choice->addItem(QStringLiteral("Findes allerede: importér som \"%1\"").arg(row.ledigtNavn) +
+                    note);
+    choice->setCurrentIndex(row.importer ? 1 : 0);
+    connect(choice, &QComboBox::currentIndexChanged, this,
+            [this, i](int index) { choose(i, index == 1); });
+    tabel->setCellWidget(i, Status, choice);
+}
+
+void ImportPreview::choose(int i, bool importer) {
+    if (i < 0 || i >= rows_.size() || !rows_[i].findes)
+        return;
+    rows_[i].importer = importer;
+    if (auto* choice = qobject_cast<QComboBox*>(tabel->cellWidget(i, Status)))
+        choice->setCurrentIndex(importer ? 1 : 0);
+    tabel->item(i, Navn)->setText(importer ? rows_[i].ledigtNavn : rows_[i].kontakt.navn);
+    refresh();
+}
+
+int ImportPreview::toImport() const {
+    int n = 0;
+    for (const vcardimport::Row& row : rows_)
+        n += row.kanImporteres() && row.importer ? 1 : 0;
+    return n;
+}
+
+void ImportPreview::refresh() {
+    int findes = 0, fejl = 0, kort = 0;
+    for (const vcardimport::Row& row : rows_) {
+        kort += row.linje > 0 ? 1 : 0;
+        findes += row.kanImporteres() && row.findes ? 1 : 0;
+        fejl += row.kanImporteres() ? 0 : 1;
+    }
+    summary->setText(QStringLiteral("%1 kort fundet. %2 importeres, %3 findes allerede, %4 kan "
+                                    "ikke importeres.")
+                         .arg(kort)
+                         .arg(toImport())
+                         .arg(findes)
+                         .arg(fejl));
+    importButton->setEnabled(toImport() > 0);
+}

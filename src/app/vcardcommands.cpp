@@ -1,0 +1,161 @@
+#include "vcardcommands.h"
+
+#include "contactlist/reopenfilerx.h"
+#include "imagepic/busycursor.h"
+#include "importpreview.h"
+#include "info/dialogs.h"
+#include "storage/textfile.h"
+#include "toolkit/action.h"
+#include "toolkit/icons.h"
+#include "vcardexport.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+const QString kFilter = QStringLiteral("vCard (*.vcf *.vcard);;Alle filer (*)");
+
+// The local .vcf files of a drag, or none when anything else is in it.
+QStringList droppedCards(const QMimeData* mime) {
+    QStringList files;
+    if (!mime || !mime->hasUrls())
+        return files;
+    for (const QUrl& url : mime->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty() || !(path.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive) ||
+                                path.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive)))
+            return {};
+        files << path;
+    }
+    return files;
+}
+
+QStringList chooseFiles(QWidget* parent) {
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Importér kontakter"),
+                                         QDir::homePath(), kFilter);
+}
+
+QString chooseTarget(QWidget* parent) {
+    QString path = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Eksportér kontakter"),
+        QDir::home().filePath(QStringLiteral("kontakter.vcf")), kFilter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".vcf");
+    return path;
+}
+
+bool showPreview(QList<vcardimport::Row>& rows, QWidget* parent) {
+    ImportPreview dialog(rows, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+VCardCommands::VCardCommands(const Context& context, QWidget* window)
+    : QObject(window), openFiles(chooseFiles), saveFile(chooseTarget), preview(showPreview),
+      ctx_(context), window_(window) {
+    const QString category = QStringLiteral("Kontaktlisten");
+    importerKontakter =
+        new toolkit::Action(category, QStringLiteral("Importér kontakter fra vCard-filer (.vcf)"),
+                            QKeySequence(Qt::CTRL | Qt::Key_I), window);
+    importerKontakter->setText(QStringLiteral("Importér kontakter…"));
+    importerKontakter->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-import"), toolkit::icon(toolkit::Icon::Insert)));
+    importerKontakter->onExecute([this] { importerKontakterExecute(); });
+    importerKontakter->onUpdate([this] { return importerKontakterUpdate(); });
+
+    eksporterKontakter = new toolkit::Action(
+        category, QStringLiteral("Eksportér den viste liste som vCard-fil (.vcf)"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), window);
+    eksporterKontakter->setText(QStringLiteral("Eksportér kontakter…"));
+    eksporterKontakter->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-export"), toolkit::icon(toolkit::Icon::Save)));
+    eksporterKontakter->onExecute([this] { eksporterKontakterExecute(); });
+    eksporterKontakter->onUpdate([this] { return eksporterKontakterUpdate(); });
+
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+}
+
+// Contacts are inserted only into the list of all contacts.
+bool VCardCommands::importerKontakterUpdate() const {
+    return ctx_.Kontakter.ListeNummer == 0;
+}
+
+bool VCardCommands::eksporterKontakterUpdate() const {
+    return ctx_.Kontakter.Antal() > 0;
+}
+
+void VCardCommands::importerKontakterExecute() {
+    const QStringList files = openFiles(window_);
+    if (!files.isEmpty())
+        importFiles(files);
+}
+
+void VCardCommands::importFiles(const QStringList& files) {
+    if (!importerKontakterUpdate()) {
+        info::inform(QStringLiteral("Kontakter kan kun importeres, når listen med alle "
+                                    "kontakter vises."));
+        return;
+    }
+    const vcardimport::Settings settings{ctx_.KontaktMappe, ctx_.ProgramDir,
+                                         ctx_.rundtBillede ? ctx_.rundtBillede() : true,
+                                         ctx_.insert};
+    QList<vcardimport::Row> rows;
+    {
+        const BusyCursor busy;
+        rows = vcardimport::plan(files, ctx_.Kontakter, settings);
+    }
+    if (!preview(rows, window_))
+        return;
+    QStringList failures;
+    {
+        const BusyCursor busy;
+        failures = vcardimport::run(rows, settings);
+    }
+    if (!failures.isEmpty())
+        info::inform(QStringLiteral("Nogle kontakter blev ikke importeret helt:\r") +
+                     failures.join(u'\r'));
+    toolkit::requestActionUpdate();
+}
+
+void VCardCommands::eksporterKontakterExecute() {
+    const QString path = saveFile(window_);
+    if (path.isEmpty())
+        return;
+    if (!storage::writeBytes(path, vcardexport::contacts(ctx_.Kontakter, ctx_.KontaktMappe)))
+        info::inform(
+            QStringLiteral("Filen %1 kunne ikke gemmes.").arg(QDir::toNativeSeparators(path)));
+    else
+        info::inform(QStringLiteral("%1 kort er eksporteret til\r%2")
+                         .arg(ctx_.Kontakter.Antal())
+                         .arg(QDir::toNativeSeparators(path)));
+}
+
+bool VCardCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_)
+        return false;
+    if (event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (!droppedCards(drag->mimeData()).isEmpty()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = droppedCards(drop->mimeData());
+        if (!files.isEmpty()) {
+            drop->acceptProposedAction();
+            // The preview is modal: show it once the drop itself is over.
+            QTimer::singleShot(0, this, [this, files] { importFiles(files); });
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "vcard/cardmapping.h"
+#include "vcardphoto.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TReopenFilerX;
+
+// Importing contacts from vCard files in two steps: a plan of every card found
+// (the name each gets, clashes, cards that cannot be imported and why), which
+// writes nothing and is shown to the user; then the cards the user kept,
+// each made a contact through the list's own insert.
+namespace vcardimport {
+
+struct Row {
+    QString fil;   // the file the card came from
+    int linje = 0; // the line of its BEGIN:VCARD (0: the file itself)
+    vcard::Kontakt kontakt;
+    QString problem;  // set: the card cannot be imported, this is why
+    QString advarsel; // set: it imports, but its photo is left out, this is why
+    // The contact picture made from the card's photo; none when it has none.
+    std::optional<vcardphoto::Billede> billede;
+    // The name exists already (in the list, as a folder or earlier in this
+    // import); the card then imports under `ledigtNavn` or is skipped.
+    bool findes = false;
+    QString ledigtNavn;
+    bool importer = true; // the user's choice
+
+    bool kanImporteres() const { return problem.isEmpty(); }
+    // The name the contact gets.
+    QString navn() const { return findes ? ledigtNavn : kontakt.navn; }
+};
+
+// Where the contacts go and how their pictures are made.
+struct Settings {
+    QString KontaktMappe;
+    QString ProgramDir;
+    bool rundt = true; // the picture chooser's "Rundt billede"
+    // The list's insert: folder, entry on top, list file saved; throws on failure.
+    std::function<void(const QString& caption, int favorit, int familie)> insert;
+};
+
+// A file larger than this is refused without reading it (many cards with
+// photos stay far below).
+constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
+
+// Reads the files and plans every card; nothing is written. Names are taken
+// by the entries of `Kontakter` (the list of all contacts), by the folders
+// of the contacts folder and by earlier cards of the same import. A clash is
+// set to be skipped until the user chooses otherwise.
+QList<Row> plan(const QStringList& files, const TReopenFilerX& Kontakter, const Settings& settings);
+
+// Imports the rows that can be imported and are chosen, from the last to the
+// first, so the list shows them on top in file order. Returns the Danish
+// messages of what failed; the rest is imported.
+QStringList run(const QList<Row>& rows, const Settings& settings);
+
+} // namespace vcardimport

@@ -1,0 +1,85 @@
+#include "vcardphoto.h"
+
+#include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/codecs/picturelimits.h"
+#include "imagepic/imagepic.h"
+#include "picture/colourtable.h"
+#include "picture/picturemaker.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace vcardphoto {
+namespace {
+
+const QString kUlaeseligt =
+    QStringLiteral("Billedet i kortet kan ikke læses (ukendt format, ødelagt eller over 100 "
+                   "megapixel) og udelades.");
+
+QImage decodeByQt(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!picturecodecs::pictureSizeAllowed(size.width(), size.height()))
+        return QImage();
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage decode(const QByteArray& bytes, QString& problem) {
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    QImage image;
+    bool ok = false;
+    if (bytes.startsWith("\xFF\xD8"))
+        ok = picturecodecs::readJpeg(data, bytes.size(), image);
+    else if (bytes.startsWith("BM"))
+        ok = picturecodecs::readBmp(data, bytes.size(), image);
+    else
+        ok = !(image = decodeByQt(bytes)).isNull();
+    if (!ok || image.isNull()) {
+        problem = kUlaeseligt;
+        return QImage();
+    }
+    return image;
+}
+
+Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
+                    const std::optional<card::BilledOpt>& egne) {
+    if (egne && photo.size() == QSize(picture::kSide, picture::kSide))
+        return {photo.convertToFormat(QImage::Format_RGB32), *egne};
+    // Only the top-left square of the scaled photo is used; a strip far longer
+    // than wide would scale to a huge picture first, so keep no more of it than
+    // kMaxStrip squares; the square shows the same part of the photo.
+    constexpr int kMaxStrip = 100;
+    const int side = std::min(photo.width(), photo.height());
+    const QImage kept = std::max(photo.width(), photo.height()) / side > kMaxStrip
+                            ? photo.copy(0, 0, std::min(photo.width(), side * kMaxStrip),
+                                         std::min(photo.height(), side * kMaxStrip))
+                            : photo;
+    TImagePic image;
+    image.SetAutoDim(true);
+    image.SetPicture(kept);
+    const card::BilledOpt opt{rundt, 0}; // a new contact's colour index
+    const picture::Fremstillet made = picture::fotoBillede(
+        image, picture::farveVaerdi(opt.farveImageIndex), rundt, programDir + "circle.bmp");
+    return {made.billede, opt};
+}
+
+QByteArray pngFromFile(const QString& path) {
+    QImage image;
+    if (!picturecodecs::readBmp(path, image) || image.isNull())
+        return QByteArray();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace vcardphoto

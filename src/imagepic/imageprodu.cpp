@@ -1,0 +1,5 @@
+#include "imageprodu.h"
+
+TImageProdu::TImageProdu(QObject* AOwner) : TImagePreProdu(AOwner) {}
+
+TImageProdu::~TImageProdu() = default;

@@ -1,0 +1,130 @@
+#include "coloursequence.h"
+
+#include "imagepic/randomsource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+int clampByte(double v) {
+    return v < 0 ? 0 : v > 255 ? 255 : int(v);
+}
+
+// trunc(delta * percent / p): how far an interval end drifts per interval.
+int driftOf(int delta, int percent, long long p) {
+    return int(std::trunc(double(delta) * percent / double(p)));
+}
+
+} // namespace
+
+void ColourSequence::Begin(const PatternSettings& s, TColor startFarve, TColor slutFarve,
+                           RandomSource& random) {
+    random_ = &random;
+    s_ = s;
+    startFarve_ = startFarve;
+    slutFarve_ = slutFarve;
+}
+
+void ColourSequence::SetIntVal(int Afstand, int frekvens) {
+    const long long passes = s_.UseMellem() ? 2LL * s_.ProduAntal() : s_.ProduAntal();
+    const long long rep = Afstand / (passes * std::max(frekvens, 1));
+    RepAntal_ = rep < 1 ? 1 : int(rep);
+    ProdAntal_ = passes;
+    RepCount_ = -1;
+    IntCount_ = 0;
+    auto split = [](TColor c) {
+        return Bytes{int(c & 255), int((c >> 8) & 255), int(c >> 16 & 255)};
+    };
+    start_ = split(startFarve_);
+    slut_ = split(slutFarve_);
+    mel_ = split(s_.MellemFarve());
+    if (s_.AnvendDybde()) {
+        const long long p = ProdAntal_ * 100;
+        auto drifts = [&](const Bytes& from, const Bytes& to, int percent) {
+            return Bytes{driftOf(to.r - from.r, percent, p), driftOf(to.g - from.g, percent, p),
+                         driftOf(to.b - from.b, percent, p)};
+        };
+        if (!s_.UseMellem()) {
+            dStart_ = drifts(start_, slut_, s_.StartDybde());
+        } else {
+            dStart_ = drifts(start_, mel_, s_.StartDybde());
+            dMel1_ = drifts(mel_, start_, s_.MelDybde());
+            dMel2_ = drifts(mel_, slut_, s_.MelDybde());
+        }
+        dSlut_ = drifts(slut_, start_, s_.SlutDybde());
+    }
+    SetNyInt();
+}
+
+void ColourSequence::drift() {
+    auto move = [](Bytes& v, const Bytes& d) {
+        v = Bytes{clampByte(v.r + d.r), clampByte(v.g + d.g), clampByte(v.b + d.b)};
+    };
+    move(start_, dStart_);
+    move(slut_, dSlut_);
+    if (s_.UseMellem())
+        move(mel_, IntCount_ % 2 == 1 ? dMel1_ : dMel2_);
+}
+
+void ColourSequence::SetNyInt() {
+    if (s_.AnvendDybde() && IntCount_ != 0)
+        drift();
+    IntCount_ = IntCount_ >= 4 ? 1 : IntCount_ + 1;
+    if (!s_.UseMellem()) {
+        const bool odd = IntCount_ % 2 == 1;
+        from_ = odd ? start_ : slut_;
+        to_ = odd ? slut_ : start_;
+    } else {
+        const Bytes* ends[4][2] = {
+            {&start_, &mel_}, {&mel_, &slut_}, {&slut_, &mel_}, {&mel_, &start_}};
+        from_ = *ends[IntCount_ - 1][0];
+        to_ = *ends[IntCount_ - 1][1];
+    }
+    pos_ = from_;
+}
+
+ColourSequence::Bytes ColourSequence::channelsAt(long long k) const {
+    // Per channel (to - from) / (RepAntal - 1) a step: the interval's last
+    // colour is its other end.
+    const double d = std::max(RepAntal_ - 1, 1);
+    auto at = [&](int a, int b) { return clampByte(a + double(b - a) * double(k) / d); };
+    return Bytes{at(from_.r, to_.r), at(from_.g, to_.g), at(from_.b, to_.b)};
+}
+
+double ColourSequence::numberAt(long long k) const {
+    // As one number, (to - from) / RepAntal a step: the first colour returned
+    // is already one step on.
+    const double a = from_.colour(), b = to_.colour();
+    return a + (b - a) * double(k) / RepAntal_;
+}
+
+TColor ColourSequence::GetFarve() {
+    if (++RepCount_ >= RepAntal_) {
+        SetNyInt();
+        RepCount_ = 0;
+    }
+    switch (s_.FarveMetode()) {
+    case fmRandom: {
+        // Uniform in the box of the interval's two colours (its top side left out).
+        auto pick = [&](int a, int b) { return std::min(a, b) + random_->Random(std::abs(a - b)); };
+        return rgbColor(pick(from_.r, to_.r), pick(from_.g, to_.g), pick(from_.b, to_.b));
+    }
+    case fmInterval: {
+        const TColor before = pos_.colour();
+        pos_ = channelsAt(RepCount_ + 1);
+        return before;
+    }
+    case fmRanInt: {
+        // Below the interpolated colour in every channel.
+        const Bytes top = channelsAt(RepCount_ + 1);
+        return rgbColor(random_->Random(top.r), random_->Random(top.g), random_->Random(top.b));
+    }
+    case fmCol: {
+        const double v = std::nearbyint(numberAt(RepCount_ + 1));
+        return v < 0 ? 0 : v > 0xFFFFFF ? 0xFFFFFF : TColor(v);
+    }
+    }
+    return kWhite;
+}

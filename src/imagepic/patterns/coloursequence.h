@@ -1,0 +1,57 @@
+#pragma once
+
+#include "patternsettings.h"
+
+class RandomSource;
+
+// The colours of a pattern: from the start colour to the end colour and back
+// (through the middle colour with UseMellem), ProduAntal times over the
+// pattern's length. Each interval yields RepAntal colours:
+//
+//   IntCount   without middle     with middle
+//      1       start -> end       start  -> middle
+//      2       end   -> start     middle -> end
+//      3       start -> end       end    -> middle
+//      4       end   -> start     middle -> start
+//
+// With AnvendDybde the interval ends drift toward each other from one
+// interval to the next. Channels are clamped to 0..255 at every step.
+class ColourSequence {
+public:
+    // The run's settings, its start and end colours (pen and brush) and the
+    // source the random colour methods draw from until the next Begin.
+    void Begin(const PatternSettings& s, TColor startFarve, TColor slutFarve, RandomSource& random);
+    // Prepares the sequence for a pattern of Afstand steps of `frekvens`.
+    void SetIntVal(int Afstand, int frekvens);
+    // The next colour.
+    TColor GetFarve();
+
+    int RepAntal() const { return RepAntal_; }
+    long long ProdAntal() const { return ProdAntal_; }
+    int IntCount() const { return IntCount_; }
+
+private:
+    struct Bytes {
+        int r = 0, g = 0, b = 0;
+        TColor colour() const { return rgbColor(r, g, b); }
+    };
+
+    void SetNyInt();
+    void drift();
+    // The colour `k` steps into the current interval, per channel or as one
+    // number. Computed from the interval's ends, not summed step by step, so
+    // the last step lands on the end colour exactly.
+    Bytes channelsAt(long long k) const;
+    double numberAt(long long k) const;
+
+    RandomSource* random_ = nullptr;
+    PatternSettings s_;
+    TColor startFarve_ = 0, slutFarve_ = 0;
+
+    int RepAntal_ = 1, RepCount_ = -1, IntCount_ = 0;
+    long long ProdAntal_ = 1;
+    Bytes start_, slut_, mel_;             // the interval colours
+    Bytes dStart_, dSlut_, dMel1_, dMel2_; // drifts per interval
+    Bytes from_, to_;                      // the current interval
+    Bytes pos_;                            // the colour fmInterval returns next
+};

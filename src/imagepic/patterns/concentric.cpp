@@ -1,0 +1,69 @@
+#include "imagepic/checkedint.h"
+#include "patterngenerators.h"
+#include "patternrun.h"
+
+namespace {
+
+using G = FigureWalk::Geometry;
+
+enum class Shape { Rectangle, Ellipse };
+
+void draw(Canvas& can, Shape shape, const FigureWalk& w) {
+    if (shape == Shape::Rectangle)
+        can.Rectangle(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
+    else
+        can.Ellipse(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
+}
+
+// Filled figures, each F smaller on every side; the sides stop at the
+// pattern centre, so a centre on an edge keeps that side where it is.
+void shrinking(PatternRun& run, Shape shape) {
+    FigureWalk& w = run.W;
+    run.SetIntVal(w.MaxA());
+    w.SetStartVal(G::Shrinking);
+    while (w.Fx1 < w.Fx2 && w.Fy1 < w.Fy2) {
+        run.Can.Pen.Color = run.Can.Brush.Color = run.Next();
+        draw(run.Can, shape, w);
+        w.SetVal(G::Shrinking);
+    }
+}
+
+// Outlines growing from the pattern centre to the whole rectangle.
+void growing(PatternRun& run, Shape shape, int afstand) {
+    FigureWalk& w = run.W;
+    const BrushStyle style = run.Can.Brush.Style;
+    run.Can.Brush.Style = BrushStyle::Clear;
+    run.SetIntVal(afstand);
+    w.SetStartVal(G::Growing);
+    while (w.Fx1 > w.SlutX1 || w.Fy1 > w.SlutY1 || w.Fx2 < w.SlutX2 || w.Fy2 < w.SlutY2) {
+        run.Can.Pen.Color = run.Next();
+        draw(run.Can, shape, w);
+        w.SetVal(G::Growing);
+    }
+    run.Can.Pen.Color = run.Next();
+    draw(run.Can, shape, w);
+    run.Can.Brush.Style = style;
+}
+
+} // namespace
+
+void MakeRektangler(PatternRun& run) {
+    shrinking(run, Shape::Rectangle);
+}
+
+void MakeElipser(PatternRun& run) {
+    shrinking(run, Shape::Ellipse);
+}
+
+void MakeZoomRekter(PatternRun& run) {
+    growing(run, Shape::Rectangle, run.W.MaxA());
+}
+
+// Ellipse outlines one pixel wide would leave gaps between the rings.
+void MakeZoomElipser(PatternRun& run) {
+    const int width = run.Can.Pen.Width;
+    if (width < 2)
+        run.Can.Pen.Width = 2;
+    growing(run, Shape::Ellipse, checked::add(run.W.MaxA(), 2));
+    run.Can.Pen.Width = width;
+}

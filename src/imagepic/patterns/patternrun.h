@@ -1,0 +1,70 @@
+#pragma once
+
+#include "coloursequence.h"
+#include "figurewalk.h"
+#include "imagepic/bitmap.h"
+#include "patternsettings.h"
+
+// One pattern run: a copy of the settings (a generator may raise Frekvens for
+// its second direction), the walk over the rectangle, the colour sequence and
+// the drawn-object bitmap the figures go to. The rectangle is ordered by the
+// caller, except for the colour line, whose direction matters.
+class PatternRun {
+public:
+    PatternRun(const PatternSettings& s, int x1, int y1, int x2, int y2, TColor startFarve,
+               TColor slutFarve, ColourSequence& seq, RandomSource& random, Bitmap& layer)
+        : S(s), W(x1, y1, x2, y2, S), Seq(seq), Layer(layer), Can(layer.canvas()),
+          bits_(layer.Empty() ? nullptr : layer.Image().bits()),
+          stride_(layer.Image().bytesPerLine()) {
+        Seq.Begin(S, startFarve, slutFarve, random);
+    }
+    PatternRun(const PatternRun&) = delete;
+    PatternRun& operator=(const PatternRun&) = delete;
+
+    void SetIntVal(int afstand) { Seq.SetIntVal(afstand, S.Frekvens()); }
+    // A line in the next colour; one whose ends lie further out than any
+    // picture reaches (only a huge Frekvens steps a figure there) is skipped,
+    // its colour still taken, so that no drawing arithmetic nears 32 bits.
+    void Line(int x1, int y1, int x2, int y2) {
+        Can.Pen.Color = Next();
+        if (near(x1) && near(y1) && near(x2) && near(y2)) {
+            Can.MoveTo(x1, y1);
+            Can.LineTo(x2, y2);
+        }
+    }
+    TColor Next() { return Seq.GetFarve(); }
+    // One pixel of the layer; points outside it are ignored.
+    void Pixel(long long x, long long y, TColor c) {
+        if (x >= 0 && y >= 0 && x < Layer.Width() && y < Layer.Height())
+            reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = toQRgb(c);
+    }
+
+    PatternSettings S;
+    FigureWalk W;
+    ColourSequence& Seq;
+    Bitmap& Layer;
+    Canvas& Can;
+
+private:
+    static bool near(int v) { return v > -(1 << 30) && v < (1 << 30); }
+
+    uchar* bits_;
+    qsizetype stride_;
+};
+
+// The second direction of a cross pattern steps by at least 2, so that it
+// does not paint over the whole first direction; Frekvens is restored after.
+class SecondDirection {
+public:
+    explicit SecondDirection(PatternSettings& s) : s_(s), saved_(s.Frekvens()) {
+        if (saved_ == 1)
+            s.SetFrekvens(2);
+    }
+    ~SecondDirection() { s_.SetFrekvens(saved_); }
+    SecondDirection(const SecondDirection&) = delete;
+    SecondDirection& operator=(const SecondDirection&) = delete;
+
+private:
+    PatternSettings& s_;
+    int saved_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "card/cardfiles.h"
+#include "card/kontaktinfo.h"
+#include "vcard.h"
+
+#include <optional>
+
+// A contact as the program keeps it, to and from one vCard.
+//
+//   FN (or N)          name in the list and info1
+//   TEL cell / work    Mobil / Arbejdstelefon          (other telephones: Noter)
+//   BDAY               Fødselsdag, as dd.MM.yyyy or dd.MM (else as written)
+//   EMAIL home / work  Mail / Firma mail
+//   ADR home / work    Hjemmeadresse / Firma adresse, one line per part
+//   TITLE, ROLE        Stilling
+//   ORG                Firma og afdeling, one line per unit
+//   NOTE               Noter; everything else without a field of its own is
+//                      added to Noter as "Label: value", never dropped
+//   PHOTO              the contact picture (bytes; the caller decodes them)
+//   CATEGORIES         Favorit and Familie give the list's two flags
+//
+// What a vCard has no property for travels in our own X- properties, so that
+// a file written here and read back gives the same contact: rewritten
+// headings (also as Apple's grouped X-ABLABEL, which other programs show),
+// the field icons, the picture settings and a list name that differs from
+// the name on the card.
+namespace vcard {
+
+struct Kontakt {
+    QString navn; // the name in the list; on import not yet checked as a folder name
+    int favorit = 0;
+    int familie = 0;
+    TKontaktInfo info;
+    // The picture settings, when the card carries ours (then the picture is
+    // taken as it is, not made anew).
+    std::optional<card::BilledOpt> billedOpt;
+    QByteArray billede; // the photo's bytes, empty when none
+    QString billedType; // its media type as the card says ("image/jpeg"), may be empty
+    // Why the card's photo cannot be taken (Danish); the rest still imports.
+    QString billedProblem;
+};
+
+// Reads one card. On a card that cannot become a contact (damaged, no name)
+// `problem` is set to the Danish reason.
+Kontakt fraVCard(const Card& card, QString& problem);
+
+// Writes one contact as a 4.0 card; `billede` must already be PNG/JPEG bytes
+// with their media type in `billedType`.
+Card tilVCard(const Kontakt& kontakt);
+
+// The birthday as the card shows it, and back; a text that is no date stays
+// as written.
+QString fodselsdagFraVCard(const Property& bday);
+Property fodselsdagTilVCard(const QString& text);
+
+} // namespace vcard

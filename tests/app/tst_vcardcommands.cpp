@@ -1,0 +1,367 @@
+#include "app/contactpanel.h"
+#include "app/importpreview.h"
+#include "app/listcommands.h"
+#include "app/vcardcommands.h"
+#include "card/cardfiles.h"
+#include "contactlist/reopenfilerx.h"
+#include "dialogdriver.h"
+#include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/colorref.h"
+#include "imagepic/imagepic.h"
+#include "mainfixture.h"
+#include "picture/picturemaker.h"
+#include "pictures.h"
+#include "storage/textfile.h"
+#include "toolkit/action.h"
+#include "toolkit/listbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using Rows = QList<vcardimport::Row>;
+
+QString fixture(const QString& name) {
+    return QStringLiteral(ZK_VCARD_FIXTURES "/") + name;
+}
+
+QStringList shownCaptions(MainFixture& f) {
+    QStringList list;
+    for (int i = 0; i < f.form->panel->Kontaktliste->count(); ++i)
+        list << f.form->panel->Kontaktliste->item(i)->text();
+    return list;
+}
+
+// Imports `files`, answering the preview with `answer` after `choose` has
+// set the user's choices; returns the rows the preview showed.
+Rows importFiles(MainFixture& f, const QStringList& files, bool answer = true,
+                 const std::function<void(Rows&)>& choose = {}) {
+    Rows shown;
+    VCardCommands& c = *f.form->vcardCommands;
+    c.openFiles = [files](QWidget*) { return files; };
+    c.preview = [&](Rows& rows, QWidget*) {
+        if (choose)
+            choose(rows);
+        shown = rows;
+        return answer;
+    };
+    f.updateActions();
+    c.importerKontakter->trigger();
+    return shown;
+}
+
+void insertTyped(MainFixture& f, const QString& name) {
+    f.form->commands->insertContact(name, 0, 0);
+}
+
+TKontaktInfo cardOf(MainFixture& f, const QString& name) {
+    TKontaktInfo info(name);
+    card::getKontaktInfo(f.kontakter() + name, info);
+    return info;
+}
+
+QImage pictureOf(MainFixture& f, const QString& name) {
+    QImage image;
+    picturecodecs::readBmp(card::filIMappe(f.kontakter() + name, card::kKontaktbillede), image);
+    return image;
+}
+
+QImage rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class VCardCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void importMakesContactsAsTyped();
+    void importPictureIsTheChoosersSquareOrRound();
+    void nameClashes();
+    void cancelWritesNothing();
+    void badInputsAreListedAndTheRestImports();
+    void onlyTheListOfAllContactsImports();
+    void dropOfCardFilesImports();
+    void exportWritesTheShownList();
+    void roundTripIntoAnEmptyDataFolder();
+    void previewShowsEveryCardAndTheChoices();
+};
+
+void VCardCommandsTest::importMakesContactsAsTyped() {
+    MainFixture f;
+    insertTyped(f, "Eksisterende");
+    const Rows rows = importFiles(f, {fixture("google-30.vcf"), fixture("nokia-21.vcf")});
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(shownCaptions(f),
+             QStringList({"Anna Jensen", "Dr. Peter Hansen", "Bjørn Sørensen", "Eksisterende"}));
+    // The list's own insert: folder and entry with the card's flags.
+    const TReopenRec* anna = f.form->Kontakter->entry(0);
+    QCOMPARE(anna->Filnavn, f.kontakter() + "Anna Jensen");
+    QCOMPARE(anna->Favorit, 1);
+    QCOMPARE(anna->Familie, 0);
+    QVERIFY(f.listFile().startsWith("Anna Jensen\r\n"));
+
+    const QString mappe = f.kontakter() + "Bjørn Sørensen";
+    QStringList lines;
+    QVERIFY(storage::readLines(card::filIMappe(mappe, card::kKontaktfil), lines));
+    QCOMPARE(lines.size(), 27);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(QFileInfo::exists(card::filIMappe(mappe, card::memoFilnavn(i - 1))));
+    const TKontaktInfo info = cardOf(f, "Bjørn Sørensen");
+    QCOMPARE(info.info1, QString("Bjørn Sørensen"));
+    QCOMPARE(info.info2, QString("+45 20 30 40 50"));
+    QCOMPARE(info.Memo1, QString("Grønnegade 7\r\n2. sal\r\n8000 Århus C\r\nDanmark"));
+    QCOMPARE(cardOf(f, "Anna Jensen").Label5, QString("Privat"));
+    QCOMPARE(pictureOf(f, "Bjørn Sørensen").size(), QSize(112, 112));
+    QVERIFY(!QFileInfo::exists(
+        card::filIMappe(f.kontakter() + "Dr. Peter Hansen", card::kKontaktbillede)));
+}
+
+void VCardCommandsTest::importPictureIsTheChoosersSquareOrRound() {
+    MainFixture f;
+    // The program folder of the fixture gets the shipped mask.
+    QDir().mkpath(f.folders.ProgramDir);
+    QFile::copy(ZK_SHIPPED_PROGRAM "/circle.bmp", f.folders.ProgramDir + "circle.bmp");
+    const QImage photo = patterned(300, 200);
+    QVERIFY(photo.save(f.box.path() + "/foto.png"));
+    const QByteArray card =
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Rund\r\nPHOTO:data:image/png;base64," +
+        readFile(f.box.path() + "/foto.png").toBase64() + "\r\nEND:VCARD\r\n";
+    writeFile(f.box.path() + "/rund.vcf", card);
+    importFiles(f, {f.box.path() + "/rund.vcf"});
+
+    TImagePic image;
+    image.SetAutoDim(true);
+    image.SetPicture(photo);
+    const picture::Fremstillet expected = picture::fotoBillede(image, rgbColor(192, 192, 128), true,
+                                                               f.folders.ProgramDir + "circle.bmp");
+    QCOMPARE(rgb32(pictureOf(f, "Rund")), rgb32(expected.billede));
+    const card::BilledOpt opt = card::HentOpt(f.kontakter() + "Rund");
+    QCOMPARE(opt.transparent, true);
+    QCOMPARE(opt.farveImageIndex, 0);
+
+    // A strip a thousand times longer than wide still gives its top square.
+    QVERIFY(patterned(2, 2000).save(f.box.path() + "/strimmel.png"));
+    writeFile(f.box.path() + "/strimmel.vcf",
+              "BEGIN:VCARD\r\nFN:Strimmel\r\nPHOTO;ENCODING=b;TYPE=PNG:" +
+                  readFile(f.box.path() + "/strimmel.png").toBase64() + "\r\nEND:VCARD\r\n");
+    importFiles(f, {f.box.path() + "/strimmel.vcf"});
+    QCOMPARE(pictureOf(f, "Strimmel").size(), QSize(112, 112));
+}
+
+void VCardCommandsTest::nameClashes() {
+    MainFixture f;
+    insertTyped(f, "anna jensen"); // the list compares ASCII letters without case
+    insertTyped(f, "Anna Jensen (2)");
+    QDir().mkpath(f.kontakter() + "Søren Ørsted"); // a folder without an entry
+    const QByteArray twice =
+        "BEGIN:VCARD\r\nFN:Ny\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:ny\r\nEND:VCARD\r\n";
+    writeFile(f.box.path() + "/twice.vcf", twice);
+
+    const Rows rows = importFiles(
+        f, {fixture("google-30.vcf"), fixture("apple-40.vcf"), f.box.path() + "/twice.vcf"}, true,
+        [](Rows& r) { r[0].importer = true; }); // Anna under a free name, Søren skipped
+    QCOMPARE(rows.size(), 5);
+    QVERIFY(rows[0].findes && rows[0].ledigtNavn == "Anna Jensen (3)");
+    QVERIFY(!rows[1].findes);
+    QVERIFY(rows[2].findes && rows[2].ledigtNavn == "Søren Ørsted (2)" && !rows[2].importer);
+    QVERIFY(!rows[3].findes);
+    QVERIFY(rows[4].findes && rows[4].ledigtNavn == "ny (2)");
+    QCOMPARE(shownCaptions(f), QStringList({"Anna Jensen (3)", "Dr. Peter Hansen", "Ny",
+                                            "Anna Jensen (2)", "anna jensen"}));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Søren Ørsted/kontaktfil.txt"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "anna jensen/kontaktfil.txt"));
+}
+
+void VCardCommandsTest::cancelWritesNothing() {
+    MainFixture f;
+    insertTyped(f, "Eksisterende");
+    const QByteArray list = f.listFile();
+    const QStringList before =
+        QDir(f.kontakter()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const Rows rows = importFiles(f, {fixture("google-30.vcf")}, false);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(f.listFile(), list);
+    QCOMPARE(QDir(f.kontakter()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void VCardCommandsTest::badInputsAreListedAndTheRestImports() {
+    MainFixture f;
+    insertTyped(f, "Anna Jensen");
+    TKontaktInfo anna("Anna Jensen");
+    anna.info2 = "uændret";
+    QVERIFY(card::gemKontaktInfo(f.kontakter() + "Anna Jensen", anna));
+
+    // A bitmap header declaring 20000 x 20000 pixels: past the loader's limit.
+    QByteArray huge("BM", 2);
+    huge.append(QByteArray(12, '\0'));
+    const char info[] = {40, 0, 0, 0, 0x20, 0x4E, 0, 0, 0x20, 0x4E, 0, 0, 1, 0, 24, 0};
+    huge.append(info, sizeof info);
+    huge.append(QByteArray(24, '\0'));
+    const QByteArray cards = "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:1\r\nEND:VCARD\r\n" // no name
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Stor\r\nPHOTO;ENCODING=b;TYPE=BMP:" +
+                             huge.toBase64() + "\r\nEND:VCARD\r\n" + // too big
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Forkert\r\nPHOTO;ENCODING=b:@@@"
+                             "\r\nEND:VCARD\r\n" // base64
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna "
+                             "Jensen\r\nTEL;TYPE=cell:2\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Halv\r\nTEL:3\r\n"; // truncated
+    writeFile(f.box.path() + "/blandet.vcf", cards);
+    writeFile(f.box.path() + "/ikke.vcf", "Navn;Telefon\r\nAnna;1\r\n");
+
+    const Rows rows = importFiles(f, {f.box.path() + "/blandet.vcf", f.box.path() + "/ikke.vcf",
+                                      f.box.path() + "/mangler.vcf", f.box.path()});
+    QCOMPARE(rows.size(), 8);
+    const QList<bool> importable{false, true, true, true, false, false, false, false};
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i].kanImporteres(), importable[i]);
+    QVERIFY(rows[1].advarsel.contains("100 megapixel"));
+    QVERIFY(rows[2].advarsel.contains("base64"));
+    QVERIFY(rows[4].problem.contains("END:VCARD"));
+    QVERIFY(rows[5].problem.contains("ikke en vCard-fil"));
+    QVERIFY(rows[6].problem.contains("findes ikke"));
+    QVERIFY(rows[7].problem.contains("almindelig fil"));
+    QCOMPARE(shownCaptions(f), QStringList({"Stor", "Forkert", "Anna Jensen"}));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Stor/kontaktbillede.bmp"));
+    QCOMPARE(cardOf(f, "Anna Jensen").info2, QString("uændret"));
+}
+
+void VCardCommandsTest::onlyTheListOfAllContactsImports() {
+    MainFixture f;
+    f.form->commands->listebut2Click();
+    f.updateActions();
+    QVERIFY(!f.form->vcardCommands->importerKontakter->isEnabled());
+    QString seen;
+    answerNextDialog(1, false, &seen);
+    f.form->vcardCommands->importFiles({fixture("google-30.vcf")});
+    QVERIFY(seen.contains("alle kontakter"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna Jensen"));
+}
+
+void VCardCommandsTest::dropOfCardFilesImports() {
+    MainFixture f;
+    bool previewed = false;
+    f.form->vcardCommands->preview = [&](Rows& rows, QWidget*) {
+        previewed = rows.size() == 1;
+        return true;
+    };
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(fixture("apple-40.vcf"))});
+    const QPoint at = f.form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.form.get(), &drop);
+    QTRY_VERIFY(previewed);
+    QCOMPARE(shownCaptions(f), QStringList({"Søren Ørsted"}));
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(fixture("apple-40.txt"))});
+    QDragEnterEvent refused(at, Qt::CopyAction, &other, Qt::LeftButton, {});
+    refused.setAccepted(false);
+    QCoreApplication::sendEvent(f.form.get(), &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void VCardCommandsTest::exportWritesTheShownList() {
+    MainFixture f;
+    f.form->commands->insertContact("Anna", 1, 0);
+    f.form->commands->insertContact("Bo", 0, 0);
+    const QString target = f.box.path() + "/ud.vcf";
+    f.form->vcardCommands->saveFile = [&](QWidget*) { return target; };
+    f.form->commands->listebut2Click(); // the favourites only
+    answerNextDialog(1);
+    f.updateActions();
+    f.form->vcardCommands->eksporterKontakter->trigger();
+    const QByteArray bytes = readFile(target);
+    QVERIFY(bytes.startsWith("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Anna\r\n"));
+    QCOMPARE(bytes.count("BEGIN:VCARD"), 1);
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+
+    // A target that cannot be written says so.
+    f.form->vcardCommands->saveFile = [&](QWidget*) { return f.box.path() + "/mangler/ud.vcf"; };
+    QString seen;
+    answerNextDialog(1, false, &seen);
+    f.form->vcardCommands->eksporterKontakter->trigger();
+    QVERIFY(seen.contains("kunne ikke gemmes"));
+    QCOMPARE(readFile(target), bytes);
+}
+
+void VCardCommandsTest::roundTripIntoAnEmptyDataFolder() {
+    const QString target =
+        QDir::temp().filePath("zk-rundtur-%1.vcf").arg(QCoreApplication::applicationPid());
+    TKontaktInfo full("Tandlæge");
+    full.info1 = "Hans Hansen";
+    full.info2 = "12 34 56 78";
+    full.info4 = "09.03.1975";
+    full.Memo1 = "Vej 1\r\n\r\n2100 København Ø\r\n";
+    full.Memo4 = "Firma; A/S\r\nSalg, nord";
+    full.Memo5 = "Første linje\r\nanden linje";
+    full.Label3 = "Fax";
+    full.ikon7 = -1;
+    const QImage photo = patterned(112, 112);
+    {
+        MainFixture f;
+        f.form->commands->insertContact("Uden kort", 0, 1);
+        f.form->commands->insertContact("Tandlæge", 1, 1);
+        const QString mappe = f.kontakter() + "Tandlæge";
+        QVERIFY(card::gemKontaktInfo(mappe, full));
+        picture::gemBillede(card::filIMappe(mappe, card::kKontaktbillede), photo);
+        QVERIFY(card::gemOpt(mappe, false, 19));
+        f.form->vcardCommands->saveFile = [&](QWidget*) { return target; };
+        answerNextDialog(1);
+        f.updateActions();
+        f.form->vcardCommands->eksporterKontakter->trigger();
+    }
+    MainFixture empty;
+    importFiles(empty, {target});
+    QFile::remove(target);
+    QCOMPARE(shownCaptions(empty), QStringList({"Tandlæge", "Uden kort"}));
+    QVERIFY(cardOf(empty, "Tandlæge") == full);
+    QCOMPARE(cardOf(empty, "Uden kort").info1, QString("Uden kort"));
+    QCOMPARE(rgb32(pictureOf(empty, "Tandlæge")), rgb32(photo));
+    const card::BilledOpt opt = card::HentOpt(empty.kontakter() + "Tandlæge");
+    QCOMPARE(opt.transparent, false);
+    QCOMPARE(opt.farveImageIndex, 19);
+    QCOMPARE(empty.form->Kontakter->entry(0)->Favorit, 1);
+    QCOMPARE(empty.form->Kontakter->entry(0)->Familie, 1);
+    QCOMPARE(empty.form->Kontakter->entry(1)->Familie, 1);
+}
+
+void VCardCommandsTest::previewShowsEveryCardAndTheChoices() {
+    Rows rows(3);
+    rows[0].kontakt.navn = "Anna";
+    rows[0].linje = 1;
+    rows[1].kontakt.navn = "Bo";
+    rows[1].linje = 9;
+    rows[1].findes = true;
+    rows[1].importer = false;
+    rows[1].ledigtNavn = "Bo (2)";
+    rows[2].fil = "/tmp/x.vcf";
+    rows[2].problem = "Filen findes ikke.";
+    ImportPreview preview(rows, nullptr);
+    QCOMPARE(preview.tabel->rowCount(), 3);
+    QCOMPARE(preview.summary->text(),
+             QString("2 kort fundet. 1 importeres, 1 findes allerede, 1 kan ikke importeres."));
+    QVERIFY(preview.tabel->item(2, ImportPreview::Status)->text().contains("Filen findes ikke."));
+    auto* choice = qobject_cast<QComboBox*>(preview.tabel->cellWidget(1, ImportPreview::Status));
+    QVERIFY(choice);
+    choice->setCurrentIndex(1);
+    QVERIFY(rows[1].importer);
+    QCOMPARE(preview.tabel->item(1, ImportPreview::Navn)->text(), QString("Bo (2)"));
+    QCOMPARE(preview.toImport(), 2);
+    rows[0].importer = false;
+    preview.choose(1, false);
+    QVERIFY(!preview.importButton->isEnabled());
+}
+
+QTEST_MAIN(VCardCommandsTest)
+#include "tst_vcardcommands.moc"

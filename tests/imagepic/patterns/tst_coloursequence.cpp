@@ -1,0 +1,174 @@
+#include "imagepic/patterns/coloursequence.h"
+#include "testrandom.h"
+#include "tst_patterns.h"
+
+#include <QTest>
+#include <climits>
+#include <functional>
+
+namespace {
+
+using Colours = QList<quint32>;
+
+struct Property {
+    std::function<void(PatternSettings&, int)> set;
+    std::function<int(const PatternSettings&)> get;
+};
+
+const Property kForced[] = {
+    {&PatternSettings::SetProduAntal, &PatternSettings::ProduAntal},
+    {&PatternSettings::SetFrekvens, &PatternSettings::Frekvens},
+    {&PatternSettings::SetGrader, &PatternSettings::Grader},
+    {&PatternSettings::SetFunkBredde, &PatternSettings::FunkBredde},
+    {&PatternSettings::SetFunkHojde, &PatternSettings::FunkHojde},
+};
+
+Colours take(ColourSequence& seq, int n) {
+    Colours out;
+    for (int i = 0; i < n; ++i)
+        out << seq.GetFarve();
+    return out;
+}
+
+} // namespace
+
+void PatternSettingsTest::initialValues() {
+    const PatternSettings s;
+    QCOMPARE(s.MellemFarve(), TColor(255));
+    QVERIFY(!s.UseMellem() && !s.AnvendDybde() && !s.MinColDim());
+    QCOMPARE(QList<int>({s.ProduAntal(), s.Frekvens(), s.Grader(), s.StartGrad(), s.SlutGrad()}),
+             QList<int>({1, 1, 400, 0, 399}));
+    QCOMPARE(QList<int>({s.CentrumX(), s.CentrumY(), s.FunkBredde(), s.FunkHojde()}),
+             QList<int>({50, 50, 20, 20}));
+    QCOMPARE(QList<int>({s.FarveMetode(), s.RepRetning(), s.Funktion(), s.FadeStregType()}),
+             QList<int>({fmRandom, rrVandret, ftSinus, ftRektangel}));
+    QCOMPARE(QList<int>({s.StartDybde(), s.SlutDybde(), s.MelDybde()}), QList<int>({50, 30, 20}));
+}
+
+void PatternSettingsTest::settersForceAtLeastOne_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -7 << 1;
+    QTest::newRow("lowest") << INT_MIN << 1;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("large") << INT_MAX << INT_MAX;
+}
+
+void PatternSettingsTest::settersForceAtLeastOne() {
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    for (const Property& p : kForced) {
+        PatternSettings s;
+        p.set(s, value);
+        QCOMPARE(p.get(s), stored);
+    }
+    PatternSettings s;
+    s.SetStartGrad(-5); // angles and centres are stored as given
+    s.SetCentrumX(-20);
+    QCOMPARE(s.StartGrad(), -5);
+    QCOMPARE(s.CentrumX(), -20);
+}
+
+void ColourSequenceTest::intervalLengths_data() {
+    QTest::addColumn<int>("afstand");
+    QTest::addColumn<int>("produAntal");
+    QTest::addColumn<int>("frekvens");
+    QTest::addColumn<bool>("useMellem");
+    QTest::addColumn<int>("repAntal");
+    QTest::addColumn<qlonglong>("prodAntal");
+    QTest::newRow("afstand-100") << 100 << 1 << 1 << false << 100 << 1LL;
+    QTest::newRow("afstand-100-middle") << 100 << 1 << 1 << true << 50 << 2LL;
+    QTest::newRow("three-passes-step-2") << 100 << 3 << 2 << false << 16 << 3LL;
+    QTest::newRow("shorter-than-passes-gives-1") << 3 << 5 << 1 << false << 1 << 5LL;
+    QTest::newRow("zero-length-gives-1") << 0 << 1 << 1 << true << 1 << 2LL;
+    QTest::newRow("huge-passes-no-overflow")
+        << 100 << INT_MAX << INT_MAX << true << 1 << 2LL * INT_MAX;
+}
+
+void ColourSequenceTest::intervalLengths() {
+    QFETCH(int, afstand);
+    QFETCH(int, produAntal);
+    QFETCH(int, frekvens);
+    QFETCH(bool, useMellem);
+    PatternSettings s;
+    s.SetProduAntal(produAntal);
+    s.SetUseMellem(useMellem);
+    HighestRandom random;
+    ColourSequence seq;
+    seq.Begin(s, kBlack, kWhite, random);
+    seq.SetIntVal(afstand, frekvens);
+    QTEST(seq.RepAntal(), "repAntal");
+    QTEST(qlonglong(seq.ProdAntal()), "prodAntal");
+    QCOMPARE(seq.IntCount(), 1);
+}
+
+void ColourSequenceTest::colours_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("end");
+    QTest::addColumn<bool>("useMellem");
+    QTest::addColumn<bool>("depth");
+    QTest::addColumn<int>("afstand");
+    QTest::addColumn<Colours>("expected");
+    const quint32 black = 0, white = 0xFFFFFF, red = 0x0000FF, blue = 0xFF0000;
+    // 255 / 2 = 127.5 per step, truncated; the first colour of each interval is exact.
+    QTest::newRow("interval-black-white-and-back")
+        << int(fmInterval) << black << white << false << false << 3
+        << Colours{black, 0x7F7F7F, white, white, 0x7F7F7F, black, black};
+    // The step is added before the colour is returned, and halfway between the
+    // two numbers is a grey, not a mixture of red and blue.
+    QTest::newRow("whole-numbers-red-blue") << int(fmCol) << red << blue << false << false << 2
+                                            << Colours{0x7F8080, blue, 0x7F8080, red, 0x7F8080};
+    // Through red as the middle colour: start, middle, end, middle, start.
+    QTest::newRow("interval-through-middle")
+        << int(fmInterval) << black << white << true << false << 6
+        << Colours{black, 0x00007F, red, red, 0x7F7FFF, white,
+                   white, 0x7F7FFF, red, red, 0x00007F, black};
+    QTest::newRow("whole-numbers-through-middle")
+        << int(fmCol) << black << white << true << false << 4
+        << Colours{0x80, red, 0x80007F, white, 0x80007F, red, 0x80, black};
+    // The ends drift toward each other (start +127, end -76 per interval) and
+    // cross; the channels stop at 0 and 255.
+    QTest::newRow("depth-drifts-and-clamps")
+        << int(fmInterval) << black << white << false << true << 2
+        << Colours{black, white, 0xB3B3B3, 0x7F7F7F, 0xFEFEFE, 0x676767, 0x1B1B1B, white};
+    // With the highest random value: one below the interpolated colour.
+    QTest::newRow("random-below-interpolated")
+        << int(fmRanInt) << black << white << false << false << 3
+        << Colours{0x7E7E7E, 0xFEFEFE, 0xFEFEFE, 0x7E7E7E, 0, 0};
+    QTest::newRow("random-box-top-left-out") << int(fmRandom) << black << white << false << false
+                                             << 2 << Colours{0xFEFEFE, 0xFEFEFE, 0xFEFEFE};
+}
+
+void ColourSequenceTest::colours() {
+    QFETCH(int, method);
+    QFETCH(quint32, start);
+    QFETCH(quint32, end);
+    QFETCH(bool, useMellem);
+    QFETCH(bool, depth);
+    QFETCH(int, afstand);
+    QFETCH(Colours, expected);
+    PatternSettings s;
+    s.SetFarveMetode(TFarveMet(method));
+    s.SetUseMellem(useMellem);
+    s.SetAnvendDybde(depth);
+    HighestRandom random;
+    ColourSequence seq;
+    seq.Begin(s, start, end, random);
+    seq.SetIntVal(afstand, 1);
+    QCOMPARE(take(seq, int(expected.size())), expected);
+}
+
+void ColourSequenceTest::randomColoursStayInTheirBox() {
+    PatternSettings s;
+    RandomSource random(7);
+    ColourSequence seq;
+    seq.Begin(s, 0x402010, 0x102040, random);
+    seq.SetIntVal(50, 1);
+    for (quint32 c : take(seq, 200)) {
+        QVERIFY((c & 0xFF) >= 0x10 && (c & 0xFF) < 0x40);
+        QCOMPARE((c >> 8) & 0xFF, 0x20u); // no width: always the one value
+        QVERIFY((c >> 16) >= 0x10 && (c >> 16) < 0x40);
+    }
+}

@@ -1,0 +1,201 @@
+#include "asciipicture.h"
+#include "imagepic/patterns/patterngenerators.h"
+#include "imagepic/patterns/patternrun.h"
+#include "testrandom.h"
+#include "tst_patterns.h"
+
+#include <QTest>
+#include <climits>
+#include <functional>
+
+namespace {
+
+constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000;
+
+// A white layer and settings under which the colours alternate red, blue,
+// red, ... (one colour per interval), so each figure's colour shows its order.
+struct Layer {
+    explicit Layer(int w, int h) : bitmap(w, h) {
+        s.SetFarveMetode(fmInterval);
+        s.SetProduAntal(1 << 20);
+    }
+    // Runs the generator on (x1, y1)-(x2, y2).
+    void run(PatternGenerator g, int x1, int y1, int x2, int y2) {
+        PatternRun r(s, x1, y1, x2, y2, kRed, kBlue, seq, random, bitmap);
+        g(r);
+    }
+    const QImage& image() const { return bitmap.Image(); }
+    PatternSettings s;
+    HighestRandom random;
+    ColourSequence seq;
+    Bitmap bitmap;
+};
+
+using Setup = std::function<void(Layer&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+void GeneratorTest::pictures_data() {
+    QTest::addColumn<int>("toolNr");
+    QTest::addColumn<QRect>("rect"); // the corners as given: (x1, y1) and (x2, y2)
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("expected");
+    auto corners = [](int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); };
+    auto direction = [](TRepRet r) { return Setup([r](Layer& l) { l.s.SetRepRetning(r); }); };
+    // Columns first, then every second row at every second column (the
+    // second direction of a cross never steps by 1).
+    QTest::newRow("dots-cross") << 60 << corners(1, 1, 5, 5) << QSize(6, 6) << direction(rrKryds)
+                                << QStringList{"......", ".rrbr.", ".bbbb.",
+                                               ".rrbr.", ".bbbb.", "......"};
+    // Diagonals sweeping from the top left reach one column left of the
+    // rectangle and one row below it.
+    QTest::newRow("dots-diagonal")
+        << 60 << corners(2, 2, 5, 5) << QSize(7, 7) << direction(rrDia1)
+        << QStringList{".......", ".......", "..rrb..", ".bbrb..", ".rbrr..", ".rbb...", "......."};
+    // Every column, then every row over them.
+    QTest::newRow("lines-cross") << 61 << corners(1, 1, 5, 5) << QSize(6, 6) << direction(rrKryds)
+                                 << QStringList{"......", ".rrrr.", ".bbbb.",
+                                                ".rrrr.", ".bbbb.", "......"};
+    // The centre on the left edge: the left side stays, the others shrink.
+    QTest::newRow("rectangles-centre-on-left-edge")
+        << 62 << corners(1, 1, 7, 6) << QSize(8, 7) << Setup([](Layer& l) { l.s.SetCentrumX(0); })
+        << QStringList{"........", ".rrrrrr.", ".bbbbbr.", ".rrrrbr.",
+                       ".bbbbbr.", ".rrrrrr.", "........"};
+    QTest::newRow("ellipses") << 70 << corners(1, 1, 8, 8) << QSize(9, 9) << Setup()
+                              << QStringList{".........", "....rr...", "..rrbbr..",
+                                             "..rbrbbr.", ".rbrrrbr.", ".rbbrbbr.",
+                                             "..rbbbr..", "...rrr...", "........."};
+    // From the centre point outward, the last outline the whole rectangle.
+    QTest::newRow("growing-rectangles")
+        << 63 << corners(1, 1, 8, 8) << QSize(9, 9) << Setup()
+        << QStringList{".........", ".rrrrrrr.", ".rrrrrbr.", ".rrbbrbr.", ".rrbbrbr.",
+                       ".rrrrrbr.", ".rbbbbbr.", ".rrrrrrr.", "........."};
+    QTest::newRow("growing-ellipses")
+        << 71 << corners(1, 1, 10, 10) << QSize(11, 11) << Setup()
+        << QStringList{"...........", "..rbbbbb...", ".rbbbbbbb..", ".bbbbbbrbb.",
+                       ".bbbrrbrbb.", ".bbbrrbrbb.", ".bbbbbbrbb.", ".bbrrrrrbb.",
+                       "..bbbrbbb..", "...bbbbb...", ".....b....."};
+    // Rays to the centre (3, 3), which each leaves out.
+    QTest::newRow("rectangle-fan")
+        << 64 << corners(1, 1, 6, 6) << QSize(7, 7) << Setup()
+        << QStringList{".......", ".rbrbr.", ".brbrb.", ".rb.br.", ".brbrb.", ".rbrbr.", "......."};
+    // A quarter turn: from the rightmost circle point anticlockwise to the top.
+    QTest::newRow("circle-fan-quarter")
+        << 80 << corners(1, 1, 11, 11) << QSize(12, 12)
+        << Setup([](Layer& l) { l.s.SetSlutGrad(99); })
+        << QStringList{"............", "......bbr...", "......bbrrr.", "......bbrrr.",
+                       "......bbbrbr", "......bbrbbr", "......bbbbbb", ".......rrrrr",
+                       "............", "............", "............", "............"};
+    // Each pixel shows the point of the step before; a curve's first pixel
+    // is the last point of the curve before it, (1, 1) here.
+    QTest::newRow("sine-curves") << 65 << corners(1, 1, 11, 8) << QSize(12, 9)
+                                 << Setup([](Layer& l) {
+                                        l.s.SetFunkBredde(4);
+                                        l.s.SetFunkHojde(2);
+                                        l.s.SetFrekvens(4);
+                                    })
+                                 << QStringList{"............", ".b.r...b....", "..r.r.....r.",
+                                                ".....r...r..", "......r.r...", ".r.b...r....",
+                                                "..b.b.....b.", ".....b...b..", "............"};
+    // Where the cosine rounds to 0 (x = 2, 6, 10) the value stays: two
+    // pixels side by side, nothing thrown off the curve.
+    QTest::newRow("tangent-curves-hold-at-poles")
+        << 65 << corners(0, 0, 12, 9) << QSize(12, 9) << Setup([](Layer& l) {
+               l.s.SetFunkBredde(4);
+               l.s.SetFunkHojde(1);
+               l.s.SetFrekvens(3);
+               l.s.SetFunktion(ftTangens);
+           })
+        << QStringList{".r...r...r..", "b...r...r...", "..bb..bb..bb",
+                       ".b...b...b..", "r...b...b...", "..rr..rr..rr",
+                       ".r...r...r..", "b...r...r...", "..bb..bb..bb"};
+    // Drawn right to left: the colours start at the press point (10, 1).
+    // Wider than a pixel: a square on every 4th column of the grid.
+    QTest::newRow("colour-line-wide")
+        << 50 << corners(1, 1, 11, 6) << QSize(12, 7) << Setup([](Layer& l) {
+               l.bitmap.canvas().Pen.Width = 3;
+               l.s.SetFrekvens(4);
+           })
+        << QStringList{"............", "...rrr......", "...rrr......", "...rrr.bbb..",
+                       ".......bbb..", ".......bbb..", "............"};
+    QTest::newRow("colour-line-right-to-left")
+        << 50 << corners(10, 1, 1, 3) << QSize(12, 5) << Setup()
+        << QStringList{"............", "........rbr.", "....rbrb....", "..rb........",
+                       "............"};
+}
+
+void GeneratorTest::pictures() {
+    QFETCH(int, toolNr);
+    QFETCH(QRect, rect);
+    QFETCH(QSize, size);
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, expected);
+    Layer l(size.width(), size.height());
+    if (setup)
+        setup(l);
+    l.run(GeneratorFor(toolNr), rect.left(), rect.top(), rect.left() + rect.width(),
+          rect.top() + rect.height());
+    QVERIFY_PICTURE(l.image(), QPoint(0, 0), expected);
+}
+
+// With Frekvens 1 the dots fill the rectangle row by row, the colour
+// changing at every pixel.
+void GeneratorTest::dotsInEveryColour() {
+    Layer l(12, 12);
+    l.s.SetProduAntal(1);
+    l.run(MakePrikker, 1, 1, 11, 11);
+    int previous = -1;
+    for (int y = 1; y < 11; ++y)
+        for (int x = 1; x < 11; ++x) {
+            const int blue = int(fromQRgb(l.image().pixel(x, y)) >> 16);
+            QVERIFY2(blue > previous, qPrintable(QString("at %1, %2").arg(x).arg(y)));
+            previous = blue;
+        }
+    QCOMPARE(previous, 255); // the 100th is the end colour
+    // Nothing outside the rectangle.
+    const QString all = ascii::Rows(l.image(), l.image().rect()).join(QString());
+    QCOMPARE(all.count('.'), 144 - 100);
+}
+
+void GeneratorTest::clickDrawsNothing_data() {
+    QTest::addColumn<int>("toolNr");
+    for (int nr : {50, 60, 61, 62, 63, 64, 65, 70, 71, 80})
+        QTest::newRow(qPrintable(QString::number(nr))) << nr;
+}
+
+void GeneratorTest::clickDrawsNothing() {
+    QFETCH(int, toolNr);
+    for (TRepRet r : {rrVandret, rrLodret, rrKryds, rrDia1, rrDia2, rrDiaKryds}) {
+        Layer l(5, 5);
+        l.s.SetRepRetning(r);
+        l.run(GeneratorFor(toolNr), 2, 2, 2, 2);
+        QVERIFY_PICTURE(l.image(), QPoint(0, 0), {".....", ".....", ".....", ".....", "....."});
+    }
+}
+
+void GeneratorTest::hugeSettingsFinish_data() {
+    QTest::addColumn<int>("toolNr");
+    for (int nr : {50, 60, 61, 62, 63, 64, 65, 70, 71, 80})
+        QTest::newRow(qPrintable(QString::number(nr))) << nr;
+}
+
+// Huge steps, passes and turns end after the figures that fit; nothing
+// loops through the 32-bit range or overflows.
+void GeneratorTest::hugeSettingsFinish() {
+    QFETCH(int, toolNr);
+    for (TRepRet r : {rrVandret, rrKryds, rrDia1, rrDia2}) {
+        Layer l(300, 300);
+        l.s.SetRepRetning(r);
+        l.s.SetFrekvens(INT_MAX);
+        l.s.SetProduAntal(INT_MAX);
+        l.s.SetGrader(INT_MAX);
+        l.s.SetFarveMetode(fmCol);
+        l.run(GeneratorFor(toolNr), 10, 10, 290, 290);
+        l.s.SetFrekvens(1);
+        l.s.SetSlutGrad(0);
+        l.run(GeneratorFor(toolNr), 290, 290, 10, 10);
+    }
+}
