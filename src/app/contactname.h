@@ -4,9 +4,12 @@
 
 // A contact's name becomes the name of its folder, so it must be one valid
 // folder name on every system the program runs on: not empty, no '/' or '\',
-// none of < > : " | ? * or control characters, not only dots, and not ending
-// in a space or a dot.
+// none of < > : " | ? * or control characters, not only dots, not ending in a
+// space or a dot, and no longer than a file system takes for one name.
 bool isValidContactName(const QString& name);
+
+// The most bytes one folder name may take in the file system's encoding.
+constexpr int kMaxFolderNameBytes = 255;
 
 // The Danish message shown when `name` is refused.
 QString invalidContactNameMessage(const QString& name);

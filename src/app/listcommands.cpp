@@ -125,7 +125,10 @@ bool ListCommands::renameItemUpdate() const {
 }
 
 bool ListCommands::sletValgteItemUpdate() const {
-    return listeNummer() == 0 && !renameOK && selected() >= 0;
+    // An entry whose folder is gone cannot be clicked into the name field, but
+    // can still be deleted: the message on clicking it says so.
+    const int i = selected();
+    return listeNummer() == 0 && i >= 0 && (!renameOK || !hasFolder(i));
 }
 
 bool ListCommands::sletAlleItemsUpdate() const {
@@ -156,6 +159,11 @@ bool ListCommands::acceptName(const QString& name) const {
         return true;
     info::inform(invalidContactNameMessage(name));
     return false;
+}
+
+bool ListCommands::hasFolder(int index) const {
+    const TReopenRec* r = ctx_.Kontakter.entry(index);
+    return r && QFileInfo(r->Filnavn).isDir();
 }
 
 void ListCommands::openContact(const QString& caption) {
@@ -238,8 +246,10 @@ void ListCommands::sletValgteItemExecute() {
     const QString aCaption = ctx_.Kontakter.GetCaption(I);
     const QString aMappe = folders_.folderOf(aCaption);
     bool toPapirkurv = false;
+    // Without a folder there is nothing to move to the trash: no such choice.
+    const bool folderThere = QFileInfo::exists(aMappe);
     if (!info::ask(QStringLiteral("Skal kontakten ") + aCaption + QStringLiteral(" slettes?"),
-                   &toPapirkurv))
+                   folderThere ? &toPapirkurv : nullptr))
         return;
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);

@@ -84,6 +84,8 @@ private:
     void navnEditChange(const QString& text);
     void navnEditKeyPress();
     void KontaktlisteKeyPress(int key);
+    // Whether the entry at `index` still has its folder.
+    bool hasFolder(int index) const;
     // Opens a contact's card, refusing a name that is not a contact folder's.
     void openContact(const QString& caption);
     // Refuses `name` with a message when it cannot be a contact's folder name.

@@ -11,6 +11,7 @@
 #include "toolkit/hinttracker.h"
 #include "toolkit/icons.h"
 #include "toolkit/listbox.h"
+#include "toolkit/screenplace.h"
 #include "toolkit/styles.h"
 #include "toolkit/tooltips.h"
 
@@ -108,7 +109,7 @@ void Tmainform::buildLayout() {
 
 void Tmainform::makeTrayIcon() {
     TrayIcon = new QSystemTrayIcon(toolkit::programIcon(), this);
-    TrayIcon->setToolTip(QStringLiteral("zun Kontakter"));
+    TrayIcon->setToolTip(toolkit::programTitle());
     connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](auto reason) {
         if (reason != QSystemTrayIcon::Trigger)
             return;
@@ -135,8 +136,16 @@ void Tmainform::HentOpt() {
     DesignName_ = s.DesignName;
     Kontakter->ListeNummer = s.ListeNummer;
     move(s.position);
+    keepOnScreen();
     toolkit::setActiveStyle(DesignName_);
     commands->setKontaktLabel();
+}
+
+void Tmainform::keepOnScreen() {
+    QSize outer = frameGeometry().size();
+    if (outer == size())
+        outer = kOuterSize;
+    move(toolkit::placeOnScreens(pos(), outer, toolkit::screenAreas()));
 }
 
 void Tmainform::gemOpt() {
@@ -215,6 +224,8 @@ void Tmainform::showEvent(QShowEvent* event) {
 
 void Tmainform::FormShow() {
     opstart_ = false;
+    // The frame the window system gave may differ from the one assumed before.
+    keepOnScreen();
     TrayIcon->setVisible(userOptions().trayChecked() && QSystemTrayIcon::isSystemTrayAvailable());
     if (userOptions().minimerChecked())
         QTimer::singleShot(0, this, [this] { showMinimized(); });

@@ -28,6 +28,9 @@ class Tmainform : public QMainWindow, public CardHost, public OptionsHost {
 public:
     // The client area; the window can be neither resized nor maximised.
     static constexpr QSize kClientSize{883, 601};
+    // The outer size with a Windows frame, taken for the window until the
+    // window system tells its own frame.
+    static constexpr QSize kOuterSize{899, 640};
 
     Tmainform(const storage::UserFolders& folders, const QString& brugernavn,
               QWidget* parent = nullptr);
@@ -88,6 +91,9 @@ private:
     void makeTrayIcon();
     void FormShow();
     void FormCloseQuery();
+    // Keeps the place when the whole window is on a screen there; otherwise
+    // moves it just enough to be wholly on the nearest screen.
+    void keepOnScreen();
 
     storage::UserFolders folders_;
     QString brugernavn_;

@@ -45,7 +45,7 @@ int runProgram(int argc, char** argv) {
     const CommandLine commandLine = readCommandLine();
     if (commandLine.exitNow)
         return commandLine.exitCode;
-    QApplication::setApplicationDisplayName(QStringLiteral("zun Kontakter"));
+    toolkit::nameProgram();
     QApplication::setWindowIcon(toolkit::programIcon());
     // The toolkit's own texts (file dialog, message box buttons) in Danish too.
     QTranslator danish;

@@ -23,4 +23,13 @@ void reportError(const QString& text) {
     showErrorBox(QApplication::activeWindow(), text);
 }
 
+QString programTitle() {
+    return QStringLiteral("zun Kontakter");
+}
+
+void nameProgram() {
+    QApplication::setApplicationName(QStringLiteral("zunKontakter"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zunKontakter"));
+}
+
 } // namespace toolkit

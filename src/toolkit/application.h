@@ -17,4 +17,13 @@ public:
 // Shows `text` the way the general error handler does (also usable directly).
 void reportError(const QString& text);
 
+// The program's name as people read it: the tray icon's hint and the title of
+// the toolkit's own message boxes.
+QString programTitle();
+
+// Names the program where the desktop shows it: the application name (the
+// task bar's window class) and its desktop entry. No display name is set, as
+// Qt would append it to every window's title.
+void nameProgram();
+
 } // namespace toolkit

@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "application.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -12,11 +14,11 @@ QString withLineBreaks(QString text) {
 }
 
 void showStandardMessage(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), withLineBreaks(text));
+    QMessageBox::information(parent, programTitle(), withLineBreaks(text));
 }
 
 void showErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), withLineBreaks(text));
+    QMessageBox::critical(parent, programTitle(), withLineBreaks(text));
 }
 
 } // namespace toolkit

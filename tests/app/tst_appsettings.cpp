@@ -73,6 +73,11 @@ void AppSettingsTest::contactNames_data() {
     QTest::newRow("only-dots") << "..." << false;
     QTest::newRow("ends-in-space") << "Bo " << false;
     QTest::newRow("ends-in-dot") << "Bo." << false;
+    // One folder name takes at most 255 bytes on disk; æ takes two.
+    QTest::newRow("255-bytes") << QString(255, u'a') << true;
+    QTest::newRow("256-bytes") << QString(256, u'a') << false;
+    QTest::newRow("danish-255-bytes") << QString(127, u'æ') + "a" << true;
+    QTest::newRow("danish-256-bytes") << QString(128, u'æ') << false;
     for (const char* c : {"<", ">", ":", "\"", "|", "?", "*", "\t", "\n"})
         QTest::newRow(qPrintable(QString("forbidden-%1").arg(int(*c))))
             << QString("a%1b").arg(c) << false;

@@ -58,6 +58,7 @@ private slots:
     void deleteToTrashAndForGood();
     void deleteAllOneByOneWithOneNo();
     void deleteAllAtOnce();
+    void deleteEntryWhoseFolderIsGone();
     void handEditedListNeverReachesOutside();
     void deletingNeverRemovesTheListFile();
     void moveThenSwitchListsRestoresFileOrder();
@@ -167,14 +168,16 @@ void ListCommandsTest::updateMovesContactToTopWithNewFlag() {
 
 void ListCommandsTest::refusedNamesTouchNothing_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("parent-folder") << "..";
-    QTest::newRow("path") << "../Ude";
-    QTest::newRow("forbidden-char") << "a:b";
-    QTest::newRow("trailing-dot") << "Bo.";
+    QTest::addColumn<QString>("expected");
+    for (const char* name : {"..", "../Ude", "a:b", "Bo."})
+        QTest::newRow(name) << name << QString("Navnet \"%1\" kan ikke bruges").arg(name);
+    // Too long for a folder: refused before anything is made, in a short message.
+    QTest::newRow("too-long") << QString(260, u'x') << "Navnet er for langt";
 }
 
 void ListCommandsTest::refusedNamesTouchNothing() {
     QFETCH(QString, name);
+    QFETCH(QString, expected);
     MainFixture f;
     insert(f, {"Anna"});
     const QByteArray before = f.listFile();
@@ -185,7 +188,8 @@ void ListCommandsTest::refusedNamesTouchNothing() {
     f.typeName(name);
     f.updateActions();
     f.form->commands->insertKontakt->trigger();
-    QVERIFY(message.startsWith("Navnet \"" + name + "\" kan ikke bruges"));
+    QVERIFY2(message.startsWith(expected), qPrintable(message));
+    QVERIFY(message.size() < 200);
     f.clickItem(0);
     f.typeName(name);
     f.updateActions();
@@ -326,6 +330,32 @@ void ListCommandsTest::deleteAllAtOnce() {
     QCOMPARE(QDir(f.kontakter()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
     QCoreApplication::processEvents();
     QVERIFY(f.form->cardWindows->cards().isEmpty());
+}
+
+void ListCommandsTest::deleteEntryWhoseFolderIsGone() {
+    MainFixture f;
+    insert(f, {"Gone", "Anna"});
+    QDir(f.kontakter() + "Gone").removeRecursively();
+    f.clickItem(0);
+    f.typeName("Ny"); // the name field no longer names the contact clicked
+    QString message;
+    acceptNextMessageBox(&message);
+    f.clickItem(1);
+    QCOMPARE(message, QString("Mappen blev ikke fundet.\nSlet eventuelt elementet fra listen."));
+    f.updateActions();
+    QVERIFY(f.form->commands->sletValgteItem->isEnabled());
+    QString question;
+    answerNextDialog(1, false, &question);
+    f.form->commands->sletValgteItem->trigger();
+    QCOMPARE(question, QString("Skal kontakten Gone slettes?"));
+    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QVERIFY(!f.listFile().contains("Gone"));
+    QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
+    // A contact with its folder still needs the name field to name it.
+    f.clickItem(0);
+    f.typeName("Ny");
+    f.updateActions();
+    QVERIFY(!f.form->commands->sletValgteItem->isEnabled());
 }
 
 void ListCommandsTest::handEditedListNeverReachesOutside() {

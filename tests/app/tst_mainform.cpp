@@ -1,16 +1,35 @@
 #include "app/contactpanel.h"
 #include "contactlist/reopenfilerx.h"
 #include "dialogdriver.h"
+#include "info/infform.h"
+#include "info/spform.h"
 #include "mainfixture.h"
+#include "toolkit/application.h"
 #include "toolkit/listbox.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/styles.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+
+namespace {
+
+// The title a platform window hands the window system for a window's title
+// (the X11 and Wayland windows join an application display name this way).
+struct TitleBar : QPlatformWindow {
+    static QString shown(const QString& title) {
+        return formatWindowTitle(title, QString::fromUtf8(" \u2014 "));
+    }
+};
+
+} // namespace
 
 class MainformTest : public QObject {
     Q_OBJECT
@@ -20,6 +39,7 @@ private slots:
     void listNumberOutsideRangeShowsNothing();
     void unknownStyleKeepsTheOneInForce();
     void hintLineShowsHintsOnlyInModeZero();
+    void windowsCarryExactlyTheirCaptions();
 };
 
 void MainformTest::firstStartOfNewUser() {
@@ -99,6 +119,27 @@ void MainformTest::hintLineShowsHintsOnlyInModeZero() {
     f.form->setUserOptions(nullptr);
     f.form->setHintLine(false);
     QVERIFY(!f.form->Info->isVisibleTo(f.form.get()));
+}
+
+void MainformTest::windowsCarryExactlyTheirCaptions() {
+    toolkit::nameProgram();
+    MainFixture f;
+    info::Tspform question(f.form.get());
+    info::Tinfform message(f.form.get());
+    const std::pair<QWidget*, QString> windows[] = {
+        {f.form.get(), "bruger1"}, {&question, "Spørgsmål"}, {&message, "Information"}};
+    for (const auto& [window, caption] : windows) {
+        window->winId();
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(TitleBar::shown(window->windowHandle()->title()), caption);
+    }
+    QString title;
+    acceptNextMessageBox(nullptr, &title);
+    toolkit::showStandardMessage(f.form.get(), "Besked");
+    QCOMPARE(title, QString("zun Kontakter"));
+    // Where the desktop shows the program, its name stays.
+    QCOMPARE(QGuiApplication::applicationName(), QString("zunKontakter"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("zunKontakter"));
 }
 
 QTEST_MAIN(MainformTest)

@@ -58,10 +58,12 @@ void answerDialogs(const QList<DialogAnswer>& answers, QStringList* seenTexts) {
     });
 }
 
-void acceptNextMessageBox(QString* seenText) {
+void acceptNextMessageBox(QString* seenText, QString* seenTitle) {
     whenModal<QMessageBox>([=](QMessageBox* box) {
         if (seenText)
             *seenText = box->text();
+        if (seenTitle)
+            *seenTitle = box->windowTitle();
         box->accept();
     });
 }

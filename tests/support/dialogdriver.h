@@ -19,5 +19,5 @@ struct DialogAnswer {
 };
 void answerDialogs(const QList<DialogAnswer>& answers, QStringList* seenTexts = nullptr);
 
-// Closes the next QMessageBox with OK and stores its text.
-void acceptNextMessageBox(QString* seenText = nullptr);
+// Closes the next QMessageBox with OK and stores its text (and its title).
+void acceptNextMessageBox(QString* seenText = nullptr, QString* seenTitle = nullptr);
