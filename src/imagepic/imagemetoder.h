@@ -30,7 +30,8 @@ public:
     bool LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseAutoDim);
     int LoadReduction() const { return FLoadReduction; }
     // Writes the exact lower-case types "jpg", "bmp" and "ico"; false for any
-    // other type or when the writer fails.
+    // other type. A writer's failure (no such folder, a full disk, an empty
+    // picture) throws PaintError with a Danish text naming the file.
     bool SaveToFile(const QString& FNavn, const Bitmap& bitmap);
 
     // Tool 100: the colour of the screen at (X, Y), reported through OnPixelInfo.
