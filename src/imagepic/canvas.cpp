@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include "canvasbox.h"
 #include "checkedint.h"
 #include "coverage.h"
 #include "resample.h"
@@ -35,10 +36,17 @@ bool hatchOn(BrushStyle style, int x, int y) {
     }
 }
 
-// A figure wider or higher than 32 bits hold is an error, not a wrapped size.
+// The corners' rectangle grown by `grow` on every side (and one more on the
+// right and bottom for the closing corner's own pixel). A figure whose box
+// 32 bits cannot hold is the checked error, not a wrapped size.
+QRect orderedBox(qint64 x1, qint64 y1, qint64 x2, qint64 y2, qint64 grow = 0, qint64 closing = 0) {
+    return CanvasBox{qMin(x1, x2) - grow, qMin(y1, y2) - grow, qMax(x1, x2) + grow + closing,
+                     qMax(y1, y2) + grow + closing}
+        .toQRect();
+}
+
 QRect ordered(int x1, int y1, int x2, int y2) {
-    const int l = qMin(x1, x2), t = qMin(y1, y2);
-    return QRect(l, t, checked::sub(qMax(x1, x2), l), checked::sub(qMax(y1, y2), t));
+    return orderedBox(x1, y1, x2, y2);
 }
 
 // Paths run through pixel centres, so a figure from l to r-1 covers exactly those columns.
@@ -93,8 +101,7 @@ void Canvas::applyBrush(const Coverage& c) {
 }
 
 QRect Canvas::figureBox(int x1, int y1, int x2, int y2) const {
-    const int grow = penWidth();
-    return ordered(x1, y1, x2, y2).adjusted(-grow, -grow, grow + 1, grow + 1);
+    return orderedBox(x1, y1, x2, y2, penWidth(), 1);
 }
 
 void Canvas::drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,
@@ -192,10 +199,12 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::FillRect(const QRect& r) {
     if (image().isNull() || Brush.Style == BrushStyle::Clear)
         return;
-    Coverage c(r, ClipRect());
+    const QRect inside =
+        CanvasBox::of(r.normalized()).intersected(CanvasBox::of(ClipRect())).toQRect();
+    Coverage c(inside, ClipRect());
     if (c.isEmpty())
         return;
-    c.fillRect(r);
+    c.fillRect(inside);
     applyBrush(c);
     changed(c.box());
 }
@@ -236,6 +245,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
 
 namespace {
 
+// The corners' extremes; the figure's box follows from them.
 QRect pointsBox(const QPoint* points, int count) {
     int l = points[0].x(), r = l, t = points[0].y(), b = t;
     for (int i = 1; i < count; ++i) {
@@ -244,7 +254,7 @@ QRect pointsBox(const QPoint* points, int count) {
         t = qMin(t, points[i].y());
         b = qMax(b, points[i].y());
     }
-    return QRect(l, t, r - l, b - t);
+    return QRect(QPoint(l, t), QPoint(r, b));
 }
 
 QPainterPath pointsPath(const QPoint* points, int count, bool closed) {
@@ -265,7 +275,7 @@ void Canvas::Polygon(const QPoint* points, int count) {
     const QRect b = pointsBox(points, count);
     const QPainterPath path = pointsPath(points, count, true);
     drawShape(
-        figureBox(b.left(), b.top(), b.right() + 1, b.bottom() + 1),
+        figureBox(b.left(), b.top(), b.right(), b.bottom()),
         [&](Coverage& c, bool outline) {
             if (!outline) {
                 c.fillPath(path);
@@ -285,7 +295,7 @@ void Canvas::Polyline(const QPoint* points, int count) {
         return;
     const QRect b = pointsBox(points, count);
     drawShape(
-        figureBox(b.left(), b.top(), b.right() + 1, b.bottom() + 1),
+        figureBox(b.left(), b.top(), b.right(), b.bottom()),
         [&](Coverage& c, bool) {
             if (penWidth() == 1) {
                 long long dash = 0;
@@ -335,15 +345,35 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
 }
 
 void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source) {
-    if (image().isNull() || dest.isEmpty() || source.isEmpty() || from.isNull())
+    if (dest.isEmpty() || source.isEmpty())
         return;
-    const QRect visible = dest.intersected(ClipRect());
-    if (visible.isEmpty())
+    copyBox(CanvasBox::of(dest), from, CanvasBox::of(source));
+}
+
+// Everything in 64 bits: the areas may lie anywhere a 32-bit corner can put
+// them, and only the part on this canvas is ever indexed.
+void Canvas::copyBox(const CanvasBox& dest, const QImage& from, const CanvasBox& source) {
+    if (image().isNull() || dest.empty() || source.empty() || from.isNull())
         return;
-    if (dest.size() != source.size()) {
-        // Only the visible part of the stretched area is computed.
-        const QImage part =
-            resampleArea(from, source, dest.size(), visible.translated(-dest.topLeft()));
+    const CanvasBox shown = dest.intersected(CanvasBox::of(ClipRect()));
+    if (shown.empty())
+        return;
+    const QRect visible = shown.toQRect();
+    if (source.intersected(CanvasBox::of(from.rect())).empty()) {
+        // Nothing of `from` is read: the area is white, as outside it always is.
+        for (int y = visible.top(); y <= visible.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
+            std::fill(line + visible.left(), line + visible.right() + 1, 0xFFFFFFFFu);
+        }
+        changed(visible);
+        return;
+    }
+    if (dest.width() != source.width() || dest.height() != source.height()) {
+        // Only the visible part of the stretched area is computed; a stretch
+        // to a side longer than 32 bits hold is the checked error.
+        const QRect window = shown.translated(-dest.l, -dest.t).toQRect();
+        const QSize size(checked::fromWide(dest.width()), checked::fromWide(dest.height()));
+        const QImage part = resampleArea(from, source.toQRect(), size, window);
         for (int y = visible.top(); y <= visible.bottom(); ++y)
             std::memcpy(image().scanLine(y) + visible.left() * 4,
                         part.constScanLine(y - visible.top()), size_t(visible.width()) * 4);
@@ -354,8 +384,9 @@ void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source
     // like a fresh bitmap. A copy within the image reads the pixels as they were.
     const QImage src =
         from.format() == QImage::Format_RGB32 ? from : from.convertToFormat(QImage::Format_RGB32);
-    const QPoint offset = source.topLeft() - dest.topLeft();
-    const QRect inside = visible.intersected(src.rect().translated(-offset));
+    const qint64 dx = source.l - dest.l, dy = source.t - dest.t;
+    const CanvasBox readable = shown.intersected(CanvasBox::of(src.rect()).translated(-dx, -dy));
+    const QRect inside = readable.empty() ? QRect() : readable.toQRect();
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
         if (y < inside.top() || y > inside.bottom() || inside.isEmpty()) {
@@ -364,7 +395,7 @@ void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source
         }
         std::fill(line + visible.left(), line + inside.left(), 0xFFFFFFFFu);
         std::memmove(line + inside.left(),
-                     src.constScanLine(y + offset.y()) + (inside.left() + offset.x()) * 4,
+                     src.constScanLine(int(y + dy)) + (inside.left() + dx) * 4,
                      size_t(inside.width()) * 4);
         std::fill(line + inside.right() + 1, line + visible.right() + 1, 0xFFFFFFFFu);
     }
@@ -372,7 +403,8 @@ void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source
 }
 
 void Canvas::Draw(int x, int y, const QImage& from) {
-    CopyRect(QRect(QPoint(x, y), from.size()), from, from.rect());
+    copyBox(CanvasBox{x, y, qint64(x) + from.width(), qint64(y) + from.height()}, from,
+            CanvasBox::of(from.rect()));
 }
 
 void Canvas::StretchDraw(const QRect& dest, const QImage& from) {

@@ -12,6 +12,7 @@
 class QPainterPath;
 
 class Coverage;
+struct CanvasBox;
 
 // The drawing surface of one bitmap: the same primitives, with the same pixel
 // rules, for the control's screen surface, the picture and every other bitmap.
@@ -78,6 +79,7 @@ private:
     void applyColor(const Coverage& c, TColor color, BrushStyle pattern, PenMode mode);
     int penWidth() const { return Pen.Width < 1 ? 1 : Pen.Width; }
     QRect figureBox(int x1, int y1, int x2, int y2) const;
+    void copyBox(const CanvasBox& dest, const QImage& from, const CanvasBox& source);
     void drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,
                    bool withFill);
     // A closed figure: filled with the brush, outlined with the pen.

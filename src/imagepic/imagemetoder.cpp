@@ -82,7 +82,7 @@ bool TImageMetoder::LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseA
                 return false;
         } else if (ext == QLatin1String("ico")) {
             QImage mask;
-            if (!picturecodecs::readIco(FNavn, read, mask))
+            if (!picturecodecs::readIco(FNavn, read, mask, true))
                 return false;
             read = read.convertToFormat(QImage::Format_RGB32);
             whitenTransparent(read, mask.convertToFormat(QImage::Format_RGB32));

@@ -83,9 +83,10 @@ bool pickEntry(const uchar* p, qint64 size, Entry& best) {
     return found;
 }
 
-void setPixel(QRgb* colour, QRgb* mask, qint64 x, bool transparent) {
+void setPixel(QRgb* colour, QRgb* mask, qint64 x, bool transparent, bool keepColour) {
     if (transparent) {
-        colour[x] = kOpaque;
+        if (!keepColour)
+            colour[x] = kOpaque;
         mask[x] = kTransparent;
     } else {
         mask[x] = kOpaque;
@@ -100,7 +101,7 @@ bool anyAlpha(const uchar* rows, qint64 bytes) {
     return false;
 }
 
-bool decodeBitmapEntry(const Entry& e, QImage& colour, QImage& mask) {
+bool decodeBitmapEntry(const Entry& e, QImage& colour, QImage& mask, bool storedColours) {
     dib::Header h;
     if (!dib::parseHeader(e.data, e.size, h) || h.topDown || h.runLength())
         return false;
@@ -130,7 +131,9 @@ bool decodeBitmapEntry(const Entry& e, QImage& colour, QImage& mask) {
         for (qint64 x = 0; x < e.width; ++x) {
             const bool transparent =
                 useAlpha ? src[4 * x + 3] < 128 : (andRow[x >> 3] >> (7 - (x & 7)) & 1);
-            setPixel(c, m, x, transparent);
+            // Under an AND mask the stored colour stays (an inverting pixel
+            // keeps it); pixels made transparent by alpha are black.
+            setPixel(c, m, x, transparent, storedColours && !useAlpha);
         }
     }
     return true;
@@ -152,7 +155,7 @@ bool decodePngEntry(const Entry& e, QImage& colour, QImage& mask) {
         auto* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < png.width(); ++x) {
             c[x] = src[x] | kOpaque;
-            setPixel(c, m, x, qAlpha(src[x]) < 128);
+            setPixel(c, m, x, qAlpha(src[x]) < 128, false);
         }
     }
     return true;
@@ -167,15 +170,16 @@ bool isWhite(QRgb pixel) {
 using dib::putLe16;
 using dib::putLe32;
 
-bool readIco(const QString& path, QImage& colour, QImage& mask) {
+bool readIco(const QString& path, QImage& colour, QImage& mask, bool storedColours) {
     const FileBytes file(path);
     Entry entry;
     if (!file.ok() || !pickEntry(file.data(), file.size(), entry))
         return false;
     QImage c;
     QImage m;
-    const bool decoded = isPng(entry.data, entry.size) ? decodePngEntry(entry, c, m)
-                                                       : decodeBitmapEntry(entry, c, m);
+    const bool decoded = isPng(entry.data, entry.size)
+                             ? decodePngEntry(entry, c, m)
+                             : decodeBitmapEntry(entry, c, m, storedColours);
     if (!decoded)
         return false;
     colour = std::move(c);

@@ -4,6 +4,7 @@
 // in the caller's frame, so nothing is skipped and nothing leaks.
 
 #include "filebytes.h"
+#include "jpegtables.h"
 #include "picturelimits.h"
 #include "storage/atomicfile.h"
 
@@ -110,6 +111,8 @@ int reductionWithin(qint64 width, qint64 height, qint64 maxPixels) {
 }
 
 bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& reduction) {
+    if (!huffmanTablesDefined(data, size))
+        return false;
     if (setjmp(d.err.jump)) {
         jpeg_destroy_decompress(&d.cinfo);
         return false;

@@ -37,8 +37,11 @@ bool writeBmp(const QString& path, const QImage& picture);
 // An icon as the classic platform hands it over: the colour bitmap and the
 // transparency mask, both RGB32 and of the same size. The mask is white
 // (0xFFFFFF) where the icon is transparent and black where it is opaque; the
-// colour bitmap is black where the icon is transparent.
-bool readIco(const QString& path, QImage& colour, QImage& mask);
+// colour bitmap is black where the icon is transparent, unless
+// `storedColours`: then a pixel under the AND mask keeps the colour the file
+// stores for it (non-black there means an inverting pixel), and only pixels
+// made transparent by alpha are black.
+bool readIco(const QString& path, QImage& colour, QImage& mask, bool storedColours = false);
 // Writes an icon (not a cursor, hotspot 0, 0) from a colour bitmap and a mask
 // of the same size, in the same convention.
 bool writeIco(const QString& path, const QImage& colour, const QImage& mask);

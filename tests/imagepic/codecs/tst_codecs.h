@@ -28,6 +28,7 @@ private slots:
     void readsFixtureIcons();
     void readsEntryDepths_data();
     void readsEntryDepths();
+    void keepsStoredColoursUnderTheMask();
     void picksLargestThenDeepest();
     void rejectsMalformed_data();
     void rejectsMalformed();
@@ -49,6 +50,8 @@ private slots:
     void decodesSmallerOverTheLimit();
     void rejectsWhatIsNoJpeg_data();
     void rejectsWhatIsNoJpeg();
+    void refusesUndefinedHuffmanTables_data();
+    void refusesUndefinedHuffmanTables();
     void writeFailsWhereItCannot();
 
 private:

@@ -161,6 +161,30 @@ void IcoCodecTest::readsEntryDepths() {
     QCOMPARE(maxDifference(m, expectedMask()), 0);
 }
 
+// Asked for the stored colours, a pixel under the AND mask keeps its colour
+// (the non-black ones invert the screen); transparency by alpha still reads
+// black, as the picture's loader turns exactly those pixels white.
+void IcoCodecTest::keepsStoredColoursUnderTheMask() {
+    const QByteArray andMask = maskRows(kTransparent);
+    const QByteArray noMask = maskRows(Grid(3, QVector<quint32>(5, 0)));
+    const struct {
+        QByteArray image;
+        QImage colour;
+    } cases[] = {
+        {iconImage(8, kIndexes, andMask, 16), picture(kIndexes, kPalette)},
+        {iconImage(24, colours(0, 0), andMask), picture(colours(0, 0))},
+        {iconImage(32, colours(255, 0), noMask), expectedColour(colours(0, 0))},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir_.filePath(QStringLiteral("stored.ico"));
+        QVERIFY(writeFile(path, ico({c.image})));
+        QImage colour, mask;
+        QVERIFY(picturecodecs::readIco(path, colour, mask, true));
+        QCOMPARE(maxDifference(colour, c.colour), 0);
+        QCOMPARE(maxDifference(mask, expectedMask()), 0);
+    }
+}
+
 void IcoCodecTest::picksLargestThenDeepest() {
     const QByteArray best = solidEntry(8, 32, 0x0000FF);
     const QList<QByteArray> others = {solidEntry(4, 8, 0xFF0000), solidEntry(8, 4, 0x00FF00),

@@ -137,6 +137,62 @@ void JpegCodecTest::rejectsWhatIsNoJpeg() {
     QVERIFY(!picturecodecs::readJpeg(dir_.filePath(QStringLiteral("missing.jpg")), image));
 }
 
+namespace {
+
+// The file with the Huffman tables of one class taken out of every table
+// segment before its first scan (a table renumbered to slot 3, which no
+// scan of these files uses), so that scan reads a table that never came.
+QByteArray withoutTables(QByteArray bytes, int tableClass) {
+    qsizetype at = 2;
+    while (at + 4 <= bytes.size() && uchar(bytes[at + 1]) != 0xDA) {
+        const qsizetype length = (uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3]);
+        if (uchar(bytes[at + 1]) == 0xC4) {
+            for (qsizetype p = at + 4; p + 17 <= at + 2 + length;) {
+                if ((uchar(bytes[p]) >> 4) == tableClass)
+                    bytes[p] = char((tableClass << 4) | 3);
+                qsizetype values = 0;
+                for (int i = 1; i <= 16; ++i)
+                    values += uchar(bytes[p + i]);
+                p += 17 + values;
+            }
+        }
+        at += 2 + length;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void JpegCodecTest::refusesUndefinedHuffmanTables_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("tableClass");
+    QTest::newRow("baseline-dc") << "photo.jpg" << 0;
+    QTest::newRow("baseline-ac") << "photo.jpg" << 1;
+    QTest::newRow("progressive-dc") << "progressive.jpg" << 0;
+    QTest::newRow("greyscale-ac") << "grey.jpg" << 1;
+}
+
+// The decoder would put its standard table in the missing one's place and
+// return a picture; the reader refuses the file as damaged instead.
+void JpegCodecTest::refusesUndefinedHuffmanTables() {
+    QFETCH(QString, file);
+    QFETCH(int, tableClass);
+    const QByteArray original = readFile(fixture(file));
+    const QByteArray damaged = withoutTables(original, tableClass);
+    QVERIFY(damaged != original);
+    QImage image(3, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QImage before = image;
+    QVERIFY(!picturecodecs::readJpeg(reinterpret_cast<const uchar*>(damaged.constData()),
+                                     damaged.size(), image));
+    QCOMPARE(image, before);
+    const QString path = dir_.filePath("damaged-" + file);
+    QVERIFY(writeFile(path, damaged));
+    QVERIFY(!picturecodecs::readJpeg(path, image));
+    QVERIFY(picturecodecs::readJpeg(reinterpret_cast<const uchar*>(original.constData()),
+                                    original.size(), image));
+}
+
 void JpegCodecTest::writeFailsWhereItCannot() {
     const QString existing = dir_.filePath(QStringLiteral("kept.jpg"));
     QVERIFY(writeFile(existing, "old"));
