@@ -110,7 +110,7 @@ void TImageEdit::Paste(bool Reproducer) {
     if (Reproducer)
         ReproducerCB(*EditBitmap);
     const QImage& pasted = EditBitmap->Image();
-    const QRect unscaled(X1, Y1, pasted.width(), pasted.height());
+    const QPoint unscaled(X1, Y1);
     if (FPasteToFocus) {
         MetaBitmap->canvas().StretchDraw(FR.toQRect(), pasted);
     } else {
