@@ -9,8 +9,10 @@
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "imagepic/text/tekstx.h"
+#include "info/infoform.h"
 #include "settingspanel.h"
 #include "toolkit/action.h"
+#include "toolkit/modalhelp.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -91,7 +93,16 @@ void PictureEditor::createPanels() {
 }
 
 void PictureEditor::createMenus() {
-    addEditorMenus(context_, [this](bool ok) { finish(ok); });
+    addEditorMenus(
+        context_, [this](bool ok) { finish(ok); }, [this] { showHelp(); });
+}
+
+void PictureEditor::showHelp() {
+    if (!help_)
+        return;
+    help_->vis();
+    help_->visHjemmeside(QStringLiteral("Rediger billede"));
+    toolkit::keepUsableOver(help_, this, true);
 }
 
 void PictureEditor::refreshPanels() {
@@ -133,6 +144,7 @@ void PictureEditor::finish(bool ok) {
         return;
     finishing_ = true;
     accepted_ = ok;
+    toolkit::keepUsableOver(help_, this, false);
     hide();
     if (loop_)
         loop_->quit();
