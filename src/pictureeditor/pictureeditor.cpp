@@ -33,7 +33,7 @@ PictureEditor::PictureEditor(const QImage& picture, QWidget* parent)
     createPanels();
     createMenus();
     chooseTool(0);
-    resize(1000, 700);
+    resize(1100, 720);
 }
 
 PictureEditor::~PictureEditor() {
@@ -78,6 +78,9 @@ void PictureEditor::createPanels() {
     connect(status_->cancelButton, &QPushButton::clicked, this, [this] { finish(false); });
     connect(scroller_, &ImagePicScroller::zoomChanged, status_, &EditorStatus::showZoom);
     pic_->OnMusPos = [this](QObject*, int X, int Y) { status_->showPosition(X, Y); };
+    // A stroke may change settings of its own (the colours during a
+    // right-button stroke, the transparent placing of figures).
+    pic_->OnPosition = [this](QObject*, int, int) { refreshPanels(); };
     pic_->OnLoad = [this](QObject*, int, int) { status_->showSize(); };
     pic_->OnScale = [this](QObject*, int, int, double) { status_->showSize(); };
     // Tool 100 reads the colour on the screen: the left button takes it as
