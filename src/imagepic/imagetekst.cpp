@@ -36,33 +36,8 @@ TImageTekst::TImageTekst(QObject* AOwner)
 
 TImageTekst::~TImageTekst() = default;
 
-void TImageTekst::drawTekstBand() {
-    Canvas& c = ScreenCanvas();
-    const CanvasBrush brush = c.Brush;
-    c.Brush.Style = BrushStyle::Clear;
-    c.Rectangle(X1, Y1, X2, Y2);
-    c.Brush = brush;
-}
-
-void TImageTekst::StartTekstBand(int X, int Y) {
-    NewMeta(true);
-    StartEdit(StrokeCaption());
-    ScreenCanvas().Pen.Mode = PenMode::Not;
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
-    drawTekstBand();
-}
-
-void TImageTekst::TekstBand(int X, int Y) {
-    drawTekstBand();
-    X2 = X;
-    Y2 = Y;
-    drawTekstBand();
-}
-
 void TImageTekst::SlutTekst() {
-    drawTekstBand();
-    ScreenCanvas().Pen.Mode = PenMode::Copy;
+    EndBand(RubberBand::Rectangle);
     UdskrivTekst();
 }
 

@@ -43,16 +43,11 @@ public:
     void UdskrivTekst();
 
 protected:
-    // The text's rubber band (a rectangle inverted on the screen): the press
-    // opens the stroke with its undo point and a new figure.
-    void StartTekstBand(int X, int Y);
-    void TekstBand(int X, int Y);
-    // Release of the text stroke: the band goes and the text is written.
+    // Release of the text stroke (whose band is the drawing tools' rectangle
+    // band): the band goes and the text is written.
     void SlutTekst();
 
 private:
-    void drawTekstBand();
-
     QFont FFont;
     QStringList FTekstListe;
     bool FAutolinier = true;

@@ -256,8 +256,8 @@ std::vector<ToolRow> ToolTable::Rows() {
             .captions({"Annuller tekst", "Undo text"})
             .band(RubberBand::Rectangle)
             .trans(TransRule::PenAndBrush)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartTekstBand(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.TekstBand(at.X, at.Y); })
+            .press(StartRektangel)
+            .move(Rektangel)
             .release([](TImagePic& p, const ToolPoint&) { p.SlutTekst(); })
             .focus([](TImagePic& p, const ToolPoint&) { p.UdskrivTekst(); }),
 
