@@ -1,3 +1,4 @@
+#include "dialogdriver.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
@@ -15,7 +16,9 @@
 #include "pictures.h"
 #include "toolkit/action.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -136,6 +139,8 @@ private slots:
     void menuOperationsMatchTheComponent();
     void arrowKeysMoveTheSelectionEnterPlacesIt();
     void clearingCanBeUndone();
+    void deleteEmptiesTheSelectionAndKeepsTheClipboard();
+    void openAndSaveThroughTheFileMenu();
     void helpOpensTheEditorsPage();
 };
 
@@ -180,6 +185,10 @@ void EditorTest::strokeMatchesTheComponent_data() {
     row("text-two-lines-2:1", 40, {"TekstListe", 0, "Ida\nBo"}, 2, {2, 2}, {46, 36});
     row("fill-1:1", 20, {}, 1, {1, 1}, {1, 1});
     row("pencil-wide-2:1", 1, {"PenWidth", 2}, 2, {5, 5}, {30, 20});
+    row("spray-wide-1:1", 22, {"SprayRadius", 6}, 1, {20, 15}, {30, 20});
+    row("fading-line-2:1", 50, {"PenWidth", 4}, 2, {3, 30}, {44, 6});
+    row("dots-pattern-2:1", 60, {"Frekvens", 3}, 2, {2, 2}, {40, 30});
+    row("zooming-ellipses-even-colours-1:2", 71, {"FarveMetode", 1}, 0.5, {2, 2}, {46, 36});
 }
 
 // A stroke in the editor's view at a zoom gives the picture the same stroke
@@ -202,6 +211,8 @@ void EditorTest::strokeMatchesTheComponent() {
     e.colourBar()->setBrushColour(rgbColor(20, 90, 200));
     apply(e.settings(), setting);
     zoomTo(e, zoom);
+    // The spray and the patterns draw from the same chance on both sides.
+    e.pic().Random().Seed(7);
     drag(e.view(), button, from, to, zoom);
 
     TImagePic direct;
@@ -226,8 +237,15 @@ void EditorTest::strokeMatchesTheComponent() {
         direct.Drawing().BorderCount = setting.value;
     else if (setting.name == "RamBredde")
         direct.Drawing().RamBredde = setting.value;
+    else if (setting.name == "SprayRadius")
+        direct.Drawing().SprayRadius = setting.value;
+    else if (setting.name == "Frekvens")
+        direct.SetFrekvens(setting.value);
+    else if (setting.name == "FarveMetode")
+        direct.SetFarveMetode(TFarveMet(setting.value));
     else if (setting.name == "TekstListe")
         direct.SetTekstListe(setting.text.split('\n'));
+    direct.Random().Seed(7);
     direct.MouseDown(button, Qt::NoModifier, from.x(), from.y());
     // The middle of the drag as the view passes it on (a reduced view
     // reaches every other picture point only).
@@ -450,6 +468,46 @@ void EditorTest::clearingCanBeUndone() {
     QCOMPARE(e.picture(), blue);
     command(e, "aFortryd");
     QCOMPARE(e.picture(), patterned(20, 20));
+}
+
+void EditorTest::deleteEmptiesTheSelectionAndKeepsTheClipboard() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("behold mig"));
+    PictureEditor e(patterned(20, 20));
+    e.pic().NewFocusRect(2, 3, 12, 9);
+    command(e, "aSlet");
+    QImage expected = patterned(20, 20);
+    for (int y = 3; y < 9; ++y)
+        for (int x = 2; x < 12; ++x)
+            expected.setPixel(x, y, qRgb(255, 255, 255));
+    QCOMPARE(e.picture(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("behold mig"));
+    command(e, "aFortryd");
+    QCOMPARE(e.picture(), patterned(20, 20));
+}
+
+// Saving writes the picture with the component's type rules; a file that
+// cannot be read leaves the picture as it was.
+void EditorTest::openAndSaveThroughTheFileMenu() {
+    QTemporaryDir dir;
+    const QString saved = dir.path() + "/kopi.bmp";
+    PictureEditor e(patterned(12, 9));
+    pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
+    command(e, "aGemSom");
+    PictureEditor other(patterned(4, 4));
+    pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
+    command(other, "aAabn");
+    QCOMPARE(other.picture(), patterned(12, 9));
+
+    QFile bad(dir.path() + "/ikke.bmp");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("ikke et billede");
+    bad.close();
+    pictureeditor::askFileName() = [&bad](QWidget*, bool) { return bad.fileName(); };
+    QString told;
+    answerNextDialog(1, false, &told);
+    command(other, "aAabn");
+    QCOMPARE(other.picture(), patterned(12, 9));
+    QVERIFY2(told.startsWith(QStringLiteral("Billedet kunne ikke hentes.")), qPrintable(told));
 }
 
 void EditorTest::helpOpensTheEditorsPage() {
