@@ -13,6 +13,7 @@
 #include "picture/bilpage.h"
 #include "picture/colourtable.h"
 #include "sandbox.h"
+#include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/picturebox.h"
 
@@ -499,7 +500,7 @@ void ChooserTest::helpOpensAtItsPage() {
     form->hide();
 }
 
-QTEST_MAIN(ChooserTest)
+ZK_TEST(ChooserTest)
 #include "tst_chooser.moc"
 
 void ChooserTest::refusedLoadsSayWhy() {
