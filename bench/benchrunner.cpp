@@ -1,9 +1,9 @@
 #include "benchrunner.h"
 
+#include <QProcess>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace bench {
 
@@ -36,24 +36,36 @@ double Measurement::min() const {
     return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end());
 }
 
-Measurement measure(const std::string& name, int runs, const std::function<void()>& work) {
+Measurement measure(const std::string& name, int runs, const std::function<void()>& work,
+                    const std::function<void()>& setup) {
     Measurement m{name, {}};
-    work();
-    for (int i = 0; i < runs; ++i)
-        m.ms.push_back(timeOnce(work));
+    for (int i = 0; i <= runs; ++i) {
+        if (setup)
+            setup();
+        const double ms = timeOnce(work);
+        if (i > 0) // the first run warms up
+            m.ms.push_back(ms);
+    }
     return m;
 }
 
 std::pair<Measurement, Measurement>
 measureSideBySide(const std::string& nameA, const std::function<void()>& workA,
-                  const std::string& nameB, const std::function<void()>& workB, int runs) {
+                  const std::string& nameB, const std::function<void()>& workB, int runs,
+                  const std::function<void()>& setupA, const std::function<void()>& setupB) {
     Measurement a{nameA, {}};
     Measurement b{nameB, {}};
-    workA();
-    workB();
-    for (int i = 0; i < runs; ++i) {
-        a.ms.push_back(timeOnce(workA));
-        b.ms.push_back(timeOnce(workB));
+    for (int i = 0; i <= runs; ++i) {
+        if (setupA)
+            setupA();
+        const double msA = timeOnce(workA);
+        if (setupB)
+            setupB();
+        const double msB = timeOnce(workB);
+        if (i > 0) { // the first round warms up
+            a.ms.push_back(msA);
+            b.ms.push_back(msB);
+        }
     }
     return {a, b};
 }
@@ -71,11 +83,32 @@ void printTable(const std::string& title, const Measurement& baseline,
 // Outside any function, so the compiler must assume someone reads it.
 const void* volatile keptPointer = nullptr;
 
-int runsArgument(int argc, char** argv, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--runs")
-            return std::max(1, std::atoi(argv[i + 1]));
-    return fallback;
+Arguments::Arguments(const QStringList& args, const QStringList& valued) {
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if ((a == QLatin1String("--runs") || valued.contains(a)) && i + 1 < args.size())
+            options_.insert(a, args[++i]);
+        else
+            positional << a;
+    }
+    runs = std::max(1, number(QStringLiteral("--runs"), 7));
+}
+
+QString Arguments::option(const QString& name, const QString& fallback) const {
+    return options_.value(name, fallback);
+}
+
+int Arguments::number(const QString& name, int fallback) const {
+    bool ok = false;
+    const int n = options_.value(name).toInt(&ok);
+    return ok ? n : fallback;
+}
+
+void runDjpeg(const QString& djpeg, const QString& photo) {
+    QProcess process;
+    process.start(djpeg, {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), photo});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        qFatal("djpeg failed on %s", qPrintable(photo));
 }
 
 void keep(const void* p) {

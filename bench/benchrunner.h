@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,21 +18,44 @@ struct Measurement {
     double min() const;
 };
 
-Measurement measure(const std::string& name, int runs, const std::function<void()>& work);
+// `setup`, when given, runs untimed before each run of `work` (putting the
+// picture back, say), so that only the work itself is measured.
+Measurement measure(const std::string& name, int runs, const std::function<void()>& work,
+                    const std::function<void()>& setup = {});
 
-// Two pieces of work timed in turns, so that a busy machine slows both alike.
+// Two pieces of work timed in turns, so that a busy machine slows both alike;
+// each setup runs untimed before its work.
 std::pair<Measurement, Measurement> measureSideBySide(const std::string& nameA,
                                                       const std::function<void()>& workA,
                                                       const std::string& nameB,
-                                                      const std::function<void()>& workB, int runs);
+                                                      const std::function<void()>& workB, int runs,
+                                                      const std::function<void()>& setupA = {},
+                                                      const std::function<void()>& setupB = {});
 
 // Prints one table: median and minimum per row and the ratio of each median
 // to the baseline's (below 1 is faster than the baseline).
 void printTable(const std::string& title, const Measurement& baseline,
                 const std::vector<Measurement>& rows);
 
-// The N of "--runs N" among the program's arguments, at least 1; `fallback` without it.
-int runsArgument(int argc, char** argv, int fallback);
+// A bench program's command line: "--runs N" (at least 1, 7 without it),
+// the options named in `valued` each with the value after it, and the rest
+// in order.
+struct Arguments {
+    Arguments(const QStringList& args, const QStringList& valued = {});
+
+    int runs = 7;
+    QStringList positional;
+
+    QString option(const QString& name, const QString& fallback = {}) const;
+    int number(const QString& name, int fallback) const;
+    bool has(const QString& name) const { return options_.contains(name); }
+
+private:
+    QMap<QString, QString> options_;
+};
+
+// libjpeg-turbo's djpeg decoding `photo` to nothing; stops the program when it fails.
+void runDjpeg(const QString& djpeg, const QString& photo);
 
 // Stops the compiler from dropping work whose result is not used.
 void keep(const void* p);

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -30,13 +29,6 @@ int makePhoto(const QStringList& args) {
     return 0;
 }
 
-void runDjpeg(const QString& djpeg, const QString& photo) {
-    QProcess process;
-    process.start(djpeg, {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), photo});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        qFatal("djpeg failed on %s", qPrintable(photo));
-}
-
 int compare(const QString& djpeg, const QString& photo, int runs) {
     QImage picture;
     if (!picturecodecs::readJpeg(photo, picture))
@@ -45,7 +37,8 @@ int compare(const QString& djpeg, const QString& photo, int runs) {
                 picture.height(), QFileInfo(photo).size() / 1e6, runs);
 
     const auto [tool, ours] = bench::measureSideBySide(
-        "djpeg -outfile /dev/null (libjpeg-turbo)", [&] { runDjpeg(djpeg, photo); }, "readJpeg",
+        "djpeg -outfile /dev/null (libjpeg-turbo)", [&] { bench::runDjpeg(djpeg, photo); },
+        "readJpeg",
         [&] {
             QImage image;
             picturecodecs::readJpeg(photo, image);
@@ -92,21 +85,13 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--make-photo"))
         return makePhoto(args);
-    int runs = 7;
-    QString djpeg = QStringLiteral("djpeg");
-    QString photo;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = qMax(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--djpeg") && i + 1 < args.size())
-            djpeg = args[++i];
-        else
-            photo = args[i];
-    }
+    const bench::Arguments parsed(args, {QStringLiteral("--djpeg")});
+    const QString djpeg = parsed.option(QStringLiteral("--djpeg"), QStringLiteral("djpeg"));
+    const QString photo = parsed.positional.value(0);
     if (photo.isEmpty()) {
         std::fprintf(stderr, "usage: codecs_bench [--runs N] [--djpeg PATH] PHOTO.jpg\n"
                              "       codecs_bench --make-photo OUT.jpg [WIDTH HEIGHT]\n");
         return 2;
     }
-    return compare(djpeg, photo, runs);
+    return compare(djpeg, photo, parsed.runs);
 }

@@ -43,17 +43,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    int runs = 7;
-    QString photo, convert;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = qMax(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--convert") && i + 1 < args.size())
-            convert = args[++i];
-        else
-            photo = args[i];
-    }
+    const bench::Arguments args(app.arguments(), {QStringLiteral("--convert")});
+    const int runs = args.runs;
+    const QString photo = args.positional.value(0);
+    const QString convert = args.option(QStringLiteral("--convert"));
     TImagePic pic;
     pic.SetAutoDim(true);
     if (photo.isEmpty() || !pic.LoadBitmap(photo)) {

@@ -25,20 +25,29 @@ void writeList(const QString& path, const QString& folder, int contacts) {
     }
 }
 
+// A list box made, filled from the list file and shown, then closed: what
+// the main window pays for its list.
+std::function<void()> showList(const QString& path) {
+    return [path] {
+        TReopenFilerX list;
+        list.Itemfile = path;
+        toolkit::ListBox box;
+        ReopenListBinding binding(&list, &box);
+        list.HentReopenFiler();
+        box.resize(300, 600);
+        box.show();
+        QCoreApplication::processEvents();
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 7;
-    int contacts = 5000;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs"))
-            runs = qMax(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--contacts"))
-            contacts = qMax(1, args[++i].toInt());
-    }
+    const bench::Arguments args(app.arguments(), {QStringLiteral("--contacts")});
+    const int runs = args.runs;
+    const int contacts = qMax(1, args.number(QStringLiteral("--contacts"), 5000));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("kontakter.txt"));
@@ -74,5 +83,14 @@ int main(int argc, char** argv) {
         list.sorterListe();
     }));
     bench::printTable("Contact list, ratio to a plain read of the file", plain, rows);
+
+    const QString none = dir.filePath(QStringLiteral("tom.txt"));
+    QFile(none).open(QIODevice::WriteOnly);
+    const auto [empty, full] =
+        bench::measureSideBySide("list box shown, empty list", showList(none),
+                                 "list box shown, all contacts", showList(file), runs);
+    bench::printTable("The list shown, ratio to an empty list", empty, {full});
+    std::printf("  shown with %d contacts: +%.1f ms over an empty list\n", contacts,
+                full.median() - empty.median());
     return 0;
 }

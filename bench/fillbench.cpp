@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // the canvas's font needs it
-    const int runs = bench::runsArgument(argc, argv, 7);
+    const int runs = bench::Arguments(app.arguments()).runs;
     Bitmap picture(kWidth, kHeight);
     QImage plain(kWidth, kHeight, QImage::Format_RGB32);
     plain.fill(0xFF0000FFu);
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     pic.SetFocusType(ftNormal);
     pic.NewBitmap(kWidth, kHeight);
     pic.SetToolNr(20);
-    const auto tool = bench::measureSideBySide("QImage::fill", plainFill(plain),
-                                               "tool 20: undo copy, screen and picture",
-                                               toolFill(pic), runs);
+    const auto tool =
+        bench::measureSideBySide("QImage::fill", plainFill(plain),
+                                 "tool 20: undo copy, screen and picture", toolFill(pic), runs);
     bench::printTable("The fill tool on the control, ratio to QImage::fill", tool.first,
                       {tool.second});
     return 0;

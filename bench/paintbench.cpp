@@ -10,6 +10,7 @@
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
 #include "plaincopy.h"
+#include "roundmask.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -17,32 +18,13 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-// The round mask the chooser lays over its result: white outside the circle.
-Bitmap* roundMask() {
-    auto* mask = new Bitmap(112, 112);
-    Canvas& c = mask->canvas();
-    c.Pen.Color = c.Brush.Color = 0x00FF00;
-    c.Ellipse(0, 0, 112, 112);
-    return mask;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    int runs = 7;
-    QString photo;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = qMax(1, args[++i].toInt());
-        else
-            photo = args[i];
-    }
+    const bench::Arguments args(app.arguments());
+    const int runs = args.runs;
+    const QString photo = args.positional.value(0);
     TImagePic pic;
     pic.SetAutoDim(true);
     pic.SetFocusType(ftNormal);
@@ -56,7 +38,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString bmp = dir.path() + "/kontaktbillede.bmp";
-    std::unique_ptr<Bitmap> mask(roundMask());
+    std::unique_ptr<Bitmap> mask(bench::roundMask());
     // Puts the loaded photo back as the picture (the pixels are shared, not copied).
     auto restore = [&] {
         pic.SetPicture(loaded);
@@ -78,29 +60,25 @@ int main(int argc, char** argv) {
         pic.SelectAlt();
         pic.CutToFocus();
     }));
-    rows.push_back(bench::measure("ScaleWidth(112) (incl. putting the photo back)", runs, [&] {
-        restore();
-        pic.ScaleWidth(112);
-    }));
+    rows.push_back(bench::measure(
+        "ScaleWidth(112)", runs, [&] { pic.ScaleWidth(112); }, restore));
     rows.push_back(bench::measure("TransKopierBitmap, 112 x 112 mask", runs, [&] {
         TImagePicture::TransKopierBitmap(*mask, pic.Picture(), kWhite);
     }));
     rows.push_back(
         bench::measure("SaveBitmap, the 168 x 112 BMP", runs, [&] { pic.SaveBitmap(bmp); }));
     rows.push_back(bench::measure("the whole chooser road", runs, road));
-    rows.push_back(bench::measure("Drej(1)", runs, [&] {
-        restore();
-        pic.Drej(1);
-    }));
-    rows.push_back(bench::measure("Spejlvend, whole picture", runs, [&] {
-        restore();
-        pic.Spejlvend(true, false, true);
-    }));
-    rows.push_back(bench::measure("SelectAlt + CutToFocus on the photo", runs, [&] {
-        restore();
-        pic.SelectAlt();
-        pic.CutToFocus();
-    }));
+    rows.push_back(bench::measure(
+        "Drej(1)", runs, [&] { pic.Drej(1); }, restore));
+    rows.push_back(bench::measure(
+        "Spejlvend, whole picture", runs, [&] { pic.Spejlvend(true, false, true); }, restore));
+    rows.push_back(bench::measure(
+        "SelectAlt + CutToFocus on the photo", runs,
+        [&] {
+            pic.SelectAlt();
+            pic.CutToFocus();
+        },
+        restore));
     rows.push_back(bench::measure("putting the photo back alone", runs, restore));
     bench::printTable("Picture operations, ratio to a plain copy", plain, rows);
     return 0;

@@ -47,11 +47,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    int runs = 7;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == QLatin1String("--runs"))
-            runs = qMax(1, args[++i].toInt());
+    const int runs = bench::Arguments(app.arguments()).runs;
     compare("dots, Frekvens 1, random colours, 2000 x 2000", MakePrikker, 2000, 2000, fmRandom,
             runs);
     compare("dots, Frekvens 1, interpolated colours, 2000 x 2000", MakePrikker, 2000, 2000,

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Builds the benchmarks, makes a 6000 × 4000 photo-like JPEG and measures.
-#   bench/run.sh [RUNS]        (BENCH_BUILD_DIR overrides the build folder)
+#   bench/run.sh [RUNS]        (BENCH_BUILD_DIR overrides the build folder;
+#                               BENCH_TABLE_ONLY=1 stops after the picture table
+#                               and the contact list)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
@@ -13,13 +15,22 @@ lock() {
 
 command -v djpeg >/dev/null 2>&1 || { echo "djpeg is missing (libjpeg-turbo-progs)" >&2; exit 1; }
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF >/dev/null
-lock cmake --build "$build" -j2 --target codecs_bench paint_bench fill_bench colour_bench contactlist_bench pattern_bench
+lock cmake --build "$build" -j2 --target picture_table_bench codecs_bench paint_bench fill_bench \
+    colour_bench contactlist_bench pattern_bench
 
 convert=$(command -v convert || true)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 photo="$work/photo.jpg"
 "$build/bench/codecs_bench" --make-photo "$photo" 6000 4000
+
+# ---- The picture road against djpeg and QImage, one row per operation -----
+"$build/bench/picture_table_bench" --runs "$runs" --djpeg "$(command -v djpeg)" "$photo"
+
+# ---- Contact list at 10,000 contacts: shown, one insert --------------------
+"$build/bench/contactlist_bench" --runs "$runs" --contacts 10000
+
+[ "${BENCH_TABLE_ONLY:-}" = 1 ] && exit 0
 
 # ---- Picture file codecs: readJpeg against djpeg, then the other codecs ----
 "$build/bench/codecs_bench" --runs "$runs" --djpeg "$(command -v djpeg)" "$photo"
@@ -35,6 +46,3 @@ photo="$work/photo.jpg"
 
 # ---- Pattern generators: against a plain fill of the same rectangle --------
 "$build/bench/pattern_bench" --runs "$runs"
-
-# ---- Contact list: thousands of contacts -----------------------------------
-"$build/bench/contactlist_bench" --runs "$runs" --contacts 5000

@@ -82,6 +82,29 @@ void Canvas::applyColor(const Coverage& c, TColor color, BrushStyle pattern, Pen
     }
 }
 
+void Canvas::fillRows(const QRect& area, TColor color) {
+    const QRect box = area.intersected(ClipRect());
+    if (box.isEmpty())
+        return;
+    const QRgb rgb = toQRgb(color);
+    if (Pen.Mode != PenMode::Not && box == ClipRect() && !image().isDetached()) {
+        // The old pixels are all overwritten: fresh ones rather than a copy of shared ones.
+        QImage fresh(image().size(), image().format());
+        if (fresh.isNull())
+            throw PaintError("Der er ikke hukommelse nok til billedet.");
+        image() = fresh;
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image().scanLine(y)) + box.left();
+        if (Pen.Mode == PenMode::Not)
+            for (int x = 0; x < box.width(); ++x)
+                line[x] ^= 0x00FFFFFFu;
+        else
+            std::fill_n(line, box.width(), rgb);
+    }
+    changed(box);
+}
+
 void Canvas::applyPen(const Coverage& c) {
     if (Pen.Style != PenStyle::Clear)
         applyColor(c, Pen.Color, BrushStyle::Solid, Pen.Mode);
@@ -159,6 +182,13 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
         FillRect(r.adjusted(0, 0, -1, -1));
         return;
     }
+    if (Brush.Style == BrushStyle::Solid && Pen.Style == PenStyle::Solid && penWidth() == 1 &&
+        Brush.Color == Pen.Color) {
+        // Outline and fill in one colour cover the rectangle once each pixel.
+        if (!image().isNull())
+            fillRows(r, Brush.Color);
+        return;
+    }
     if (Brush.Style == BrushStyle::Clear && penWidth() == 1) {
         // An outline alone needs no mask: each of its pixels is visited once.
         if (image().isNull())
@@ -192,6 +222,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::FillRect(const QRect& r) {
     if (image().isNull() || Brush.Style == BrushStyle::Clear)
         return;
+    if (Brush.Style == BrushStyle::Solid) {
+        fillRows(r, Brush.Color);
+        return;
+    }
     Coverage c(r, ClipRect());
     if (c.isEmpty())
         return;

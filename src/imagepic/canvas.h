@@ -76,6 +76,9 @@ private:
     void applyPen(const Coverage& c);
     void applyBrush(const Coverage& c);
     void applyColor(const Coverage& c, TColor color, BrushStyle pattern, PenMode mode);
+    // Every pixel of `area` (clipped) in `color`, or inverted under PenMode::Not:
+    // the solid fills need no mask.
+    void fillRows(const QRect& area, TColor color);
     int penWidth() const { return Pen.Width < 1 ? 1 : Pen.Width; }
     QRect figureBox(int x1, int y1, int x2, int y2) const;
     void drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,

@@ -56,6 +56,11 @@ void TCanvasProp::AutoDimensioner() {
         SetSize(FPicture->Width(), FPicture->Height());
 }
 
+void TCanvasProp::AutoDimensionerForTransfer() {
+    if (FAutoDim)
+        SetSizeForOverwrite(FPicture->Width(), FPicture->Height());
+}
+
 void TCanvasProp::PictureCanvas() {
     applyPenAndBrush(FPicture->canvas());
 }

@@ -56,6 +56,9 @@ public:
     void AutoDimensioner();
 
 protected:
+    // AutoDimensioner for a caller whose Transfer follows at once and copies
+    // the picture over the whole surface: the surface's old pixels are not kept.
+    void AutoDimensionerForTransfer();
     // Pen and brush settings onto the picture's canvas.
     void PictureCanvas();
     // Gives `c` the control's pen and brush.

@@ -21,11 +21,22 @@ void TImageCurs::SetObserver(SurfaceObserver* observer) {
 }
 
 void TImageCurs::SetSize(int w, int h) {
+    resize(w, h, true);
+}
+
+void TImageCurs::SetSizeForOverwrite(int w, int h) {
+    resize(w, h, false);
+}
+
+void TImageCurs::resize(int w, int h, bool keepPixels) {
     w = qMax(0, w);
     h = qMax(0, h);
     if (w == Width() && h == Height())
         return;
-    FSurface.SetSize(w, h);
+    if (keepPixels)
+        FSurface.SetSize(w, h);
+    else
+        FSurface.SetSizeForOverwrite(w, h);
     if (FObserver)
         FObserver->ControlResized(QSize(w, h));
     Invalidate();

@@ -76,6 +76,10 @@ public:
     TObjektEvent OnObjekt;
 
 protected:
+    // SetSize for a caller that next copies a picture over the whole surface:
+    // the old pixels are neither kept nor made white (a resize would copy a
+    // full picture only to have it overwritten).
+    void SetSizeForOverwrite(int w, int h);
     void SetCursor();
     // Objekt and ObjektNr as given, then OnObjekt.
     void ReportObjekt(bool objekt, int nr);
@@ -94,6 +98,8 @@ protected:
     bool MusNede = false;
 
 private:
+    void resize(int w, int h, bool keepPixels);
+
     std::unique_ptr<RandomSource> FRandom;
     Bitmap FSurface;
     int FCursor = 0;

@@ -54,11 +54,6 @@ void TImageDraw::SpecialXY() {
     Y2 = c.y();
 }
 
-void TImageDraw::StregXY() {
-    FR = grownRect(start(), moving(), FPenWidth);
-    setWorkingRect(FR);
-}
-
 void TImageDraw::setWorkingRect(const TRect& r) {
     X1 = r.Left;
     Y1 = r.Top;

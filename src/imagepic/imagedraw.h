@@ -122,8 +122,6 @@ protected:
 
     // Squares the working rectangle (Shift).
     void SpecialXY();
-    // Orders the working rectangle, grows it by the pen width and makes it FR.
-    void StregXY();
 
     bool SpecialTool = false;
 
@@ -133,7 +131,9 @@ private:
     // Draws `make` for real: on the drawn-object bitmap, then either merged
     // through the colour rule (after `beforeMerge` set the working
     // rectangle) or drawn on the picture and the screen, after which
-    // `afterDrawing` (by default StregXY) sets the figure's rectangle.
+    // `afterDrawing` (by default StregXY of the pattern layer below: the
+    // working rectangle ordered and grown by the pen width) sets the figure's
+    // rectangle.
     void drawFigure(const Make& make, bool filled, const Step& beforeMerge = nullptr,
                     const Step& afterDrawing = nullptr);
     // A figure for real (MedPic) or as the rubber band.

@@ -32,7 +32,7 @@ void TImageEdit::Undo() {
         RedoBitmap->Assign(Picture());
         FCanRedo = true;
         Picture().Assign(*UndoBitmap);
-        AutoDimensioner();
+        AutoDimensionerForTransfer();
         Transfer();
         FCanUndo = false;
         FInfoString = Caption("Annuller sidste forandring", "Undo last action");
@@ -44,7 +44,7 @@ void TImageEdit::Undo() {
 void TImageEdit::Redo() {
     if (FCanRedo) {
         Picture().Assign(*RedoBitmap);
-        AutoDimensioner();
+        AutoDimensionerForTransfer();
         Transfer();
         FCanRedo = false;
         FCanUndo = true;
@@ -177,7 +177,7 @@ void TImageEdit::SaveToMem() {
 void TImageEdit::LoadFromMem() {
     StartEdit(Caption("Annuller indsætning fra hukommelse", "Undo load from memory"));
     Picture().Assign(*GHBitmap);
-    AutoDimensioner();
+    AutoDimensionerForTransfer();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
     ReportObjekt(false, -1);

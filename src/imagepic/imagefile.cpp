@@ -11,7 +11,7 @@ void TImageFile::NewBitmap(int B, int H) {
     if (B == 0 || H == 0)
         return;
     Picture().SetSizeForOverwrite(B, H);
-    AutoDimensioner();
+    AutoDimensionerForTransfer();
     Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
     PictureCanvas();
     Transfer();
@@ -40,12 +40,12 @@ bool TImageFile::LoadBitmap(const QString& FNavn) {
     if (!Picture().Empty())
         StartEdit(Caption("Annuller", "Undo"));
     NewPicture();
-    if (QFileInfo::exists(FNavn) && LoadFromFile(FNavn, Picture(), true)) {
+    if (QFileInfo::exists(FNavn) && LoadFromFile(FNavn, Picture(), false)) {
         if (Picture().Width() == 0 || Picture().Height() == 0) {
             Picture().SetSize(200, 200);
-            AutoDimensioner();
             Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
         }
+        AutoDimensionerForTransfer();
         PictureCanvas();
         Transfer();
         FCanScale = true;

@@ -4,9 +4,9 @@
 #include "checkedint.h"
 
 #include <QFileInfo>
+#include <QTransform>
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {
     // The first move step starts a series.
@@ -32,10 +32,16 @@ void TImageMani::CutToFocus() {
     BusyCursor busy;
     if (FSelected) {
         StartEdit(Caption("Annuller beskæring", "Undo cut to focus"));
-        Bitmap part(Bredde, Hojde);
+        // The copy writes every pixel its target covers (white where the
+        // area leaves the surface): a target over the whole part needs no white first.
+        Bitmap part;
+        if (NytR.toQRect().contains(QRect(0, 0, Bredde, Hojde)))
+            part.SetSizeForOverwrite(Bredde, Hojde);
+        else
+            part.SetSize(Bredde, Hojde);
         part.canvas().CopyRect(NytR.toQRect(), Surface(), FR.toQRect());
         Picture().Assign(part);
-        AutoDimensioner();
+        AutoDimensionerForTransfer();
         Transfer();
     }
     Objekt = false;
@@ -71,7 +77,7 @@ bool TImageMani::scaleFrame(const QString& caption,
     scaled.canvas().StretchDraw(QRect(0, 0, s.width(), s.height()), source.Image());
     NewPicture();
     Picture().Assign(scaled);
-    AutoDimensioner();
+    AutoDimensionerForTransfer();
     PictureCanvas();
     Transfer();
     if (OnScale)
@@ -132,7 +138,7 @@ bool TImageMani::ScalePicture(int Procent) {
     scaled.SetSizeForOverwrite(w, h);
     scaled.canvas().StretchDraw(QRect(0, 0, w, h), Picture().Image());
     Picture().Assign(scaled);
-    AutoDimensioner();
+    AutoDimensionerForTransfer();
     Transfer();
     Objekt = false;
     FObjektNr = -1;
@@ -182,37 +188,16 @@ void TImageMani::Drej(int Vend90Antal) {
     BusyCursor busy;
     StartEdit(Caption("Annuller drejning", "Undo rotation"));
     const QImage& pic = Picture().Image();
-    const int w = pic.width(), h = pic.height();
-    const bool quarter = Vend90Antal == 1 || Vend90Antal == 3;
-    QImage turned;
-    if (w > 0 && h > 0 && Vend90Antal >= 1 && Vend90Antal <= 3) {
-        turned = Bitmap::NewPixels(quarter ? h : w, quarter ? w : h);
-        std::vector<QRgb*> rows(size_t(turned.height()));
-        for (int y = 0; y < turned.height(); ++y)
-            rows[size_t(y)] = reinterpret_cast<QRgb*>(turned.scanLine(y));
+    QImage turned = pic;
+    if (!pic.isNull() && Vend90Antal >= 1 && Vend90Antal <= 3) {
+        // Qt turns quarter turns in cache-sized tiles, pixel for pixel:
         // (x, y) goes to (y, W-1-x), (W-1-x, H-1-y) or (H-1-y, x).
-        auto rotate = [&](auto put) {
-            // Blocks keep both the rows read and the columns written in the cache.
-            constexpr int kBlock = 64;
-            for (int by = 0; by < h; by += kBlock)
-                for (int bx = 0; bx < w; bx += kBlock)
-                    for (int y = by; y < std::min(by + kBlock, h); ++y) {
-                        const auto* src = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
-                        for (int x = bx; x < std::min(bx + kBlock, w); ++x)
-                            put(x, y, src[x]);
-                    }
-        };
-        if (Vend90Antal == 1)
-            rotate([&](int x, int y, QRgb p) { rows[size_t(w - 1 - x)][y] = p; });
-        else if (Vend90Antal == 2)
-            rotate([&](int x, int y, QRgb p) { rows[size_t(h - 1 - y)][w - 1 - x] = p; });
-        else
-            rotate([&](int x, int y, QRgb p) { rows[size_t(x)][h - 1 - y] = p; });
-    } else {
-        turned = pic;
+        turned = pic.transformed(QTransform().rotate(-90.0 * Vend90Antal));
+        if (turned.isNull())
+            throw PaintError("Der er ikke hukommelse nok til at dreje billedet.");
     }
     Picture().Assign(turned);
-    AutoDimensioner();
+    AutoDimensionerForTransfer();
     Transfer();
     if (Vend90Antal != 2) {
         if (OnScale)

@@ -2,6 +2,7 @@
 // move methods of TImageMani. The series state lives in MoveSeries.
 #include "busycursor.h"
 #include "imagemani.h"
+#include "objects/metamerge.h"
 #include "paintingrun.h"
 
 #include <algorithm>
@@ -78,8 +79,8 @@ void TImageMani::Flyt(TFlytRetning Retning) {
         Picture().canvas().CopyRect(old, (Objekt ? RedoBitmap : UndoBitmap)->Image(), old);
         FMove.PlaceAt(Bredde, Hojde);
         if (Objekt)
-            PlaceObject(Picture().Image(), EditBitmap->Image(), {FMove.MX1, FMove.MY1},
-                        MetaTransFarve, FMetaMetode, FMetaFarve);
+            MergeMeta(Picture().Image(), EditBitmap->Image(), FMove.MR.toQRect(), MetaTransFarve,
+                      true, colourRule(), {FMove.MX1, FMove.MY1});
         else
             Picture().canvas().Draw(FMove.MoveX, FMove.MoveY, EditBitmap->Image());
         Transfer();

@@ -1,7 +1,9 @@
 #include "imagemetoder.h"
 
+#include "checkedint.h"
 #include "imagepic/codecs/picturecodecs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -110,10 +112,17 @@ bool TImageMetoder::SaveToFile(const QString& FNavn, const Bitmap& bitmap) {
         QImage colour, mask;
         splitIcon(bitmap.Image(), colour, mask);
         written = picturecodecs::writeIco(FNavn, colour, mask);
+    } else {
+        return false;
     }
-    if (written)
-        FFilnavn = FNavn;
-    return written;
+    // A known type that could not be written is an error for the caller to
+    // show, not a quiet false.
+    if (!written)
+        throw PaintError(QStringLiteral("Billedet kunne ikke gemmes i filen \"%1\".")
+                             .arg(QDir::toNativeSeparators(FNavn))
+                             .toStdString());
+    FFilnavn = FNavn;
+    return true;
 }
 
 void TImageMetoder::PixelInfo(int X, int Y, Qt::MouseButton Button) {
@@ -154,7 +163,28 @@ TColor TImageMetoder::GetTransCol4(TColor F1, TColor F2, TColor F3, TColor F4) c
         return kWhite;
     if (none(0x0000FF))
         return 0x0000FF;
-    return none(0xFF0000) ? 0x008000 : 0x00FFFF;
+    // Transparent colour, white and red take three places; the fourth may be
+    // green or yellow, so the last pick also checks its own colour.
+    if (!none(0xFF0000))
+        return none(0x00FFFF) ? 0x00FFFF : 0x008000;
+    return none(0x008000) ? 0x008000 : 0xFF0000;
+}
+
+void TImageMetoder::FarveDiv(TColor F1, TColor F2, int Afstand, double& DivR, double& DivG,
+                             double& DivB) {
+    const int n = std::max(checked::sub(Afstand, 1), 1);
+    quint8 r1, g1, b1, r2, g2, b2;
+    HentRGB(F1, r1, g1, b1);
+    HentRGB(F2, r2, g2, b2);
+    DivR = double(int(r2) - int(r1)) / n;
+    DivG = double(int(g2) - int(g1)) / n;
+    DivB = double(int(b2) - int(b1)) / n;
+}
+
+TColor TImageMetoder::RandomColor() {
+    const int r = Random().Random(255);
+    const int g = Random().Random(255);
+    return rgbColor(r, g, Random().Random(255));
 }
 
 void TImageMetoder::PolyXY() {

@@ -30,7 +30,8 @@ public:
     bool LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseAutoDim);
     int LoadReduction() const { return FLoadReduction; }
     // Writes the exact lower-case types "jpg", "bmp" and "ico"; false for any
-    // other type or when the writer fails.
+    // other type. A writer's failure (no such folder, a full disk, an empty
+    // picture) throws PaintError with a Danish text naming the file.
     bool SaveToFile(const QString& FNavn, const Bitmap& bitmap);
 
     // Tool 100: the colour of the screen at (X, Y), reported through OnPixelInfo.
@@ -40,6 +41,17 @@ public:
     static TColor GetTransCol1(TColor F1);
     TColor GetTransCol2(TColor F1, TColor F2) const;
     TColor GetTransCol4(TColor F1, TColor F2, TColor F3, TColor F4) const;
+    // The per-channel steps that lead from F1 to F2 over Afstand colours.
+    static void FarveDiv(TColor F1, TColor F2, int Afstand, double& DivR, double& DivG,
+                         double& DivB);
+    // The absolute difference of two bytes.
+    static quint8 IntByte(quint8 Byte1, quint8 Byte2) {
+        return quint8(Byte1 > Byte2 ? Byte1 - Byte2 : Byte2 - Byte1);
+    }
+    static quint8 MinByte(quint8 Byte1, quint8 Byte2) { return Byte1 < Byte2 ? Byte1 : Byte2; }
+    // Red, green and blue drawn in that order from the control's random
+    // source, each 0 to 254.
+    TColor RandomColor();
 
     TPixelInfoEvent OnPixelInfo;
 

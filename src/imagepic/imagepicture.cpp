@@ -1,11 +1,107 @@
 #include "imagepicture.h"
 
+#include "busycursor.h"
+
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
 TImagePicture::TImagePicture(QObject* AOwner) : TImageTekst(AOwner) {}
 
 TImagePicture::~TImagePicture() = default;
+
+void TImagePicture::InsertPic(const QString& FNavn) {
+    const QString filnavn = FFilnavn;
+    if (!QFileInfo(FNavn).isFile())
+        return;
+    Bitmap read;
+    if (!LoadFromFile(FNavn, read, false))
+        return;
+    if (FR.Left == FR.Right || FR.Top == FR.Bottom)
+        NewFocusRect(FR.Left, FR.Top, checked::add(FR.Left, read.Width()),
+                     checked::add(FR.Top, read.Height()));
+    FFilnavn = filnavn;
+    StartEdit(Caption("Annuller indsæt", "Undo insert"));
+    NewMeta(false);
+    const QRect area = FR.toQRect();
+    MetaBitmap->canvas().StretchDraw(area, read.Image());
+    if (FMetaMetode != mmNormal || FMetaTrans) {
+        MakeMetaEdit();
+    } else {
+        Picture().canvas().StretchDraw(area, read.Image());
+        ScreenCanvas().CopyRect(area, Picture().Image(), area);
+    }
+    FModified = true;
+    AutoPerform(false);
+    ReportObjekt(true, 501);
+}
+
+void TImagePicture::CopyToPic(const QImage& source, const TRect& Source, const TRect& Dest) {
+    Picture().canvas().CopyRect(Dest.toQRect(), source, Source.toQRect());
+    Transfer();
+    DefFocusRect(Dest.Left, Dest.Top, Dest.Right, Dest.Bottom);
+    Objekt = false;
+    AutoPerform(false);
+    ReportObjekt(false, -1);
+}
+
+void TImagePicture::CopyToPic(const TRect& Dest, const Bitmap& bitmap) {
+    CopyToPic(bitmap.Image(), Rect(0, 0, bitmap.Width(), bitmap.Height()), Dest);
+}
+
+void TImagePicture::GetBitmap(const TRect& PicRect, Bitmap& bitmap) {
+    if (FSelected)
+        FjernFocus();
+    const int w = checked::add(PicRect.Width(), 1), h = checked::add(PicRect.Height(), 1);
+    if (w <= 0 || h <= 0) {
+        bitmap.Clear();
+        return;
+    }
+    bitmap.SetSize(w, h);
+    bitmap.canvas().CopyRect(QRect(0, 0, w, h), Picture().Image(), PicRect.toQRect());
+}
+
+void TImagePicture::wholeControlFocus() {
+    AutoDimensioner();
+    Transfer();
+    DefFocusRect(0, 0, Width(), Height());
+    Objekt = false;
+}
+
+void TImagePicture::UdskiftBitmap(const Bitmap& aBitmap) {
+    BusyCursor busy;
+    Picture().Assign(aBitmap);
+    wholeControlFocus();
+}
+
+void TImagePicture::LoadMetaBitmap() {
+    if (Picture().Empty() || MetaBitmap->Empty())
+        return;
+    BusyCursor busy;
+    StartEdit(Caption("Annuller metabitmap", "Undo metapicture"));
+    Picture().Assign(*MetaBitmap);
+    wholeControlFocus();
+    FCanScale = !FScaleFraFil;
+    FCanEdit = true;
+    FireLoad(Picture().Width(), Picture().Height());
+    ReportObjekt(false, -1);
+}
+
+void TImagePicture::LoadUndoBitmap() {
+    if (Picture().Empty() || EditBitmap->Empty())
+        return;
+    MetaBitmap->Assign(*EditBitmap);
+    LoadMetaBitmap();
+}
+
+void TImagePicture::ViewPictureBitmap() {
+    BusyCursor busy;
+    StartEdit(Caption("Annuller FPicture bitmap", "Undo FPicture bitmap"));
+    ScreenCanvas().Draw(0, 0, Picture().Image());
+    FCanEdit = true;
+    DefFocusRect(0, 0, Width(), Height());
+    ReportObjekt(false, -1);
+}
 
 void TImagePicture::TransKopierBitmap(const Bitmap& sourceBitmap, Bitmap& DestBitmap,
                                       TColor aTransFarve) {

@@ -1,6 +1,7 @@
 #include "imagepreprodu.h"
 
 #include "checkedint.h"
+#include "tools/shapes.h"
 
 namespace {
 
@@ -33,10 +34,9 @@ void TImagePreProdu::SlutProdu() {
 }
 
 void TImagePreProdu::StregXY() {
-    OmbytXY();
-    X1 = checked::sub(X1, FPenWidth);
-    Y1 = checked::sub(Y1, FPenWidth);
-    X2 = checked::add(X2, FPenWidth);
-    Y2 = checked::add(Y2, FPenWidth);
-    FR = Rect(X1, Y1, X2, Y2);
+    FR = grownRect(QPoint(X1, Y1), QPoint(X2, Y2), FPenWidth);
+    X1 = FR.Left;
+    Y1 = FR.Top;
+    X2 = FR.Right;
+    Y2 = FR.Bottom;
 }

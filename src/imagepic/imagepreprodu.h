@@ -22,7 +22,8 @@ protected:
     // colour rule and the elliptic clip) and shows them.
     void SlutProdu();
     // Orders the working rectangle, grows it by the pen width on every side
-    // and makes it the figure's rectangle FR.
+    // and makes it the figure's rectangle FR: the one box of every drawn
+    // figure, the drawing tools' included.
     void StregXY();
 
     // The run's start and end colours: pen and brush colour as it began.

@@ -19,8 +19,9 @@ struct TRect {
     int Right = 0;
     int Bottom = 0;
 
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
+    // A side longer than 32 bits hold is an error.
+    int Width() const { return checked::sub(Right, Left); }
+    int Height() const { return checked::sub(Bottom, Top); }
     bool operator==(const TRect& o) const {
         return Left == o.Left && Top == o.Top && Right == o.Right && Bottom == o.Bottom;
     }

@@ -8,6 +8,8 @@
 #include "imagepic/imagepicscroller.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
+#include "pictureeditor/pictureeditor.h"
+#include "pictureeditor/toolicons.h"
 #include "picturemaker.h"
 #include "pictureopendialog.h"
 #include "toolkit/action.h"
@@ -63,11 +65,19 @@ template <typename F> void reportingErrors(F&& command) {
     toolkit::requestActionUpdate();
 }
 
+// The picture editor on a copy of `picture`, modal over the chooser.
+std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture) {
+    pictureeditor::PictureEditor editor(picture, parent);
+    if (!editor.exec())
+        return std::nullopt;
+    return editor.picture();
+}
+
 } // namespace
 
 TBilForm::TBilForm(const QString& ProgramDir, QWidget* parent)
-    : QDialog(parent), OpenDia(&PictureOpenDialog::chooseFile), ProgramDir_(ProgramDir),
-      page_(new BilPage(this)) {
+    : QDialog(parent), RedigerDia(&editInEditor), OpenDia(&PictureOpenDialog::chooseFile),
+      ProgramDir_(ProgramDir), page_(new BilPage(this)) {
     setWindowTitle(QStringLiteral("Vælg billede"));
     setSizeGripEnabled(true);
     QFont f(QStringLiteral("Tahoma"));
@@ -104,6 +114,9 @@ void TBilForm::createActions() {
                    QStringLiteral("Vælg hele billedet: Ctlr+A"), Qt::CTRL | Qt::Key_A);
     aTilpasBil = make("aTilpasBil", QStringLiteral("Fremstil"),
                       QStringLiteral("Fremstil det færdige billede: Ctrl+T"), Qt::CTRL | Qt::Key_T);
+    aRedigerBil =
+        make("aRedigerBil", QStringLiteral("Rediger billede…"),
+             QStringLiteral("Rediger billedet med tegneværktøjerne: Ctrl+E"), Qt::CTRL | Qt::Key_E);
     aGemBil = make("aGemBil", QStringLiteral("Gem billede og luk"),
                    QStringLiteral("Gem og indfør billede: Ctrl+G"), Qt::CTRL | Qt::Key_G);
     aInfo = make("aInfo", QString(), QStringLiteral("Information: Ctrl+I"), Qt::CTRL | Qt::Key_I);
@@ -111,6 +124,7 @@ void TBilForm::createActions() {
     aHentBil->setIcon(picture::chooserIcon(picture::ChooserIcon::Hent));
     aSelBil->setIcon(picture::chooserIcon(picture::ChooserIcon::VaelgAlt));
     aTilpasBil->setIcon(picture::chooserIcon(picture::ChooserIcon::Fremstil));
+    aRedigerBil->setIcon(pictureeditor::toolIcon(1));
     aGemBil->setIcon(toolkit::icon(toolkit::Icon::Save));
     aInfo->setIcon(toolkit::icon(toolkit::Icon::Info));
 
@@ -119,6 +133,8 @@ void TBilForm::createActions() {
     aSelBil->onUpdate([this] { return BilledHentet_ && !BilledTilpasset_; });
     aTilpasBil->onExecute([this] { aTilpasBilExecute(); });
     aTilpasBil->onUpdate([this] { return FokusOprettet_; });
+    aRedigerBil->onExecute([this] { aRedigerBilExecute(); });
+    aRedigerBil->onUpdate([this] { return BilledTilpasset_ || !Image_->Picture().Empty(); });
     aGemBil->onExecute([this] { aGemBilExecute(); });
     aGemBil->onUpdate([this] { return BilledTilpasset_; });
     aInfo->onExecute([this] { aInfoExecute(); });
@@ -126,6 +142,7 @@ void TBilForm::createActions() {
     page_->hentButton->setDefaultAction(aHentBil);
     page_->selButton->setDefaultAction(aSelBil);
     page_->tilpasButton->setDefaultAction(aTilpasBil);
+    page_->redigerButton->setDefaultAction(aRedigerBil);
     page_->gemButton->setDefaultAction(aGemBil);
     page_->infHisBut->setDefaultAction(aInfo);
 }
@@ -251,6 +268,24 @@ void TBilForm::makeColorBil() {
     page_->firstBil->setTransparent(made.transparent.value_or(false));
     page_->firstBil->setPicture(made.billede);
     BilledTilpasset_ = true;
+}
+
+// The finished picture when one stands in the preview (it is what would be
+// saved), otherwise the photo in the component.
+void TBilForm::aRedigerBilExecute() {
+    const bool finished = BilledTilpasset_;
+    const QImage before = finished ? page_->firstBil->picture() : Image_->Picture().Image();
+    if (before.isNull())
+        return;
+    const std::optional<QImage> edited = RedigerDia(this, before);
+    if (!edited)
+        return;
+    if (finished) {
+        page_->firstBil->setPicture(*edited);
+    } else {
+        Image_->SetPicture(*edited);
+        page_->ScrollBox->fitToArea();
+    }
 }
 
 void TBilForm::aGemBilExecute() {

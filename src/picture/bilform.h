@@ -4,6 +4,7 @@
 #include "imagepic/colorref.h"
 
 #include <QDialog>
+#include <QImage>
 #include <functional>
 #include <optional>
 
@@ -44,6 +45,10 @@ public:
     std::optional<TColor> setBgFarve(int i);
     std::optional<TColor> BgFarve() const { return BgFarve_; }
 
+    // Edits a picture in the picture editor: the edited picture, or nothing
+    // when the user cancelled. The real editor unless replaced.
+    std::function<std::optional<QImage>(QWidget* parent, const QImage& picture)> RedigerDia;
+
     // What the last "Hent" gives: the first file chosen, or empty when the
     // user cancelled. The real open dialog unless replaced (tests do).
     std::function<QString(QWidget* parent)> OpenDia;
@@ -52,6 +57,7 @@ public:
     void aHentBilExecute();
     void aSelBilExecute();
     void aTilpasBilExecute();
+    void aRedigerBilExecute();
     void makeColorBil();
     void aGemBilExecute();
     void aInfoExecute();
@@ -70,6 +76,7 @@ public:
     toolkit::Action* aHentBil;
     toolkit::Action* aSelBil;
     toolkit::Action* aTilpasBil;
+    toolkit::Action* aRedigerBil;
     toolkit::Action* aGemBil;
     toolkit::Action* aInfo;
 

@@ -80,6 +80,7 @@ void BilPage::createControls() {
     selButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tilpasButton = commandButton(this);
     tilpasButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    redigerButton = commandButton(this);
 
     colButton = commandButton(this, false);
     colButton->setObjectName(QStringLiteral("colButton"));
@@ -186,6 +187,7 @@ QWidget* BilPage::leftColumn() {
     QGroupBox* billede = block(QStringLiteral("Indsæt billede"), column);
     billede->layout()->addWidget(hentButton);
     static_cast<QVBoxLayout*>(billede->layout())->addLayout(pair(selButton, tilpasButton));
+    billede->layout()->addWidget(redigerButton);
     l->addWidget(billede);
 
     QGroupBox* figur = block(QStringLiteral("Indsæt figur"), column);

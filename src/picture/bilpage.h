@@ -26,6 +26,7 @@ class PictureBox;
 //   | Indsæt billede    |                                      |
 //   |  [Hent]           |                                      |
 //   |  [Vælg alt][Frem] |                                      |
+//   |  [Rediger billede]|                                      |
 //   | Indsæt figur      |                                      |
 //   |  [col v][Fremstil]|                                      |
 //   +-------------------+--------------------------------------+
@@ -46,6 +47,7 @@ public:
     QToolButton* hentButton;
     QToolButton* selButton;
     QToolButton* tilpasButton;
+    QToolButton* redigerButton;
     QToolButton* colButton;
     QToolButton* farveButton;
     QMenu* ddFarver;

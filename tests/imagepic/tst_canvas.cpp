@@ -34,6 +34,8 @@ private slots:
     void lineLeavesOutItsEndPixel_data();
     void lineLeavesOutItsEndPixel();
     void rectangleRightAndBottomOutside();
+    void solidRectanglesCoverTheirArea_data();
+    void solidRectanglesCoverTheirArea();
     void invertedFigureTwiceRestores_data();
     void invertedFigureTwiceRestores();
     void focusRectIsDottedAndXor();
@@ -92,6 +94,51 @@ void CanvasTest::rectangleRightAndBottomOutside() {
     swapped.canvas().Brush.Color = 0x0000FF;
     swapped.canvas().Rectangle(5, 4, 1, 1); // corners in any order
     QCOMPARE(swapped.Image(), b.Image());
+}
+
+void CanvasTest::solidRectanglesCoverTheirArea_data() {
+    QTest::addColumn<bool>("invert");
+    QTest::addColumn<bool>("fillRect"); // FillRect rather than Rectangle
+    QTest::addColumn<QRect>("corners"); // as (x1, y1) and (x2, y2)
+    QTest::addColumn<QRect>("covered");
+    const QRect inside(3, 4, 20, 10), past(-5, -5, 100, 100), all(0, 0, 30, 20);
+    for (bool invert : {false, true}) {
+        const char* mode = invert ? "not" : "copy";
+        QTest::addRow("rectangle-%s", mode) << invert << false << inside << inside;
+        QTest::addRow("rectangle-past-the-edges-%s", mode) << invert << false << past << all;
+        // Without a pen the classic rule fills one pixel less on the right and bottom.
+        QTest::addRow("fillrect-%s", mode) << invert << true << inside << inside;
+        QTest::addRow("fillrect-past-the-edges-%s", mode) << invert << true << past << all;
+    }
+}
+
+// A solid pen and brush of one colour, or a solid brush alone: every covered
+// pixel once, the rest untouched, and pixels shared with a copy stay the copy's.
+void CanvasTest::solidRectanglesCoverTheirArea() {
+    QFETCH(bool, invert);
+    QFETCH(bool, fillRect);
+    QFETCH(QRect, corners);
+    QFETCH(QRect, covered);
+    Bitmap b(30, 20);
+    fillNoise(b);
+    const QImage before = b.Image().copy();
+    const QImage shared = b.Image();
+    Canvas& c = b.canvas();
+    c.Pen.Mode = invert ? PenMode::Not : PenMode::Copy;
+    c.Pen.Color = c.Brush.Color = 0x3366CC;
+    QList<QRect> told;
+    c.OnChange = [&](const QRect& r) { told << r; };
+    if (fillRect)
+        c.FillRect(corners);
+    else
+        c.Rectangle(corners.left(), corners.top(), corners.right() + 1, corners.bottom() + 1);
+    QImage expected = before;
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+        for (int x = covered.left(); x <= covered.right(); ++x)
+            expected.setPixel(x, y, invert ? before.pixel(x, y) ^ 0x00FFFFFFu : 0xFFCC6633u);
+    QCOMPARE(b.Image(), expected);
+    QCOMPARE(shared, before);
+    QCOMPARE(told, QList<QRect>({covered}));
 }
 
 void CanvasTest::invertedFigureTwiceRestores_data() {

@@ -1,3 +1,4 @@
+#include "asciipicture.h"
 #include "imagepic/pixelops/channelops.h"
 #include "imagepic/pixelops/fade.h"
 #include "imagepic/pixelops/outlines.h"
@@ -19,46 +20,9 @@ TColor at(const QImage& img, int x, int y) {
     return fromQRgb(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]);
 }
 
-// One letter per pixel: '.' white, 'M' the outlined colour (red), 'P' the pen
-// (black), 'G' green, 'B' blue.
-TColor colourOf(char c) {
-    switch (c) {
-    case 'M':
-        return 0x0000FF;
-    case 'P':
-        return kBlack;
-    case 'G':
-        return 0x00FF00;
-    case 'B':
-        return 0xFF0000;
-    default:
-        return kWhite;
-    }
-}
-
-QImage fromAscii(const QStringList& rows) {
-    QImage img(int(rows[0].size()), int(rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, toQRgb(colourOf(rows[y][x].toLatin1())));
-    return img;
-}
-
-QStringList toAscii(const QImage& img) {
-    QStringList rows;
-    for (int y = 0; y < img.height(); ++y) {
-        QString row;
-        for (int x = 0; x < img.width(); ++x) {
-            char letter = '?';
-            for (char c : {'.', 'M', 'P', 'G', 'B'})
-                if (colourOf(c) == at(img, x, y))
-                    letter = c;
-            row += QChar(letter);
-        }
-        rows << row;
-    }
-    return rows;
-}
+// The outlined colour and the pen in the pictures below.
+constexpr TColor kFill = 0x0000FF; // 'r'
+constexpr TColor kPen = kBlack;    // '#'
 
 using PixelOp = std::function<QRect(QImage&, const QRect&)>;
 
@@ -245,28 +209,28 @@ void ColourTest::outlines_data() {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("trace-inside-rectangle")
-        << true << QStringList{".......", ".MMMMM.", ".MMMMM.", ".MMMMM.", ".MMMMM.", "......."}
-        << QStringList{".......", ".PPPPP.", ".PMMMP.", ".PMMMP.", ".PPPPP.", "......."};
+        << true << QStringList{".......", ".rrrrr.", ".rrrrr.", ".rrrrr.", ".rrrrr.", "......."}
+        << QStringList{".......", ".#####.", ".#rrr#.", ".#rrr#.", ".#####.", "......."};
     QTest::newRow("trace-outer-row-and-column-unexamined")
-        << true << QStringList{"MMMM.", "MMMM.", "MMMM.", "....."}
-        << QStringList{"MMMM.", "MMMP.", "MPPP.", "....."};
+        << true << QStringList{"rrrr.", "rrrr.", "rrrr.", "....."}
+        << QStringList{"rrrr.", "rrr#.", "r###.", "....."};
     QTest::newRow("trace-run-of-two-skips-second")
-        << true << QStringList{"......", ".MM...", ".MM...", ".MM...", ".MM...", "......"}
-        << QStringList{"......", ".PP...", ".PM...", ".PM...", ".PP...", "......"};
-    QTest::newRow("boundaries") << false << QStringList{"..GG.", "..GG.", "BBBBB", "....."}
-                                << QStringList{".PGP.", "PPPPP", "PPPPP", "....."};
+        << true << QStringList{"......", ".rr...", ".rr...", ".rr...", ".rr...", "......"}
+        << QStringList{"......", ".##...", ".#r...", ".#r...", ".##...", "......"};
+    QTest::newRow("boundaries") << false << QStringList{"..GG.", "..GG.", "bbbbb", "....."}
+                                << QStringList{".#G#.", "#####", "#####", "....."};
 }
 
 void ColourTest::outlines() {
     QFETCH(bool, trace);
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
-    QImage img = fromAscii(before);
+    QImage img = ascii::Picture(before);
     if (trace)
-        pixelops::traceOutline(img, img.rect(), colourOf('M'), colourOf('P'));
+        pixelops::traceOutline(img, img.rect(), kFill, kPen);
     else
-        pixelops::drawBoundaries(img, img.rect(), colourOf('P'));
-    QCOMPARE(toAscii(img), after);
+        pixelops::drawBoundaries(img, img.rect(), kPen);
+    QVERIFY_PICTURE(img, QPoint(0, 0), after);
 }
 
 void ColourTest::operationFrame_data() {
@@ -357,19 +321,19 @@ void ColourTest::emptyAreaStillOpensUndoPoint() {
 void ColourTest::outlinesDroppedWhilePainting() {
     PaintProbe p;
     p.show(solid(10, 10, 0x0000FF));
-    p.SetMetaFarve(0x0000FF);
+    p.SetMetaFarve(kFill);
     p.SetPainting(true);
     p.TegnOmrids();
     p.DrawOmrids();
     QVERIFY(!p.CanUndo());
     QVERIFY(p.Painting());
     p.SetPainting(false);
-    p.SetPicture(fromAscii({"......", ".MMMM.", ".MMMM.", "......"}));
+    p.SetPicture(ascii::Picture({"......", ".rrrr.", ".rrrr.", "......"}));
     p.SetPenColor(kBlack);
     p.TegnOmrids();
     QVERIFY(!p.Painting());
     QCOMPARE(p.InfoString(), QString("Annuller omrids"));
-    QCOMPARE(toAscii(p.Picture().Image()), QStringList({"......", ".PPPP.", ".PMMP.", "......"}));
+    QVERIFY_PICTURE(p.Picture().Image(), QPoint(0, 0), {"......", ".####.", ".#rr#.", "......"});
 }
 
 void ColourTest::intFadeKeepsGradientLengthInFocus() {

@@ -33,6 +33,7 @@ private slots:
     void loadAndSaveFollowTypeRules_data();
     void loadAndSaveFollowTypeRules();
     void jpegIsSavedWithItsQuality();
+    void writerFailureReachesCaller();
     void iconTransparencyIsWhite();
     void bitmapOfWidthZeroBecomesPaper();
     void damagedFilesAreRefused_data();
@@ -131,6 +132,22 @@ void FilesTest::loadAndSaveFollowTypeRules() {
     } else {
         QCOMPARE(readFile(path(name)), original); // nothing written
     }
+}
+
+// An unknown type is a plain false; a known type the writer cannot write is
+// an error the caller sees, and the picture keeps its state and file name.
+void FilesTest::writerFailureReachesCaller() {
+    PaintProbe p;
+    p.NewBitmap(20, 10);
+    p.SetModified(true);
+    for (const char* name : {"mangler/foto.jpg", "mangler/kort.bmp", "mangler/ikon.ico"})
+        QVERIFY_THROWS_EXCEPTION(PaintError, p.SaveBitmap(path(name)));
+    QVERIFY(p.Modified());
+    QVERIFY(p.Filnavn().isEmpty());
+    QVERIFY(!p.SaveBitmap(path("mangler/kort.png")));
+    PaintProbe empty;
+    QVERIFY_THROWS_EXCEPTION(PaintError, empty.SaveBitmap(path("tom.bmp")));
+    QVERIFY(!QFile::exists(path("tom.bmp")));
 }
 
 void FilesTest::jpegIsSavedWithItsQuality() {

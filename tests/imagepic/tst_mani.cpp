@@ -33,6 +33,7 @@ void ManiTest::chooserRoad() {
     QCOMPARE(newPictures, 1);
     QCOMPARE(p.Picture().Image(), patterned(300, 200).copy(20, 30, 150, 100)); // no outline in it
     QCOMPARE(p.Width(), 150);
+    QCOMPARE(p.Surface(), p.Picture().Image());
     QCOMPARE(p.InfoString(), QString("Annuller beskæring"));
     QVERIFY(!p.Selected());
 
@@ -203,6 +204,7 @@ void ManiTest::rotations() {
     QTransform t;
     t.rotate(turns == 1 ? -90 : turns == 2 ? 180 : 90);
     QCOMPARE(p.Picture().Image(), start.transformed(t));
+    QCOMPARE(p.Surface(), p.Picture().Image());
     QCOMPARE(scaled.isEmpty(), turns == 2);
     if (turns != 2)
         QCOMPARE(scaled, QList<QVariant>({size.width(), size.height(), 0.0}));
@@ -216,7 +218,7 @@ void ManiTest::clearAll() {
     p.SetModified(false);
     p.ClearAll(0x00FF00);
     QCOMPARE(p.Picture().canvas().Pixel(29, 19), TColor(0x00FF00));
-    QCOMPARE(p.Surface().pixel(0, 0), toQRgb(0x00FF00));
+    QCOMPARE(p.Surface(), p.Picture().Image());
     QCOMPARE(p.Picture().canvas().Pen.Color, kBlack);
     QVERIFY(!p.Modified());
     QVERIFY(!p.CanUndo());

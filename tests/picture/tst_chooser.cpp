@@ -12,6 +12,8 @@
 #include "picture/bilform.h"
 #include "picture/bilpage.h"
 #include "picture/colourtable.h"
+#include "pictureeditor/editorstatus.h"
+#include "pictureeditor/pictureeditor.h"
 #include "sandbox.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
@@ -23,6 +25,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -67,6 +70,17 @@ void whenShown(QWidget* w, std::function<void()> act) {
     });
 }
 
+// Runs `act` on the picture editor once it is on the screen.
+void whenEditorShown(std::function<void(pictureeditor::PictureEditor*)> act) {
+    QTimer::singleShot(10, [act] {
+        if (auto* e =
+                qobject_cast<pictureeditor::PictureEditor*>(QApplication::activeModalWidget()))
+            act(e);
+        else
+            whenEditorShown(act);
+    });
+}
+
 // A main window as a card sees it, doing nothing.
 class QuietHost : public CardHost {
 public:
@@ -106,6 +120,7 @@ private slots:
     void helpOpensAtItsPage();
     void refusedLoadsSayWhy();
     void largePhotoOpensFittedAndTheFocusStaysOnIt();
+    void editorOkHandsThePictureBackAnnullerKeepsIt();
 
 private:
     // A photo file in the test's folder.
@@ -500,8 +515,44 @@ void ChooserTest::helpOpensAtItsPage() {
     form->hide();
 }
 
-ZK_TEST(ChooserTest)
-#include "tst_chooser.moc"
+// "Rediger billede…" edits the photo until a finished picture stands in the
+// preview, then that picture; "OK" hands the edit back, "Annuller" not.
+void ChooserTest::editorOkHandsThePictureBackAnnullerKeepsIt() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->aRedigerBil->runUpdate();
+    QVERIFY(!form->aRedigerBil->isEnabled());
+    QCOMPARE(form->page()->redigerButton->defaultAction(), form->aRedigerBil);
+
+    const QImage photo = patterned(40, 30);
+    form->image()->SetPicture(photo);
+    const auto editBlack = [this](bool ok) {
+        whenEditorShown([ok](pictureeditor::PictureEditor* e) {
+            QCOMPARE(e->picture().size(), e->pic().Picture().Image().size());
+            e->pic().ClearAll(kBlack);
+            QTest::mouseClick(ok ? e->status()->okButton : e->status()->cancelButton,
+                              Qt::LeftButton);
+        });
+        QVERIFY(run(form->aRedigerBil));
+    };
+    QImage black(40, 30, QImage::Format_RGB32);
+    black.fill(Qt::black);
+
+    editBlack(false);
+    QCOMPARE(form->image()->Picture().Image(), photo);
+    editBlack(true);
+    QCOMPARE(form->image()->Picture().Image(), black);
+
+    form->makeColorBil();
+    const QImage figure = form->page()->firstBil->picture();
+    black = QImage(figure.size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    editBlack(false);
+    QCOMPARE(form->page()->firstBil->picture(), figure);
+    editBlack(true);
+    QCOMPARE(form->page()->firstBil->picture().convertToFormat(QImage::Format_RGB32), black);
+    QCOMPARE(form->image()->Picture().Image().size(), QSize(40, 30)); // the photo stays
+}
 
 void ChooserTest::refusedLoadsSayWhy() {
     form->show();
@@ -558,3 +609,6 @@ void ChooserTest::largePhotoOpensFittedAndTheFocusStaysOnIt() {
     QCOMPARE(marked.Bottom, 1200);
     QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 1599"));
 }
+
+ZK_TEST(ChooserTest)
+#include "tst_chooser.moc"

@@ -41,15 +41,17 @@ template <bool Transparent> RowMerge rowMergeFor(TMetaMetode m) {
 } // namespace
 
 QRect MergeMeta(QImage& picture, const QImage& meta, const QRect& area, TColor transFarve,
-                bool transparent, ColourRule rule) {
-    const QRect r = area.intersected(picture.rect()).intersected(meta.rect());
+                bool transparent, ColourRule rule, QPoint metaAt) {
+    const QRect r = area.intersected(picture.rect()).intersected(meta.rect().translated(metaAt));
     if (r.isEmpty())
         return r;
-    const size_t left = size_t(r.left());
+    const size_t left = size_t(r.left()), metaLeft = size_t(r.left() - metaAt.x());
+    const auto metaLine = [&](int y) {
+        return reinterpret_cast<const QRgb*>(meta.constScanLine(y - metaAt.y())) + metaLeft;
+    };
     if (!transparent && rule.Metode == mmNormal) {
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left,
-                        reinterpret_cast<const QRgb*>(meta.constScanLine(y)) + left,
+            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left, metaLine(y),
                         size_t(r.width()) * sizeof(QRgb));
         return r;
     }
@@ -57,8 +59,8 @@ QRect MergeMeta(QImage& picture, const QImage& meta, const QRect& area, TColor t
         transparent ? rowMergeFor<true>(rule.Metode) : rowMergeFor<false>(rule.Metode);
     const QRgb trans = toQRgb(transFarve) & kRgbMask, farve = toQRgb(rule.Farve) & kRgbMask;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        merge(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left,
-              reinterpret_cast<const QRgb*>(meta.constScanLine(y)) + left, r.width(), trans, farve);
+        merge(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left, metaLine(y), r.width(), trans,
+              farve);
     return r;
 }
 

@@ -4,17 +4,19 @@
 #include "imagepic/trect.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 // The one merge of a drawn figure into the picture. `meta` holds the figure at
-// picture coordinates; with `transparent` its pixels of `transFarve` are not
-// part of it. Inside `area` every figure pixel whose place in the picture the
-// rule allows replaces the picture's pixel; without `transparent` and with
-// mmNormal the area is one block copy. Pixels outside either image are
-// neither read nor written. Returns the area visited (`area` cut to both
-// images); both images are Format_RGB32.
+// picture coordinates, its top-left pixel at `metaAt` (a moved object is
+// merged from its own small bitmap); with `transparent` its pixels of
+// `transFarve` are not part of it. Inside `area` every figure pixel whose
+// place in the picture the rule allows replaces the picture's pixel; without
+// `transparent` and with mmNormal the area is one block copy. Pixels outside
+// either image are neither read nor written. Returns the area visited (`area`
+// cut to both images); both images are Format_RGB32.
 QRect MergeMeta(QImage& picture, const QImage& meta, const QRect& area, TColor transFarve,
-                bool transparent, ColourRule rule);
+                bool transparent, ColourRule rule, QPoint metaAt = QPoint());
 
 // Cuts the figure in `meta` to the filled ellipse whose bounding rectangle is
 // `ellipse` (the canvas's ellipse, a one-pixel pen): pixels of `area` outside

@@ -36,22 +36,3 @@ void MoveSeries::PlaceAt(int bredde, int hojde) {
     MY2 = checked::add(MY1, hojde);
     MR = Rect(MX1, MY1, MX2, MY2);
 }
-
-QRect PlaceObject(QImage& picture, const QImage& object, QPoint at, TColor transFarve,
-                  TMetaMetode metode, TColor metaFarve) {
-    const QRect area = QRect(at, object.size()).intersected(picture.rect());
-    const QRgb trans = toQRgb(transFarve) & 0xFFFFFF, rule = toQRgb(metaFarve) & 0xFFFFFF;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(object.constScanLine(y - at.y()));
-        auto* dst = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb e = src[x - at.x()];
-            if ((e & 0xFFFFFF) == trans)
-                continue;
-            const bool onRule = (dst[x] & 0xFFFFFF) == rule;
-            if (metode == mmNormal || (metode == mmFarve) == onRule)
-                dst[x] = e;
-        }
-    }
-    return area;
-}

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "imagepic/canvasprop.h"
 #include "imagepic/trect.h"
-
-#include <QImage>
-#include <QPoint>
 
 enum TFlytRetning { frLeft, frRight, frUp, frDown, frNone };
 
@@ -24,10 +20,3 @@ struct MoveSeries {
     // The area, bredde x hojde, now lies with its top-left at (MoveX, MoveY).
     void PlaceAt(int bredde, int hojde);
 };
-
-// Draws the moved object `object` with its top-left at `at` into `picture`:
-// its pixels of `transFarve` are left out, the others go where the colour rule
-// (`metode` with `metaFarve`, judged by the picture's pixel) allows. Only
-// pixels inside the picture are touched; returns the area drawn.
-QRect PlaceObject(QImage& picture, const QImage& object, QPoint at, TColor transFarve,
-                  TMetaMetode metode, TColor metaFarve);

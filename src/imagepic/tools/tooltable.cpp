@@ -19,9 +19,16 @@ struct ToolTable {
     static void TegnLinie(TImagePic& p, const ToolPoint& at) { p.TegnLinie(at.X, at.Y); }
     static void StartRektangel(TImagePic& p, const ToolPoint& at) { p.StartRektangel(at.X, at.Y); }
     static void Rektangel(TImagePic& p, const ToolPoint& at) { p.Rektangel(at.X, at.Y); }
+    static void StartEllipse(TImagePic& p, const ToolPoint& at) { p.StartEllipse(at.X, at.Y); }
+    static void Ellipse(TImagePic& p, const ToolPoint& at) { p.Ellipse(at.X, at.Y); }
     static void NoSelect(TImagePic& p, const ToolPoint&) { p.NoSelect(); }
     // The pattern of the current tool on the working rectangle.
     static void Produ(TImagePic& p, const ToolPoint&) { p.ProduTool(); }
+    // Pattern strokes: the band goes, the pattern fills what it showed.
+    template <RubberBand Kind> static void ProduAfterBand(TImagePic& p, const ToolPoint&) {
+        p.EndBand(Kind);
+        p.ProduTool();
+    }
 };
 
 namespace {
@@ -40,6 +47,28 @@ ToolRow Tool(int nr, int cursor) {
     row.ToolNr = nr;
     row.CursorNr = cursor;
     return row;
+}
+
+// The pattern tools: a rubber band, then the pattern on what it showed; on
+// the focus the pattern alone.
+ToolRow RectanglePattern(int nr, int cursor) {
+    return Tool(nr, cursor)
+        .captions(kRekt)
+        .band(RubberBand::Rectangle)
+        .press(ToolTable::StartRektangel)
+        .move(ToolTable::Rektangel)
+        .release(ToolTable::ProduAfterBand<RubberBand::Rectangle>)
+        .focus(ToolTable::Produ);
+}
+
+ToolRow EllipsePattern(int nr, int cursor) {
+    return Tool(nr, cursor)
+        .captions(kElip)
+        .band(RubberBand::Ellipse)
+        .press(ToolTable::StartEllipse)
+        .move(ToolTable::Ellipse)
+        .release(ToolTable::ProduAfterBand<RubberBand::Ellipse>)
+        .focus(ToolTable::Produ);
 }
 
 } // namespace
@@ -112,8 +141,8 @@ std::vector<ToolRow> ToolTable::Rows() {
             .captions(kElip)
             .band(RubberBand::Ellipse)
             .trans(TransRule::Pen)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartEllipse(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.Ellipse(at.X, at.Y); })
+            .press(StartEllipse)
+            .move(Ellipse)
             .release([](TImagePic& p, const ToolPoint&) { p.SlutEllipse(); })
             .focus([](TImagePic& p, const ToolPoint&) { p.TegnEllipse(true); }),
 
@@ -122,8 +151,8 @@ std::vector<ToolRow> ToolTable::Rows() {
             .band(RubberBand::Ellipse)
             .filled()
             .trans(TransRule::PenAndBrush)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartEllipse(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.Ellipse(at.X, at.Y); })
+            .press(StartEllipse)
+            .move(Ellipse)
             .release([](TImagePic& p, const ToolPoint&) { p.SlutEllipse(); })
             .focus([](TImagePic& p, const ToolPoint&) { p.TegnEllipse(true); }),
 
@@ -236,30 +265,32 @@ std::vector<ToolRow> ToolTable::Rows() {
         Tool(50, 33)
             .stroke({"Annuller farvestreg", "Undo colorline"})
             .band(RubberBand::Line)
-            .noEllipseClip(),
-
-        Tool(60, 16).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
-
-        Tool(61, 17).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
-
-        Tool(62, 18).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
-
-        Tool(63, 20).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
-
-        Tool(64, 23).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
-
-        Tool(65, 22).captions(kRekt).band(RubberBand::Rectangle).focus(Produ),
-
-        Tool(70, 19).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
-
-        Tool(71, 21).captions(kElip).band(RubberBand::Ellipse).focus(Produ),
-
-        Tool(80, 24)
-            .captions(kElip)
-            .band(RubberBand::Ellipse)
-            .special()
             .noEllipseClip()
-            .focus(Produ),
+            .press(StartLinie)
+            .move(TegnLinie)
+            .release([](TImagePic& p, const ToolPoint&) {
+                p.EndBand(RubberBand::Line);
+                p.FadeStreg();
+            }),
+
+        RectanglePattern(60, 16),
+
+        RectanglePattern(61, 17),
+
+        RectanglePattern(62, 18),
+
+        RectanglePattern(63, 20),
+
+        RectanglePattern(64, 23),
+
+        RectanglePattern(65, 22),
+
+        EllipsePattern(70, 19),
+
+        EllipsePattern(71, 21),
+
+        // The circle fan is always square, as if Shift were held.
+        EllipsePattern(80, 24).special().noEllipseClip(),
 
         // Pixel information: reported at the press, no stroke.
         Tool(100, 15).kind(PressKind::WithoutStroke).press([](TImagePic& p, const ToolPoint& at) {

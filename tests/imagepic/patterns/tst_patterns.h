@@ -56,4 +56,6 @@ private slots:
     void overflowEndsTheRun();
     void autoPerformOnTheFocus_data();
     void autoPerformOnTheFocus();
+    void mouseStrokeMatchesDirectCall_data();
+    void mouseStrokeMatchesDirectCall();
 };

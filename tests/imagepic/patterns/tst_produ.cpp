@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <climits>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -119,4 +121,62 @@ void ProduTest::autoPerformOnTheFocus() {
         p.Undo();
         QCOMPARE(p.Picture().Image(), before);
     }
+}
+
+void ProduTest::mouseStrokeMatchesDirectCall_data() {
+    QTest::addColumn<int>("toolNr");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("caption");
+    const QPoint a(2, 3), b(25, 18);
+    QTest::newRow("colour-line-right-to-left") << 50 << b << a << "Annuller farvestreg";
+    QTest::newRow("dots") << 60 << a << b << "Annuller rektangel";
+    QTest::newRow("lines") << 61 << a << b << "Annuller rektangel";
+    QTest::newRow("rectangles") << 62 << b << a << "Annuller rektangel";
+    QTest::newRow("zooming-rectangles") << 63 << a << b << "Annuller rektangel";
+    QTest::newRow("rectangle-fan") << 64 << a << b << "Annuller rektangel";
+    QTest::newRow("function-curves") << 65 << a << b << "Annuller rektangel";
+    QTest::newRow("ellipses") << 70 << a << b << "Annuller ellipse";
+    QTest::newRow("zooming-ellipses") << 71 << a << b << "Annuller ellipse";
+    QTest::newRow("circle-fan-square") << 80 << a << QPoint(17, 18) << "Annuller ellipse";
+}
+
+// A stroke with the mouse shows the band, takes it away and leaves the same
+// pixels as the pattern called directly on the same corners, behind one undo
+// point with the tool's caption.
+void ProduTest::mouseStrokeMatchesDirectCall() {
+    QFETCH(int, toolNr);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    static const std::map<int, void (TImageProduTool::*)()> direct{
+        {50, &TImageProduTool::FadeStreg},   {60, &TImageProduTool::Prikker},
+        {61, &TImageProduTool::Linier},      {62, &TImageProduTool::Rektangler},
+        {63, &TImageProduTool::ZoomRekter},  {64, &TImageProduTool::RektangelVifte},
+        {65, &TImageProduTool::Funktioner},  {70, &TImageProduTool::Elipser},
+        {71, &TImageProduTool::ZoomElipser}, {80, &TImageProduTool::CirkelVifte}};
+    PaintProbe mouse, call;
+    for (PaintProbe* p : {&mouse, &call}) {
+        prepare(*p, 30, 22);
+        p->SetFarveMetode(fmRandom);
+        p->SetProduAntal(3);
+        p->SetRandomSource(std::make_unique<RandomSource>(7));
+        p->SetToolNr(toolNr);
+    }
+    const QImage before = mouse.Picture().Image();
+    mouse.MouseDown(Qt::LeftButton, Qt::NoModifier, from.x(), from.y());
+    mouse.MouseMove(Qt::NoModifier, (from.x() + to.x()) / 2, to.y());
+    QVERIFY(mouse.Surface() != before); // the band shows
+    mouse.MouseMove(Qt::NoModifier, to.x(), to.y());
+    mouse.MouseUp(Qt::LeftButton, Qt::NoModifier, to.x(), to.y());
+
+    call.NewFocus(from.x(), from.y(), to.x(), to.y());
+    (call.*direct.at(toolNr))();
+
+    QVERIFY(mouse.Picture().Image() != before);
+    QCOMPARE(ascii::Rows(mouse.Picture().Image(), before.rect()),
+             ascii::Rows(call.Picture().Image(), before.rect()));
+    QCOMPARE(mouse.Surface(), mouse.Picture().Image()); // no band left behind
+    QTEST(mouse.InfoString(), "caption");
+    mouse.Undo();
+    QCOMPARE(mouse.Picture().Image(), before);
 }

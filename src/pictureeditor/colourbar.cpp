@@ -1,0 +1,120 @@
+#include "colourbar.h"
+
+#include "colourbutton.h"
+#include "imagepic/imagepic.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace pictureeditor {
+namespace {
+
+// One palette colour: the left button gives it to the pen, the right to the brush.
+class Swatch : public QWidget {
+public:
+    Swatch(TColor c, std::function<void(TColor, Qt::MouseButton)> picked, QWidget* parent)
+        : QWidget(parent), colour_(c), picked_(std::move(picked)) {
+        setFixedSize(16, 16);
+        setToolTip(QStringLiteral("Venstre knap: penfarve, højre knap: penselfarve"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        swatchIcon(colour_, width()).paint(&p, rect());
+    }
+    void mousePressEvent(QMouseEvent* e) override { picked_(colour_, e->button()); }
+
+private:
+    TColor colour_;
+    std::function<void(TColor, Qt::MouseButton)> picked_;
+};
+
+} // namespace
+
+const QList<TColor>& ColourBar::palette() {
+    static const QList<TColor> colours = {
+        rgbColor(0, 0, 0),       rgbColor(128, 128, 128), rgbColor(128, 0, 0),
+        rgbColor(128, 128, 0),   rgbColor(0, 128, 0),     rgbColor(0, 128, 128),
+        rgbColor(0, 0, 128),     rgbColor(128, 0, 128),   rgbColor(128, 64, 0),
+        rgbColor(0, 64, 64),     rgbColor(0, 128, 255),   rgbColor(192, 128, 0),
+        rgbColor(255, 255, 255), rgbColor(192, 192, 192), rgbColor(255, 0, 0),
+        rgbColor(255, 255, 0),   rgbColor(0, 255, 0),     rgbColor(0, 255, 255),
+        rgbColor(0, 0, 255),     rgbColor(255, 0, 255),   rgbColor(255, 128, 0),
+        rgbColor(166, 202, 240), rgbColor(192, 220, 192), rgbColor(255, 192, 203),
+    };
+    return colours;
+}
+
+ColourBar::ColourBar(TImagePic& pic, QWidget* parent) : QWidget(parent), pic_(pic) {
+    setObjectName(QStringLiteral("colourBar"));
+    penButton = new ColourButton(QStringLiteral("Penfarve"), this);
+    penButton->setObjectName(QStringLiteral("penButton"));
+    brushButton = new ColourButton(QStringLiteral("Penselfarve"), this);
+    brushButton->setObjectName(QStringLiteral("brushButton"));
+    auto* swap = new QToolButton(this);
+    swap->setObjectName(QStringLiteral("swapButton"));
+    swap->setText(QStringLiteral("⇄"));
+    swap->setToolTip(QStringLiteral("Byt pen- og penselfarve"));
+    connect(penButton, &ColourButton::colourChosen, this, &ColourBar::setPenColour);
+    connect(brushButton, &ColourButton::colourChosen, this, &ColourBar::setBrushColour);
+    connect(swap, &QToolButton::clicked, this, &ColourBar::exchange);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(penButton);
+    row->addWidget(swap);
+    row->addWidget(brushButton);
+    row->addSpacing(8);
+    row->addWidget(paletteGrid());
+    row->addStretch(1);
+    refresh();
+}
+
+QWidget* ColourBar::paletteGrid() {
+    auto* grid = new QWidget(this);
+    auto* l = new QGridLayout(grid);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    const int perRow = (palette().size() + 1) / 2;
+    for (int i = 0; i < palette().size(); ++i) {
+        auto* s = new Swatch(
+            palette()[i],
+            [this](TColor c, Qt::MouseButton b) {
+                if (b == Qt::RightButton)
+                    setBrushColour(c);
+                else if (b == Qt::LeftButton)
+                    setPenColour(c);
+            },
+            grid);
+        l->addWidget(s, i / perRow, i % perRow);
+    }
+    return grid;
+}
+
+void ColourBar::setPenColour(TColor c) {
+    pic_.SetPenColor(c);
+    refresh();
+}
+
+void ColourBar::setBrushColour(TColor c) {
+    pic_.SetBrushColor(c);
+    refresh();
+}
+
+void ColourBar::exchange() {
+    const TColor pen = pic_.PenColor();
+    pic_.SetPenColor(pic_.BrushColor());
+    pic_.SetBrushColor(pen);
+    refresh();
+}
+
+void ColourBar::refresh() {
+    penButton->setColour(pic_.PenColor());
+    brushButton->setColour(pic_.BrushColor());
+}
+
+} // namespace pictureeditor

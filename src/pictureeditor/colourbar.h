@@ -1,0 +1,40 @@
+#pragma once
+
+#include "imagepic/colorref.h"
+
+#include <QWidget>
+
+class TImagePic;
+
+namespace pictureeditor {
+
+class ColourButton;
+
+// The pen and brush colours of the paint component: two buttons that open
+// the colour dialog, a button that exchanges them, and a palette where the
+// left button chooses the pen colour and the right button the brush colour,
+// as a right-button stroke exchanges them.
+class ColourBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourBar(TImagePic& pic, QWidget* parent = nullptr);
+
+    void setPenColour(TColor c);
+    void setBrushColour(TColor c);
+    void exchange();
+    // Shows the component's colours again (after it changed them itself).
+    void refresh();
+
+    ColourButton* penButton;
+    ColourButton* brushButton;
+
+    // The palette's colours, in the order shown.
+    static const QList<TColor>& palette();
+
+private:
+    QWidget* paletteGrid();
+
+    TImagePic& pic_;
+};
+
+} // namespace pictureeditor

@@ -1,0 +1,46 @@
+#include "colourbutton.h"
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QPixmap>
+
+namespace pictureeditor {
+
+ColourQuestion& askColour() {
+    static ColourQuestion ask = [](TColor initial, const QString& title) -> std::optional<TColor> {
+        const QColor c = QColorDialog::getColor(QColor::fromRgb(toQRgb(initial)), nullptr, title);
+        if (!c.isValid())
+            return std::nullopt;
+        return fromQRgb(c.rgb());
+    };
+    return ask;
+}
+
+QIcon swatchIcon(TColor c, int side) {
+    QPixmap pm(side, side);
+    pm.fill(QColor::fromRgb(toQRgb(c)));
+    QPainter p(&pm);
+    p.setPen(QColor(60, 60, 60));
+    p.drawRect(0, 0, side - 1, side - 1);
+    return QIcon(pm);
+}
+
+ColourButton::ColourButton(const QString& title, QWidget* parent)
+    : QToolButton(parent), title_(title) {
+    setToolTip(title);
+    setIconSize(QSize(22, 22));
+    setColour(kBlack);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (const auto c = askColour()(colour_, title_)) {
+            setColour(*c);
+            emit colourChosen(*c);
+        }
+    });
+}
+
+void ColourButton::setColour(TColor c) {
+    colour_ = c;
+    setIcon(swatchIcon(c, 22));
+}
+
+} // namespace pictureeditor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+
+class ImagePicScroller;
+class QMainWindow;
+class QMenu;
+class TImagePic;
+namespace toolkit {
+class Action;
+}
+
+namespace pictureeditor {
+
+// What the command groups of the editor work on: the window, the paint
+// component and its scroll area, and a way to make a command.
+struct EditorContext {
+    QMainWindow* window;
+    TImagePic& pic;
+    ImagePicScroller* scroller;
+    // Called after a command changed the component's settings or picture, so
+    // the panels show them again.
+    std::function<void()> changed;
+
+    // A command named `name` with its Danish caption and hint, added to
+    // `menu` and to the window (so its shortcut works everywhere in it).
+    toolkit::Action* command(QMenu* menu, const char* name, const QString& caption,
+                             const QString& hint, const QKeySequence& key,
+                             std::function<void()> execute) const;
+};
+
+} // namespace pictureeditor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "editorcontext.h"
+
+#include <functional>
+
+class QMenuBar;
+class QWidget;
+
+namespace pictureeditor {
+
+// Asks for a picture file to open (save false) or to save to (save true);
+// "" when the user cancels. The file dialog unless a test puts its own here.
+using FileQuestion = std::function<QString(QWidget* parent, bool save)>;
+FileQuestion& askFileName();
+
+// The editor's menu bar, one menu per group of commands; `finish` ends the
+// editor (true: "OK").
+void addEditorMenus(const EditorContext& c, const std::function<void(bool ok)>& finish);
+
+void addFileMenu(const EditorContext& c, const std::function<void(bool ok)>& finish);
+void addEditMenu(const EditorContext& c);
+void addViewMenu(const EditorContext& c);
+
+} // namespace pictureeditor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The editor's tools as a person meets them: groups in the tool bar, each
+// tool with its Danish name (the tooltip) and the settings page of its group.
+// The tool numbers are the paint component's; the icons are drawn by
+// toolIcon().
+namespace pictureeditor {
+
+// The settings page a group shows in the side panel.
+enum class SettingsPage { Markering, Tegning, Figurer, Udfyldning, Rammer, Tekst, Moenstre };
+
+struct EditorTool {
+    int Nr;
+    const char* Navn;
+};
+
+struct ToolGroup {
+    const char* Navn;
+    SettingsPage Side;
+    QList<EditorTool> Tools;
+};
+
+const QList<ToolGroup>& toolGroups();
+// The group of tool `nr`, or nullptr for a number the editor does not offer.
+const ToolGroup* groupOf(int nr);
+// The Danish name of tool `nr` ("" for an unknown one).
+QString toolName(int nr);
+
+} // namespace pictureeditor

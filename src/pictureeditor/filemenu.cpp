@@ -1,0 +1,69 @@
+#include "editormenus.h"
+#include "imagepic/imagepic.h"
+#include "info/dialogs.h"
+#include "toolkit/action.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace pictureeditor {
+
+FileQuestion& askFileName() {
+    static FileQuestion ask = [](QWidget* parent, bool save) {
+        const QString filter =
+            QStringLiteral("Alle billeder (*.jpg *.bmp *.ico);;JPEG (*.jpg);;Bitmap (*.bmp);;Ikon "
+                           "(*.ico)");
+        return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Gem billede som"),
+                                                   QString(), filter)
+                    : QFileDialog::getOpenFileName(parent, QStringLiteral("Åbn billede"), QString(),
+                                                   filter);
+    };
+    return ask;
+}
+
+namespace {
+
+void openPicture(const EditorContext& c) {
+    const QString file = askFileName()(c.window, false);
+    if (file.isEmpty())
+        return;
+    // A failed load leaves the component empty; its undo point brings the
+    // picture back.
+    if (!c.pic.LoadBitmap(file)) {
+        if (c.pic.CanUndo())
+            c.pic.Undo();
+        info::inform(QStringLiteral("Billedet kunne ikke hentes.\rFilen skal være et billede af "
+                                    "typen jpg, bmp eller ico."));
+    }
+}
+
+void savePicture(const EditorContext& c) {
+    const QString file = askFileName()(c.window, true);
+    if (file.isEmpty())
+        return;
+    if (!c.pic.SaveBitmap(file))
+        info::inform(QStringLiteral("Billedet kunne ikke gemmes.\rFilnavnet skal ende på .jpg, "
+                                    ".bmp eller .ico, og mappen skal kunne skrives i."));
+}
+
+} // namespace
+
+void addFileMenu(const EditorContext& c, const std::function<void(bool ok)>& finish) {
+    QMenu* m = c.window->menuBar()->addMenu(QStringLiteral("&Fil"));
+    c.command(m, "aAabn", QStringLiteral("Åbn billede…"),
+              QStringLiteral("Hent et billede fra disk: Ctrl+O"),
+              QKeySequence(Qt::CTRL | Qt::Key_O), [c] { openPicture(c); });
+    c.command(m, "aGemSom", QStringLiteral("Gem billede som…"),
+              QStringLiteral("Gem billedet som jpg, bmp eller ico: Ctrl+S"),
+              QKeySequence(Qt::CTRL | Qt::Key_S), [c] { savePicture(c); });
+    m->addSeparator();
+    c.command(m, "aOK", QStringLiteral("OK"),
+              QStringLiteral("Luk og brug det redigerede billede: Ctrl+Enter"),
+              QKeySequence(Qt::CTRL | Qt::Key_Return), [finish] { finish(true); });
+    c.command(m, "aAnnuller", QStringLiteral("Annuller"),
+              QStringLiteral("Luk uden at bruge ændringerne"), QKeySequence(),
+              [finish] { finish(false); });
+}
+
+} // namespace pictureeditor

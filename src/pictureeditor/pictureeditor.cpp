@@ -1,0 +1,147 @@
+#include "pictureeditor.h"
+
+#include "colourbar.h"
+#include "editormenus.h"
+#include "editorstatus.h"
+#include "editortoolbar.h"
+#include "editortools.h"
+#include "imagepic/imagepic.h"
+#include "imagepic/imagepicscroller.h"
+#include "imagepic/imagepicview.h"
+#include "imagepic/text/tekstx.h"
+#include "settingspanel.h"
+#include "toolkit/action.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace pictureeditor {
+
+PictureEditor::PictureEditor(const QImage& picture, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), pic_(new TImagePic(this)),
+      tekst_(new TTekstX(this)), context_{this, *pic_, nullptr, [this] { refreshPanels(); }} {
+    setObjectName(QStringLiteral("PictureEditor"));
+    setWindowTitle(QStringLiteral("Rediger billede"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    createComponent(picture);
+    createPanels();
+    createMenus();
+    chooseTool(0);
+    resize(1000, 700);
+}
+
+PictureEditor::~PictureEditor() {
+    // The view goes before the component it shows.
+    delete scroller_;
+}
+
+void PictureEditor::createComponent(const QImage& picture) {
+    pic_->SetSprog(stDansk);
+    pic_->SetAutoDim(true);
+    pic_->SetTekstBog(tekst_);
+    pic_->SetPicture(picture);
+    scroller_ = new ImagePicScroller(this);
+    scroller_->setObjectName(QStringLiteral("scroller"));
+    auto* view = new ImagePicView(pic_);
+    view->setFocusPolicy(Qt::ClickFocus);
+    scroller_->setView(view);
+    context_.scroller = scroller_;
+    setCentralWidget(scroller_);
+}
+
+void PictureEditor::createPanels() {
+    tools_ = new EditorToolBar(this);
+    addToolBar(Qt::TopToolBarArea, tools_);
+    connect(tools_, &EditorToolBar::toolChosen, this, &PictureEditor::chooseTool);
+
+    colours_ = new ColourBar(*pic_, this);
+    auto* colourTools = new QToolBar(QStringLiteral("Farver"), this);
+    colourTools->setObjectName(QStringLiteral("colourToolBar"));
+    colourTools->addWidget(colours_);
+    addToolBar(Qt::BottomToolBarArea, colourTools);
+
+    settings_ = new SettingsPanel(*pic_, this);
+    auto* dock = new QDockWidget(QStringLiteral("Indstillinger"), this);
+    dock->setObjectName(QStringLiteral("settingsDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(settings_);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+
+    status_ = new EditorStatus(statusBar(), *pic_);
+    connect(status_->okButton, &QPushButton::clicked, this, [this] { finish(true); });
+    connect(status_->cancelButton, &QPushButton::clicked, this, [this] { finish(false); });
+    connect(scroller_, &ImagePicScroller::zoomChanged, status_, &EditorStatus::showZoom);
+    pic_->OnMusPos = [this](QObject*, int X, int Y) { status_->showPosition(X, Y); };
+    pic_->OnLoad = [this](QObject*, int, int) { status_->showSize(); };
+    pic_->OnScale = [this](QObject*, int, int, double) { status_->showSize(); };
+    // Tool 100 reads the colour on the screen: the left button takes it as
+    // the pen colour, the right button as the brush colour.
+    pic_->OnPixelInfo = [this](QObject*, int, int, quint8, quint8, quint8, TColor Farve,
+                               Qt::MouseButton Button) {
+        if (Button == Qt::RightButton)
+            colours_->setBrushColour(Farve);
+        else
+            colours_->setPenColour(Farve);
+    };
+    status_->showSize();
+}
+
+void PictureEditor::createMenus() {
+    addEditorMenus(context_, [this](bool ok) { finish(ok); });
+}
+
+void PictureEditor::refreshPanels() {
+    colours_->refresh();
+    settings_->refresh();
+    status_->showSize();
+    toolkit::requestActionUpdate();
+}
+
+ImagePicView* PictureEditor::view() const {
+    return scroller_->view();
+}
+
+void PictureEditor::chooseTool(int nr) {
+    pic_->SetToolNr(nr);
+    tools_->showChosen(nr);
+    settings_->showTool(nr);
+    statusBar()->showMessage(toolName(nr), 3000);
+}
+
+QImage PictureEditor::picture() const {
+    return pic_->Picture().Image();
+}
+
+bool PictureEditor::exec() {
+    accepted_ = false;
+    finishing_ = false;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    return accepted_;
+}
+
+void PictureEditor::finish(bool ok) {
+    if (finishing_)
+        return;
+    finishing_ = true;
+    accepted_ = ok;
+    hide();
+    if (loop_)
+        loop_->quit();
+    emit finished(ok);
+}
+
+void PictureEditor::closeEvent(QCloseEvent* event) {
+    finish(false);
+    event->accept();
+}
+
+} // namespace pictureeditor

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "editorcontext.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <memory>
+
+class ImagePicScroller;
+class ImagePicView;
+class QEventLoop;
+class QLabel;
+class TImagePic;
+class TTekstX;
+
+namespace pictureeditor {
+
+class ColourBar;
+class EditorStatus;
+class EditorToolBar;
+class SettingsPanel;
+
+// The picture editor "Rediger billede": the paint component in a window of
+// its own, with every tool in the tool bar, the chosen tool's settings
+// beside the picture, the colours below it and the picture and colour
+// operations in the menus. It works on a copy; "OK" ends it with the edited
+// picture, "Annuller" (or closing the window) leaves the original alone.
+class PictureEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit PictureEditor(const QImage& picture, QWidget* parent = nullptr);
+    ~PictureEditor() override;
+
+    // Shows the editor modally; true when it ended with "OK".
+    bool exec();
+    // The picture as it stands in the editor.
+    QImage picture() const;
+
+    TImagePic& pic() const { return *pic_; }
+    ImagePicView* view() const;
+    ImagePicScroller* scroller() const { return scroller_; }
+    EditorToolBar* toolBar() const { return tools_; }
+    ColourBar* colourBar() const { return colours_; }
+    SettingsPanel* settings() const { return settings_; }
+    EditorStatus* status() const { return status_; }
+
+    // Chooses tool `nr` as the tool bar does.
+    void chooseTool(int nr);
+    // Ends the editor: with the edited picture (OK) or without.
+    void finish(bool ok);
+
+signals:
+    void finished(bool ok);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createComponent(const QImage& picture);
+    void createPanels();
+    void createMenus();
+    // Shows the component's settings and colours again.
+    void refreshPanels();
+
+    TImagePic* pic_;
+    TTekstX* tekst_;
+    ImagePicScroller* scroller_;
+    EditorToolBar* tools_;
+    ColourBar* colours_;
+    SettingsPanel* settings_;
+    EditorStatus* status_;
+    EditorContext context_;
+    QEventLoop* loop_ = nullptr;
+    bool accepted_ = false;
+    bool finishing_ = false;
+};
+
+} // namespace pictureeditor

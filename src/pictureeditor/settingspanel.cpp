@@ -1,0 +1,78 @@
+#include "settingspanel.h"
+
+#include "editortools.h"
+#include "settingsform.h"
+#include "settingspages.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <map>
+
+namespace pictureeditor {
+namespace {
+
+using Fill = void (*)(SettingsForm&, TImagePic&);
+
+const std::map<SettingsPage, Fill>& fillers() {
+    static const std::map<SettingsPage, Fill> table = {
+        {SettingsPage::Markering, fillMarkering}, {SettingsPage::Tegning, fillTegning},
+        {SettingsPage::Figurer, fillFigurer},     {SettingsPage::Udfyldning, fillUdfyldning},
+        {SettingsPage::Rammer, fillRammer},       {SettingsPage::Tekst, fillTekst},
+        {SettingsPage::Moenstre, fillMoenstre},
+    };
+    return table;
+}
+
+} // namespace
+
+SettingsPanel::SettingsPanel(TImagePic& pic, QWidget* parent)
+    : QWidget(parent), title_(new QLabel(this)), pages_(new QStackedWidget(this)),
+      common_(new SettingsForm(this)) {
+    setObjectName(QStringLiteral("settingsPanel"));
+    for (const auto& [page, fill] : fillers()) {
+        auto* form = new SettingsForm(pages_);
+        form->setObjectName(QStringLiteral("page%1").arg(int(page)));
+        fill(*form, pic);
+        pages_->addWidget(form);
+    }
+    fillFaelles(*common_, pic);
+
+    auto* inner = new QWidget;
+    auto* l = new QVBoxLayout(inner);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(title_);
+    l->addWidget(pages_);
+    l->addWidget(common_);
+    l->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inner);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    setMinimumWidth(260);
+    refresh();
+}
+
+void SettingsPanel::showTool(int nr) {
+    const ToolGroup* g = groupOf(nr);
+    if (!g)
+        return;
+    title_->setText(QStringLiteral("<b>%1</b>").arg(toolName(nr).toHtmlEscaped()));
+    pages_->setCurrentIndex(int(std::distance(fillers().begin(), fillers().find(g->Side))));
+}
+
+void SettingsPanel::refresh() {
+    for (int i = 0; i < pages_->count(); ++i)
+        static_cast<SettingsForm*>(pages_->widget(i))->refresh();
+    common_->refresh();
+}
+
+SettingsForm* SettingsPanel::currentPage() const {
+    return static_cast<SettingsForm*>(pages_->currentWidget());
+}
+
+} // namespace pictureeditor

@@ -1,0 +1,294 @@
+#include "imagepic/imagepic.h"
+#include "imagepic/imagepicscroller.h"
+#include "imagepic/imagepicview.h"
+#include "imagepic/text/tekstx.h"
+#include "pictureeditor/colourbar.h"
+#include "pictureeditor/editormenus.h"
+#include "pictureeditor/editortoolbar.h"
+#include "pictureeditor/editortools.h"
+#include "pictureeditor/pictureeditor.h"
+#include "pictureeditor/settingspanel.h"
+#include "pictures.h"
+#include "toolkit/action.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <cmath>
+
+using pictureeditor::PictureEditor;
+
+namespace {
+
+// One setting of the side panel: the control named after its property and
+// the value to give it.
+struct Setting {
+    Setting() = default;
+    Setting(const char* n, int v, const char* t = "")
+        : name(QString::fromUtf8(n)), value(v), text(QString::fromUtf8(t)) {}
+    QString name;
+    int value = 0;
+    QString text; // for the lines of text
+};
+
+// The view point that stands for picture point `p` at zoom `z`: the middle of
+// the pixel when it is enlarged, the pixel itself when it is reduced (then
+// only points the view can reach are used).
+QPoint viewPoint(QPoint p, double z) {
+    if (z >= 1)
+        return QPoint(int(std::floor((p.x() + 0.5) * z)), int(std::floor((p.y() + 0.5) * z)));
+    return QPoint(int(std::lround(p.x() * z)), int(std::lround(p.y() * z)));
+}
+
+// A press at `from`, moves to the middle and to `to`, and the release there:
+// picture points, shown at zoom `z`.
+void drag(QWidget* view, Qt::MouseButton button, QPoint from, QPoint to, double z = 1) {
+    const QPoint mid = viewPoint((from + to) / 2, z);
+    from = viewPoint(from, z);
+    to = viewPoint(to, z);
+    QTest::mousePress(view, button, Qt::NoModifier, from);
+    for (const QPoint& p : {mid, to}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), view->mapToGlobal(QPointF(p)), Qt::NoButton,
+                         button, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+    }
+    QTest::mouseRelease(view, button, Qt::NoModifier, to);
+}
+
+void apply(QWidget* panel, const Setting& s) {
+    if (s.name.isEmpty())
+        return;
+    if (auto* spin = panel->findChild<QSpinBox*>(s.name))
+        spin->setValue(s.value);
+    else if (auto* combo = panel->findChild<QComboBox*>(s.name))
+        combo->setCurrentIndex(s.value);
+    else if (auto* lines = panel->findChild<QPlainTextEdit*>(s.name))
+        lines->setPlainText(s.text);
+    else
+        QFAIL(qPrintable("no setting " + s.name));
+}
+
+QAction* command(PictureEditor& e, const char* name) {
+    auto* a = e.findChild<QAction*>(QString::fromLatin1(name));
+    if (a)
+        a->trigger();
+    return a;
+}
+
+// "1:1" leaves the fitted zoom; from there the zoom of Ctrl + wheel.
+void zoomTo(PictureEditor& e, double zoom) {
+    command(e, "aEnTilEn");
+    e.view()->setZoom(zoom);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setting)
+
+class EditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyToolOfTheTableIsOffered();
+    void strokeMatchesTheComponent_data();
+    void strokeMatchesTheComponent();
+    void undoAndRedoFromTheMenuWithCaptions();
+    void coloursFromThePaletteAndTheExchange();
+    void statusShowsPositionColourAndSize();
+    void okAndCancel();
+};
+
+// Every tool number with a row in the component's table and a cursor has a
+// button, and every button has a tool the component knows.
+void EditorTest::everyToolOfTheTableIsOffered() {
+    PictureEditor e(patterned(20, 20));
+    const int offered[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 21, 22,  30,  31, 32,
+                           33, 34, 40, 50, 60, 61, 62, 63, 64, 65, 70, 71, 80, 100, 101, 102};
+    for (int nr : offered) {
+        QVERIFY2(e.toolBar()->toolAction(nr), qPrintable(QString::number(nr)));
+        QVERIFY(!e.toolBar()->toolAction(nr)->toolTip().isEmpty());
+        QVERIFY(FindTool(nr));
+    }
+    e.toolBar()->toolAction(8)->trigger();
+    QCOMPARE(e.pic().ToolNr(), 8);
+    QCOMPARE(e.pic().Cursor(), FindTool(8)->CursorNr);
+    QCOMPARE(e.view()->cursor().shape(), Qt::BitmapCursor);
+}
+
+void EditorTest::strokeMatchesTheComponent_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("from"); // picture coordinates
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    const auto row = [](const char* name, int tool, Setting s, double z, QPoint a, QPoint b,
+                        Qt::MouseButton button = Qt::LeftButton) {
+        QTest::newRow(name) << tool << s << z << a << b << button;
+    };
+    row("filled-rectangle-wide-pen-1:1", 4, {"PenWidth", 3}, 1, {6, 8}, {40, 30});
+    row("filled-rectangle-wide-pen-2:1", 4, {"PenWidth", 3}, 2, {6, 8}, {40, 30});
+    row("ellipse-hatched-right-button-1:2", 8, {"BrushStyle", 6}, 0.5, {4, 6}, {44, 32},
+        Qt::RightButton);
+    row("line-dotted-2:1", 2, {"PenStyle", 2}, 2, {3, 40}, {45, 2});
+    row("round-rectangle-corners-1:1", 6, {"RoundB", 4}, 1, {5, 5}, {43, 33});
+    row("arrow-long-head-2:1", 34, {"PilHojde", 10}, 2, {4, 20}, {44, 22});
+    row("line-frame-three-lines-1:1", 30, {"BorderCount", 3}, 1, {2, 2}, {46, 36});
+    row("special-frame-wide-1:2", 32, {"RamBredde", 5}, 0.5, {2, 2}, {46, 36});
+    row("text-two-lines-2:1", 40, {"TekstListe", 0, "Ida\nBo"}, 2, {2, 2}, {46, 36});
+    row("fill-1:1", 20, {}, 1, {1, 1}, {1, 1});
+    row("pencil-wide-2:1", 1, {"PenWidth", 2}, 2, {5, 5}, {30, 20});
+}
+
+// A stroke in the editor's view at a zoom gives the picture the same stroke
+// gives the component directly in picture coordinates.
+void EditorTest::strokeMatchesTheComponent() {
+    QFETCH(int, tool);
+    QFETCH(Setting, setting);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(Qt::MouseButton, button);
+    QImage start(48, 38, QImage::Format_RGB32);
+    start.fill(Qt::white);
+
+    PictureEditor e(start);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.toolBar()->toolAction(tool)->trigger();
+    e.colourBar()->setPenColour(rgbColor(200, 30, 30));
+    e.colourBar()->setBrushColour(rgbColor(20, 90, 200));
+    apply(e.settings(), setting);
+    zoomTo(e, zoom);
+    drag(e.view(), button, from, to, zoom);
+
+    TImagePic direct;
+    TTekstX tekst;
+    direct.SetTekstBog(&tekst);
+    direct.SetAutoDim(true);
+    direct.SetPicture(start);
+    direct.SetToolNr(tool);
+    direct.SetPenColor(rgbColor(200, 30, 30));
+    direct.SetBrushColor(rgbColor(20, 90, 200));
+    if (setting.name == "PenWidth")
+        direct.SetPenWidth(setting.value);
+    else if (setting.name == "PenStyle")
+        direct.SetPenStyle(PenStyle(setting.value));
+    else if (setting.name == "BrushStyle")
+        direct.SetBrushStyle(BrushStyle(setting.value));
+    else if (setting.name == "RoundB")
+        direct.Drawing().RoundB = setting.value;
+    else if (setting.name == "PilHojde")
+        direct.Drawing().PilHojde = setting.value;
+    else if (setting.name == "BorderCount")
+        direct.Drawing().BorderCount = setting.value;
+    else if (setting.name == "RamBredde")
+        direct.Drawing().RamBredde = setting.value;
+    else if (setting.name == "TekstListe")
+        direct.SetTekstListe(setting.text.split('\n'));
+    direct.MouseDown(button, Qt::NoModifier, from.x(), from.y());
+    // The middle of the drag as the view passes it on (a reduced view
+    // reaches every other picture point only).
+    const QPoint mid = e.view()->toPicture(viewPoint((from + to) / 2, zoom));
+    direct.MouseMove(Qt::NoModifier, mid.x(), mid.y());
+    direct.MouseMove(Qt::NoModifier, to.x(), to.y());
+    direct.MouseUp(button, Qt::NoModifier, to.x(), to.y());
+
+    QVERIFY(e.picture() != start);
+    QCOMPARE(e.picture(), direct.Picture().Image());
+}
+
+void EditorTest::undoAndRedoFromTheMenuWithCaptions() {
+    QImage start = patterned(40, 30);
+    PictureEditor e(start);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    auto* undo = e.findChild<toolkit::Action*>("aFortryd");
+    auto* redo = e.findChild<toolkit::Action*>("aGendan");
+    undo->runUpdate();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Fortryd"));
+
+    e.toolBar()->toolAction(3)->trigger();
+    drag(e.view(), Qt::LeftButton, {3, 3}, {30, 20});
+    const QImage drawn = e.picture();
+    QVERIFY(drawn != start);
+    QTRY_VERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Fortryd: Annuller rektangel"));
+    QVERIFY(!redo->isEnabled());
+
+    undo->trigger();
+    QCOMPARE(e.picture(), start);
+    QTRY_VERIFY(redo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("Gendan: rektangel"));
+    QVERIFY(!undo->isEnabled());
+
+    redo->trigger();
+    QCOMPARE(e.picture(), drawn);
+    QTRY_VERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    // After undo and a new stroke, a redo would throw the new stroke away.
+    undo->trigger();
+    drag(e.view(), Qt::LeftButton, {5, 5}, {10, 10});
+    redo->runUpdate();
+    QVERIFY(!redo->isEnabled());
+}
+
+void EditorTest::coloursFromThePaletteAndTheExchange() {
+    PictureEditor e(patterned(10, 10));
+    pictureeditor::ColourBar* bar = e.colourBar();
+    bar->setPenColour(rgbColor(1, 2, 3));
+    bar->setBrushColour(rgbColor(4, 5, 6));
+    bar->exchange();
+    QCOMPARE(e.pic().PenColor(), rgbColor(4, 5, 6));
+    QCOMPARE(e.pic().BrushColor(), rgbColor(1, 2, 3));
+
+    // Tool 100: the left button takes the colour under the mouse for the pen,
+    // the right button for the brush.
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    zoomTo(e, 1);
+    e.toolBar()->toolAction(100)->trigger();
+    const QImage pic = patterned(10, 10);
+    QTest::mouseClick(e.view(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 2));
+    QCOMPARE(e.pic().PenColor(), fromQRgb(pic.pixel(7, 2)));
+    QTest::mouseClick(e.view(), Qt::RightButton, Qt::NoModifier, QPoint(3, 8));
+    QCOMPARE(e.pic().BrushColor(), fromQRgb(pic.pixel(3, 8)));
+    QCOMPARE(e.pic().PenColor(), fromQRgb(pic.pixel(7, 2)));
+}
+
+void EditorTest::statusShowsPositionColourAndSize() {
+    PictureEditor e(patterned(30, 20));
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    zoomTo(e, 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 11), e.view()->mapToGlobal(QPointF(21, 11)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(e.view(), &move);
+    const QRgb px = patterned(30, 20).pixel(10, 5);
+    QCOMPARE(e.findChild<QLabel*>("positionLabel")->text(), QStringLiteral("X: 10  Y: 5"));
+    QCOMPARE(e.findChild<QLabel*>("colourLabel")->text(),
+             QStringLiteral("Farve: %1, %2, %3").arg(qRed(px)).arg(qGreen(px)).arg(qBlue(px)));
+    QCOMPARE(e.findChild<QLabel*>("sizeLabel")->text(), QStringLiteral("Størrelse: 30 × 20"));
+}
+
+void EditorTest::okAndCancel() {
+    for (bool ok : {true, false}) {
+        PictureEditor e(patterned(16, 16));
+        bool reported = !ok;
+        connect(&e, &PictureEditor::finished, [&](bool result) { reported = result; });
+        QTimer::singleShot(0, &e, [&e, ok] {
+            e.pic().ClearAll(kBlack);
+            command(e, ok ? "aOK" : "aAnnuller");
+        });
+        QCOMPARE(e.exec(), ok);
+        QCOMPARE(reported, ok);
+        QVERIFY(!e.isVisible());
+    }
+}
+
+QTEST_MAIN(EditorTest)
+#include "tst_editor.moc"
