@@ -15,6 +15,7 @@
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/icons.h"
+#include "toolkit/modalhelp.h"
 #include "toolkit/picturebox.h"
 
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -66,8 +66,9 @@ template <typename F> void reportingErrors(F&& command) {
 }
 
 // The picture editor on a copy of `picture`, modal over the chooser.
-std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture) {
+std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture, info::Tinfoform* help) {
     pictureeditor::PictureEditor editor(picture, parent);
+    editor.setHelpWindow(help);
     if (!editor.exec())
         return std::nullopt;
     return editor.picture();
@@ -76,8 +77,10 @@ std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture) {
 } // namespace
 
 TBilForm::TBilForm(const QString& ProgramDir, QWidget* parent)
-    : QDialog(parent), RedigerDia(&editInEditor), OpenDia(&PictureOpenDialog::chooseFile),
-      ProgramDir_(ProgramDir), page_(new BilPage(this)) {
+    : QDialog(parent), RedigerDia([this](QWidget* parent, const QImage& picture) {
+          return editInEditor(parent, picture, help_);
+      }),
+      OpenDia(&PictureOpenDialog::chooseFile), ProgramDir_(ProgramDir), page_(new BilPage(this)) {
     setWindowTitle(QStringLiteral("Vælg billede"));
     setSizeGripEnabled(true);
     QFont f(QStringLiteral("Tahoma"));
@@ -278,6 +281,7 @@ void TBilForm::aRedigerBilExecute() {
     if (before.isNull())
         return;
     const std::optional<QImage> edited = RedigerDia(this, before);
+    toolkit::requestActionUpdate();
     if (!edited)
         return;
     if (finished) {
@@ -299,26 +303,12 @@ void TBilForm::aInfoExecute() {
         return;
     help_->vis();
     help_->visHjemmeside(QStringLiteral("Indsæt billede"));
-    keepHelpUsable(true);
-}
-
-// A modal chooser blocks every other window of the program, the help it
-// opened included, unless the help window hangs on the chooser while it is
-// shown; it goes back to the main window when the chooser closes.
-void TBilForm::keepHelpUsable(bool whileShown) {
-    if (!help_ || !help_->windowHandle() || !windowHandle())
-        return;
-    QWindow* helpWindow = help_->windowHandle();
-    if (whileShown) {
-        helpWindow->setTransientParent(windowHandle());
-    } else if (helpWindow->transientParent() == windowHandle()) {
-        QWidget* owner = help_->parentWidget();
-        helpWindow->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
-    }
+    // The help window stays usable beside the modal chooser.
+    toolkit::keepUsableOver(help_, this, true);
 }
 
 void TBilForm::done(int result) {
-    keepHelpUsable(false);
+    toolkit::keepUsableOver(help_, this, false);
     QDialog::done(result);
     newImage();
 }

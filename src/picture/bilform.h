@@ -90,7 +90,6 @@ private:
     void connectControls();
     void ImageFocusEnd(const TRect& FocusR);
     void ImageMusPos(int X, int Y);
-    void keepHelpUsable(bool whileShown);
 
     QString ProgramDir_;
     TImagePic* Image_ = nullptr;

@@ -11,7 +11,7 @@ namespace pictureeditor {
 EditorToolBar::EditorToolBar(QWidget* parent)
     : QToolBar(QStringLiteral("Værktøjer"), parent), group_(new QActionGroup(this)) {
     setObjectName(QStringLiteral("toolBar"));
-    setIconSize(QSize(24, 24));
+    setIconSize(QSize(20, 20));
     group_->setExclusive(true);
     bool first = true;
     for (const ToolGroup& g : toolGroups()) {

@@ -9,8 +9,10 @@
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "imagepic/text/tekstx.h"
+#include "info/infoform.h"
 #include "settingspanel.h"
 #include "toolkit/action.h"
+#include "toolkit/modalhelp.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -31,7 +33,7 @@ PictureEditor::PictureEditor(const QImage& picture, QWidget* parent)
     createPanels();
     createMenus();
     chooseTool(0);
-    resize(1000, 700);
+    resize(1100, 720);
 }
 
 PictureEditor::~PictureEditor() {
@@ -76,6 +78,9 @@ void PictureEditor::createPanels() {
     connect(status_->cancelButton, &QPushButton::clicked, this, [this] { finish(false); });
     connect(scroller_, &ImagePicScroller::zoomChanged, status_, &EditorStatus::showZoom);
     pic_->OnMusPos = [this](QObject*, int X, int Y) { status_->showPosition(X, Y); };
+    // A stroke may change settings of its own (the colours during a
+    // right-button stroke, the transparent placing of figures).
+    pic_->OnPosition = [this](QObject*, int, int) { refreshPanels(); };
     pic_->OnLoad = [this](QObject*, int, int) { status_->showSize(); };
     pic_->OnScale = [this](QObject*, int, int, double) { status_->showSize(); };
     // Tool 100 reads the colour on the screen: the left button takes it as
@@ -91,7 +96,16 @@ void PictureEditor::createPanels() {
 }
 
 void PictureEditor::createMenus() {
-    addEditorMenus(context_, [this](bool ok) { finish(ok); });
+    addEditorMenus(
+        context_, [this](bool ok) { finish(ok); }, [this] { showHelp(); });
+}
+
+void PictureEditor::showHelp() {
+    if (!help_)
+        return;
+    help_->vis();
+    help_->visHjemmeside(QStringLiteral("Rediger billede"));
+    toolkit::keepUsableOver(help_, this, true);
 }
 
 void PictureEditor::refreshPanels() {
@@ -133,6 +147,7 @@ void PictureEditor::finish(bool ok) {
         return;
     finishing_ = true;
     accepted_ = ok;
+    toolkit::keepUsableOver(help_, this, false);
     hide();
     if (loop_)
         loop_->quit();

@@ -12,6 +12,9 @@ class QEventLoop;
 class QLabel;
 class TImagePic;
 class TTekstX;
+namespace info {
+class Tinfoform;
+}
 
 namespace pictureeditor {
 
@@ -44,6 +47,10 @@ public:
     SettingsPanel* settings() const { return settings_; }
     EditorStatus* status() const { return status_; }
 
+    // The window "Hjælp" (F1) opens at the page "Rediger billede"; none
+    // until one is set.
+    void setHelpWindow(info::Tinfoform* help) { help_ = help; }
+
     // Chooses tool `nr` as the tool bar does.
     void chooseTool(int nr);
     // Ends the editor: with the edited picture (OK) or without.
@@ -61,6 +68,7 @@ private:
     void createMenus();
     // Shows the component's settings and colours again.
     void refreshPanels();
+    void showHelp();
 
     TImagePic* pic_;
     TTekstX* tekst_;
@@ -70,6 +78,7 @@ private:
     SettingsPanel* settings_;
     EditorStatus* status_;
     EditorContext context_;
+    info::Tinfoform* help_ = nullptr;
     QEventLoop* loop_ = nullptr;
     bool accepted_ = false;
     bool finishing_ = false;

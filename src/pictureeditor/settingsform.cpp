@@ -61,6 +61,9 @@ QComboBox* SettingsForm::choice(const char* name, const QString& label, const QS
                                 Get<int> get, Set<int> set) {
     auto* w = row(name, label, new QComboBox(this));
     w->addItems(items);
+    // Long captions must not widen the side panel.
+    w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    w->setMinimumContentsLength(8);
     // A cleared list reports -1, which is no value of the property.
     const Set<int> chosen = [set](int i) {
         if (i >= 0)
@@ -86,8 +89,11 @@ QPlainTextEdit* SettingsForm::lines(const char* name, const QString& label, Get<
     w->setTabChangesFocus(true);
     w->setFixedHeight(70);
     reloads_ << [w, get] {
+        const QString text = get().join(QLatin1Char('\n'));
+        if (text == w->toPlainText())
+            return; // keeps the cursor where the user is typing
         const QSignalBlocker quiet(w);
-        w->setPlainText(get().join(QLatin1Char('\n')));
+        w->setPlainText(text);
     };
     connect(w, &QPlainTextEdit::textChanged, this, [this, w, set] {
         const QString text = w->toPlainText();
@@ -100,8 +106,11 @@ QPlainTextEdit* SettingsForm::lines(const char* name, const QString& label, Get<
 QPushButton* SettingsForm::font(const char* name, const QString& label, Get<QFont> get,
                                 Set<QFont> set) {
     auto* w = row(name, label, new QPushButton(this));
+    w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     const auto show = [w](const QFont& f) {
-        w->setText(QStringLiteral("%1, %2").arg(f.family()).arg(f.pointSize()));
+        w->setText(f.pointSize() > 0
+                       ? QStringLiteral("%1, %2 punkt").arg(f.family()).arg(f.pointSize())
+                       : QStringLiteral("%1, %2 pixel").arg(f.family()).arg(f.pixelSize()));
     };
     reloads_ << [show, get] { show(get()); };
     connect(w, &QPushButton::clicked, this, [this, w, get, set, show, label] {

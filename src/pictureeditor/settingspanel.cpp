@@ -50,10 +50,11 @@ SettingsPanel::SettingsPanel(TImagePic& pic, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setWidget(inner);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    setMinimumWidth(260);
+    setFixedWidth(300);
     refresh();
 }
 
@@ -63,6 +64,13 @@ void SettingsPanel::showTool(int nr) {
         return;
     title_->setText(QStringLiteral("<b>%1</b>").arg(toolName(nr).toHtmlEscaped()));
     pages_->setCurrentIndex(int(std::distance(fillers().begin(), fillers().find(g->Side))));
+    // The stack takes the height of the page shown, not of the tallest one.
+    for (int i = 0; i < pages_->count(); ++i) {
+        const bool shown = i == pages_->currentIndex();
+        pages_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                         shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    pages_->adjustSize();
 }
 
 void SettingsPanel::refresh() {

@@ -94,7 +94,7 @@ void InfoformTest::firstShowTurnsToVelkommenWithAllUnfolded() {
         QStringList({"Kontakter", "  Velkommen", "  Genvejstaster", "  Egenskaber", "Kontaktlisten",
                      "  Listetyper", "Funktioner", QString::fromUtf8("  Indsæt kontakt"),
                      QString::fromUtf8("  Omdøb kontakt"), "  Opdater kontakt", "Datasiden",
-                     QString::fromUtf8("  Indsæt billede")}));
+                     QString::fromUtf8("  Indsæt billede"), "  Rediger billede"}));
     for (QTreeWidgetItemIterator it(form.struktur); *it; ++it)
         QVERIFY(!(*it)->icon(0).isNull());
     QVERIFY(form.opstart);
@@ -197,7 +197,7 @@ void InfoformTest::everyTopicHasAValidPageAndEveryLinkResolves() {
             QVERIFY2(pages.exists(local), qPrintable(file + ": " + target));
         }
     }
-    QCOMPARE(count, 12);
+    QCOMPARE(count, 13);
 }
 
 ZK_TEST(InfoformTest)

@@ -2,11 +2,15 @@
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "imagepic/text/tekstx.h"
+#include "info/infoform.h"
 #include "pictureeditor/colourbar.h"
+#include "pictureeditor/colourbutton.h"
 #include "pictureeditor/editormenus.h"
 #include "pictureeditor/editortoolbar.h"
 #include "pictureeditor/editortools.h"
+#include "pictureeditor/paramdialog.h"
 #include "pictureeditor/pictureeditor.h"
+#include "pictureeditor/settingsform.h"
 #include "pictureeditor/settingspanel.h"
 #include "pictures.h"
 #include "toolkit/action.h"
@@ -15,7 +19,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 
 using pictureeditor::PictureEditor;
@@ -71,10 +77,40 @@ void apply(QWidget* panel, const Setting& s) {
 }
 
 QAction* command(PictureEditor& e, const char* name) {
-    auto* a = e.findChild<QAction*>(QString::fromLatin1(name));
-    if (a)
+    auto* a = e.findChild<toolkit::Action*>(QString::fromLatin1(name));
+    if (a) {
+        a->runUpdate(); // as when the program is next idle
         a->trigger();
+    }
     return a;
+}
+
+// The answers a parameter dialog gets, by the name of its row: numbers and
+// choices by value, colours as chosen in the colour dialog.
+struct Answers {
+    QMap<QString, int> numbers;
+    QMap<QString, TColor> colours;
+};
+
+// Fills in every parameter dialog with `a` and presses "OK".
+void answerDialogs(const Answers& a) {
+    pictureeditor::askParams() =
+        [a](QWidget*, const QString&,
+            const std::function<void(pictureeditor::SettingsForm&)>& fill) {
+            pictureeditor::SettingsForm form;
+            fill(form);
+            form.refresh();
+            for (auto it = a.numbers.begin(); it != a.numbers.end(); ++it) {
+                Setting s(qPrintable(it.key()), it.value());
+                apply(&form, s);
+            }
+            for (auto it = a.colours.begin(); it != a.colours.end(); ++it) {
+                const TColor c = it.value();
+                pictureeditor::askColour() = [c](TColor, const QString&) { return c; };
+                form.findChild<pictureeditor::ColourButton*>(it.key())->click();
+            }
+            return true;
+        };
 }
 
 // "1:1" leaves the fitted zoom; from there the zoom of Ctrl + wheel.
@@ -97,6 +133,10 @@ private slots:
     void coloursFromThePaletteAndTheExchange();
     void statusShowsPositionColourAndSize();
     void okAndCancel();
+    void menuOperationsMatchTheComponent();
+    void arrowKeysMoveTheSelectionEnterPlacesIt();
+    void clearingCanBeUndone();
+    void helpOpensTheEditorsPage();
 };
 
 // Every tool number with a row in the component's table and a cursor has a
@@ -288,6 +328,140 @@ void EditorTest::okAndCancel() {
         QCOMPARE(reported, ok);
         QVERIFY(!e.isVisible());
     }
+}
+
+// Each picture and colour command of the menus, with its parameters from the
+// dialog, on the selection or the whole picture, gives what the component's
+// own operation gives.
+void EditorTest::menuOperationsMatchTheComponent() {
+    struct Op {
+        const char* what;
+        const char* action;
+        Answers answers;
+        std::function<void(TImagePic&)> direct;
+        bool selection;
+    };
+    const TColor from = fromQRgb(patterned(40, 30).pixel(5, 5));
+    const QList<Op> ops = {
+        {"mirror-selection",
+         "aSpejlVandret",
+         {},
+         [](TImagePic& p) { p.Spejlvend(true, false, false); },
+         true},
+        {"turn-left", "aDrejVenstre", {}, [](TImagePic& p) { p.Drej(1); }, false},
+        {"turn-right", "aDrejHoejre", {}, [](TImagePic& p) { p.Drej(3); }, false},
+        {"scale-width",
+         "aSkaler",
+         {{{"by", 0}, {"value", 25}}, {}},
+         [](TImagePic& p) { p.ScaleHeight(25); },
+         false},
+        {"scale-percent",
+         "aSkaler",
+         {{{"by", 2}, {"value", 150}}, {}},
+         [](TImagePic& p) { p.ScalePicture(150); },
+         false},
+        {"crop", "aBeskaer", {}, [](TImagePic& p) { p.CutToFocus(); }, true},
+        {"replace-xor",
+         "aUdskift",
+         {{{"metode", 1}}, {{"from", from}, {"to", 0x00FF00}}},
+         [from](TImagePic& p) { p.UdskiftPixels(from, 0x00FF00, 1); },
+         false},
+        {"invert-selection", "aInverter", {}, [](TImagePic& p) { p.Inverter(); }, true},
+        {"gray", "aGraa", {}, [](TImagePic& p) { p.MakeGray(); }, false},
+        {"reduce",
+         "aReducer",
+         {{{"red", 2}, {"green", 0}, {"blue", 5}}, {}},
+         [](TImagePic& p) { p.ReducerFarver(2, 0, 5); },
+         false},
+        {"clamp",
+         "aBegraens",
+         {{{"minRed", 50}, {"maxBlue", 100}}, {}},
+         [](TImagePic& p) { p.JusterFarver(50, 0, 0, 255, 255, 100); },
+         false},
+        {"lighter",
+         "aLysere",
+         {{{"interval", 40}}, {}},
+         [](TImagePic& p) { p.Toning(40, true); },
+         false},
+        {"darker-selection",
+         "aMoerkere",
+         {{{"interval", 70}}, {}},
+         [](TImagePic& p) { p.Toning(70, false); },
+         true},
+        {"fade", "aFadeLodret", {}, [](TImagePic& p) { p.IntFade(false); }, false},
+        {"outline", "aOmrids", {}, [](TImagePic& p) { p.DrawOmrids(); }, false},
+        {"tool-on-selection",
+         "aUdfoerVaerktoej",
+         {},
+         [](TImagePic& p) { p.MakeTool(30, true); },
+         true},
+    };
+    for (const Op& op : ops) {
+        PictureEditor e(patterned(40, 30));
+        e.chooseTool(30);
+        TImagePic direct;
+        direct.SetAutoDim(true);
+        direct.SetPicture(patterned(40, 30));
+        direct.SetToolNr(30);
+        if (op.selection) {
+            e.pic().NewFocusRect(4, 6, 25, 21);
+            direct.NewFocusRect(4, 6, 25, 21);
+        }
+        answerDialogs(op.answers);
+        QVERIFY2(command(e, op.action), op.what);
+        op.direct(direct);
+        QVERIFY2(e.picture() != patterned(40, 30), op.what);
+        QVERIFY2(e.picture() == direct.Picture().Image(), op.what);
+    }
+}
+
+void EditorTest::arrowKeysMoveTheSelectionEnterPlacesIt() {
+    PictureEditor e(patterned(40, 30));
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.settings()->findChild<QSpinBox*>("MoveStep")->setValue(5);
+    e.chooseTool(0);
+    zoomTo(e, 2);
+    drag(e.view(), Qt::LeftButton, {10, 10}, {30, 20}, 2);
+    QVERIFY(e.pic().Selected());
+    e.view()->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(e.view(), Qt::Key_Right);
+    QTest::keyClick(e.view(), Qt::Key_Return);
+
+    TImagePic direct;
+    direct.SetAutoDim(true);
+    direct.SetPicture(patterned(40, 30));
+    direct.NewFocusRect(10, 10, 30, 20);
+    direct.SetMoveStep(5);
+    for (int i = 0; i < 3; ++i)
+        direct.Flyt(frRight);
+    QCOMPARE(e.picture(), direct.Picture().Image());
+    // Placed: the next step is a new series, moving the copy where it lies.
+    QCOMPARE(e.pic().Focus().X1, 25);
+}
+
+void EditorTest::clearingCanBeUndone() {
+    PictureEditor e(patterned(20, 20));
+    e.colourBar()->setBrushColour(rgbColor(0, 0, 255));
+    command(e, "aRyd");
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    QCOMPARE(e.picture(), blue);
+    command(e, "aFortryd");
+    QCOMPARE(e.picture(), patterned(20, 20));
+}
+
+void EditorTest::helpOpensTheEditorsPage() {
+    QTemporaryDir opt;
+    info::Tinfoform help(QStringLiteral(ZK_SHIPPED_PROGRAM "/"), opt.path() + "/");
+    PictureEditor e(patterned(10, 10));
+    command(e, "aHjaelp"); // no help window: nothing
+    e.setHelpWindow(&help);
+    command(e, "aHjaelp");
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.Web->source().fileName(), QStringLiteral("Rediger billede.html"));
+    QVERIFY(help.Web->toPlainText().contains(QStringLiteral("Fortryd: Annuller rektangel")));
 }
 
 QTEST_MAIN(EditorTest)
