@@ -1,6 +1,7 @@
 #include "bitmap.h"
 
 #include "checkedint.h"
+#include "imagepic/codecs/picturelimits.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -18,7 +19,7 @@ QImage Bitmap::NewPixels(int width, int height) {
     constexpr qint64 kMaxPixels = 256LL * 1024 * 1024;
     QImage fresh;
     if (width > 0 && height > 0 && qint64(width) * height <= kMaxPixels)
-        fresh = QImage(width, height, QImage::Format_RGB32);
+        fresh = picturecodecs::allocatePicture(width, height);
     if (fresh.isNull())
         throw PaintError("Der er ikke hukommelse nok til et billede på " + std::to_string(width) +
                          " x " + std::to_string(height) + " punkter.");

@@ -2,11 +2,31 @@
 
 #include "busycursor.h"
 #include "checkedint.h"
+#include "pixelops/quarterturn.h"
 
 #include <QFileInfo>
-#include <QTransform>
 #include <algorithm>
 #include <cstring>
+
+namespace {
+
+// Whether a one-to-one copy of `area` of the surface onto `dest` of a part of
+// `partSize` would give the picture's own pixels: then the part shares them,
+// which spares a full copy and its memory when the whole picture is selected.
+bool copyGivesPicture(const QImage& surface, const QImage& picture, const QRect& area,
+                      const QRect& dest, QSize partSize) {
+    const QRect all = picture.rect();
+    if (all.isEmpty() || area != all || surface.rect() != all || dest != all ||
+        partSize != all.size())
+        return false;
+    for (int y = 0; y < all.height(); ++y)
+        if (std::memcmp(surface.constScanLine(y), picture.constScanLine(y),
+                        size_t(all.width()) * 4) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
 
 TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {
     // The first move step starts a series.
@@ -32,14 +52,19 @@ void TImageMani::CutToFocus() {
     BusyCursor busy;
     if (FSelected) {
         StartEdit(Caption("Annuller beskæring", "Undo cut to focus"));
-        // The copy writes every pixel its target covers (white where the
-        // area leaves the surface): a target over the whole part needs no white first.
         Bitmap part;
-        if (NytR.toQRect().contains(QRect(0, 0, Bredde, Hojde)))
-            part.SetSizeForOverwrite(Bredde, Hojde);
-        else
-            part.SetSize(Bredde, Hojde);
-        part.canvas().CopyRect(NytR.toQRect(), Surface(), FR.toQRect());
+        if (copyGivesPicture(Surface(), Picture().Image(), FR.toQRect(), NytR.toQRect(),
+                             QSize(Bredde, Hojde))) {
+            part.Assign(Picture());
+        } else {
+            // The copy writes every pixel its target covers (white where the area
+            // leaves the surface): a target over the whole part needs no white first.
+            if (NytR.toQRect().contains(QRect(0, 0, Bredde, Hojde)))
+                part.SetSizeForOverwrite(Bredde, Hojde);
+            else
+                part.SetSize(Bredde, Hojde);
+            part.canvas().CopyRect(NytR.toQRect(), Surface(), FR.toQRect());
+        }
         Picture().Assign(part);
         AutoDimensionerForTransfer();
         Transfer();
@@ -187,16 +212,7 @@ void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
 void TImageMani::Drej(int Vend90Antal) {
     BusyCursor busy;
     StartEdit(Caption("Annuller drejning", "Undo rotation"));
-    const QImage& pic = Picture().Image();
-    QImage turned = pic;
-    if (!pic.isNull() && Vend90Antal >= 1 && Vend90Antal <= 3) {
-        // Qt turns quarter turns in cache-sized tiles, pixel for pixel:
-        // (x, y) goes to (y, W-1-x), (W-1-x, H-1-y) or (H-1-y, x).
-        turned = pic.transformed(QTransform().rotate(-90.0 * Vend90Antal));
-        if (turned.isNull())
-            throw PaintError("Der er ikke hukommelse nok til at dreje billedet.");
-    }
-    Picture().Assign(turned);
+    Picture().Assign(pixelops::quarterTurns(Picture().Image(), Vend90Antal));
     AutoDimensionerForTransfer();
     Transfer();
     if (Vend90Antal != 2) {

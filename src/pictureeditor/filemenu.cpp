@@ -28,13 +28,15 @@ void openPicture(const EditorContext& c) {
     const QString file = askFileName()(c.window, false);
     if (file.isEmpty())
         return;
-    // A failed load leaves the component empty; its undo point brings the
-    // picture back.
+    // A failed load leaves the component empty; the undo point it opened
+    // over a shown picture brings that picture back.
+    const bool hadPicture = !c.pic.Picture().Empty();
     if (!c.pic.LoadBitmap(file)) {
-        if (c.pic.CanUndo())
+        if (hadPicture)
             c.pic.Undo();
         info::inform(QStringLiteral("Billedet kunne ikke hentes.\rFilen skal være et billede af "
-                                    "typen jpg, bmp eller ico."));
+                                    "typen jpg, bmp eller ico; typen læses efter det første "
+                                    "punktum i filnavnet."));
     }
 }
 
@@ -43,8 +45,9 @@ void savePicture(const EditorContext& c) {
     if (file.isEmpty())
         return;
     if (!c.pic.SaveBitmap(file))
-        info::inform(QStringLiteral("Billedet kunne ikke gemmes.\rFilnavnet skal ende på .jpg, "
-                                    ".bmp eller .ico, og mappen skal kunne skrives i."));
+        info::inform(QStringLiteral("Billedet kunne ikke gemmes.\rFilnavnet skal have typen jpg, "
+                                    "bmp eller ico efter det første punktum (fx \"foto.jpg\"), "
+                                    "og mappen skal kunne skrives i."));
 }
 
 } // namespace

@@ -19,6 +19,7 @@ private slots:
     void flips();
     void rotations_data();
     void rotations();
+    void rotationsAcrossTiles();
     void clearAll();
 };
 
@@ -210,6 +211,18 @@ void ManiTest::rotations() {
         QCOMPARE(scaled, QList<QVariant>({size.width(), size.height(), 0.0}));
     QCOMPARE(performed, 0);
     QCOMPARE(p.InfoString(), QString("Annuller drejning"));
+}
+
+// Sizes that leave part tiles at the right and bottom edges.
+void ManiTest::rotationsAcrossTiles() {
+    const QImage start = patterned(70, 45);
+    for (int turns : {1, 2, 3}) {
+        PaintProbe p;
+        p.show(start);
+        p.Drej(turns);
+        QCOMPARE(p.Picture().Image(), start.transformed(QTransform().rotate(-90.0 * turns)));
+        QCOMPARE(p.Surface(), p.Picture().Image());
+    }
 }
 
 void ManiTest::clearAll() {

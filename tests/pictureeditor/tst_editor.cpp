@@ -1,3 +1,4 @@
+#include "dialogdriver.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
@@ -15,7 +16,9 @@
 #include "pictures.h"
 #include "toolkit/action.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -136,6 +139,8 @@ private slots:
     void menuOperationsMatchTheComponent();
     void arrowKeysMoveTheSelectionEnterPlacesIt();
     void clearingCanBeUndone();
+    void deleteEmptiesTheSelectionAndKeepsTheClipboard();
+    void openAndSaveThroughTheFileMenu();
     void helpOpensTheEditorsPage();
 };
 
@@ -450,6 +455,46 @@ void EditorTest::clearingCanBeUndone() {
     QCOMPARE(e.picture(), blue);
     command(e, "aFortryd");
     QCOMPARE(e.picture(), patterned(20, 20));
+}
+
+void EditorTest::deleteEmptiesTheSelectionAndKeepsTheClipboard() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("behold mig"));
+    PictureEditor e(patterned(20, 20));
+    e.pic().NewFocusRect(2, 3, 12, 9);
+    command(e, "aSlet");
+    QImage expected = patterned(20, 20);
+    for (int y = 3; y < 9; ++y)
+        for (int x = 2; x < 12; ++x)
+            expected.setPixel(x, y, qRgb(255, 255, 255));
+    QCOMPARE(e.picture(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("behold mig"));
+    command(e, "aFortryd");
+    QCOMPARE(e.picture(), patterned(20, 20));
+}
+
+// Saving writes the picture with the component's type rules; a file that
+// cannot be read leaves the picture as it was.
+void EditorTest::openAndSaveThroughTheFileMenu() {
+    QTemporaryDir dir;
+    const QString saved = dir.path() + "/kopi.bmp";
+    PictureEditor e(patterned(12, 9));
+    pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
+    command(e, "aGemSom");
+    PictureEditor other(patterned(4, 4));
+    pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
+    command(other, "aAabn");
+    QCOMPARE(other.picture(), patterned(12, 9));
+
+    QFile bad(dir.path() + "/ikke.bmp");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("ikke et billede");
+    bad.close();
+    pictureeditor::askFileName() = [&bad](QWidget*, bool) { return bad.fileName(); };
+    QString told;
+    answerNextDialog(1, false, &told);
+    command(other, "aAabn");
+    QCOMPARE(other.picture(), patterned(12, 9));
+    QVERIFY2(told.startsWith(QStringLiteral("Billedet kunne ikke hentes.")), qPrintable(told));
 }
 
 void EditorTest::helpOpensTheEditorsPage() {

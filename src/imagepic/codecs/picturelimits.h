@@ -14,11 +14,17 @@ inline bool pictureSizeAllowed(qint64 width, qint64 height) {
            width * height <= kMaxPixels;
 }
 
+// An RGB32 picture whose pixels the caller writes (they start undefined);
+// null when the memory is not there. Pictures of several megabytes get
+// memory the kernel may back with 2 MB pages: a fresh 6000 x 4000 picture
+// then costs a few dozen page faults instead of some 24,000.
+QImage allocatePicture(int width, int height);
+
 // An RGB32 picture of an allowed size; null when the memory is not there.
 inline QImage newPicture(qint64 width, qint64 height) {
     if (!pictureSizeAllowed(width, height))
         return QImage();
-    return QImage(int(width), int(height), QImage::Format_RGB32);
+    return allocatePicture(int(width), int(height));
 }
 
 // `picture` itself when its pixels are already 32-bit xRGB in memory, else an
