@@ -185,6 +185,10 @@ void EditorTest::strokeMatchesTheComponent_data() {
     row("text-two-lines-2:1", 40, {"TekstListe", 0, "Ida\nBo"}, 2, {2, 2}, {46, 36});
     row("fill-1:1", 20, {}, 1, {1, 1}, {1, 1});
     row("pencil-wide-2:1", 1, {"PenWidth", 2}, 2, {5, 5}, {30, 20});
+    row("spray-wide-1:1", 22, {"SprayRadius", 6}, 1, {20, 15}, {30, 20});
+    row("fading-line-2:1", 50, {"PenWidth", 4}, 2, {3, 30}, {44, 6});
+    row("dots-pattern-2:1", 60, {"Frekvens", 3}, 2, {2, 2}, {40, 30});
+    row("zooming-ellipses-even-colours-1:2", 71, {"FarveMetode", 1}, 0.5, {2, 2}, {46, 36});
 }
 
 // A stroke in the editor's view at a zoom gives the picture the same stroke
@@ -207,6 +211,8 @@ void EditorTest::strokeMatchesTheComponent() {
     e.colourBar()->setBrushColour(rgbColor(20, 90, 200));
     apply(e.settings(), setting);
     zoomTo(e, zoom);
+    // The spray and the patterns draw from the same chance on both sides.
+    e.pic().Random().Seed(7);
     drag(e.view(), button, from, to, zoom);
 
     TImagePic direct;
@@ -231,8 +237,15 @@ void EditorTest::strokeMatchesTheComponent() {
         direct.Drawing().BorderCount = setting.value;
     else if (setting.name == "RamBredde")
         direct.Drawing().RamBredde = setting.value;
+    else if (setting.name == "SprayRadius")
+        direct.Drawing().SprayRadius = setting.value;
+    else if (setting.name == "Frekvens")
+        direct.SetFrekvens(setting.value);
+    else if (setting.name == "FarveMetode")
+        direct.SetFarveMetode(TFarveMet(setting.value));
     else if (setting.name == "TekstListe")
         direct.SetTekstListe(setting.text.split('\n'));
+    direct.Random().Seed(7);
     direct.MouseDown(button, Qt::NoModifier, from.x(), from.y());
     // The middle of the drag as the view passes it on (a reduced view
     // reaches every other picture point only).
