@@ -2,6 +2,7 @@
 #include "app/contactname.h"
 #include "app/mainsettings.h"
 #include "sandbox.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,5 +138,5 @@ void AppSettingsTest::entrySpellingAnotherFolderDeletesNothing() {
     QVERIFY(folders.holds("Anne"));
 }
 
-QTEST_GUILESS_MAIN(AppSettingsTest)
+ZK_TEST(AppSettingsTest)
 #include "tst_appsettings.moc"

@@ -5,6 +5,7 @@
 #include "contactlist/reopenfilerx.h"
 #include "dialogdriver.h"
 #include "mainfixture.h"
+#include "testprogram.h"
 #include "toolkit/action.h"
 
 #include <QDir>
@@ -250,5 +251,5 @@ void CardWindowsTest::ampersandInNameIsShownAndMatched() {
     QCOMPARE(w.tc->count(), 1);
 }
 
-QTEST_MAIN(CardWindowsTest)
+ZK_TEST(CardWindowsTest)
 #include "tst_cardwindows.moc"

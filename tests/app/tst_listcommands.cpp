@@ -6,6 +6,7 @@
 #include "contactlist/reopenfilerx.h"
 #include "dialogdriver.h"
 #include "mainfixture.h"
+#include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/listbox.h"
 
@@ -485,5 +486,5 @@ void ListCommandsTest::listBoxDrawsMarkerByList() {
     QCOMPARE(QColor(item.pixel(30, 17)), QColor(Qt::white));
 }
 
-QTEST_MAIN(ListCommandsTest)
+ZK_TEST(ListCommandsTest)
 #include "tst_listcommands.moc"

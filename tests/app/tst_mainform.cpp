@@ -4,6 +4,7 @@
 #include "info/infform.h"
 #include "info/spform.h"
 #include "mainfixture.h"
+#include "testprogram.h"
 #include "toolkit/application.h"
 #include "toolkit/listbox.h"
 #include "toolkit/messagebox.h"
@@ -142,5 +143,5 @@ void MainformTest::windowsCarryExactlyTheirCaptions() {
     QCOMPARE(QGuiApplication::desktopFileName(), QString("zunKontakter"));
 }
 
-QTEST_MAIN(MainformTest)
+ZK_TEST(MainformTest)
 #include "tst_mainform.moc"

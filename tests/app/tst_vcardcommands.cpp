@@ -12,6 +12,7 @@
 #include "picture/picturemaker.h"
 #include "pictures.h"
 #include "storage/textfile.h"
+#include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/listbox.h"
 
@@ -363,5 +364,5 @@ void VCardCommandsTest::previewShowsEveryCardAndTheChoices() {
     QVERIFY(!preview.importButton->isEnabled());
 }
 
-QTEST_MAIN(VCardCommandsTest)
+ZK_TEST(VCardCommandsTest)
 #include "tst_vcardcommands.moc"

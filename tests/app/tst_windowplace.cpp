@@ -1,4 +1,5 @@
 #include "mainfixture.h"
+#include "testprogram.h"
 #include "toolkit/screenplace.h"
 
 #include <QGuiApplication>
@@ -92,5 +93,5 @@ void WindowPlaceTest::placeOnTheScreensThere() {
                                                  .toUtf8());
 }
 
-QTEST_MAIN(WindowPlaceTest)
+ZK_TEST(WindowPlaceTest)
 #include "tst_windowplace.moc"

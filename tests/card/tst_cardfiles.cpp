@@ -1,5 +1,6 @@
 #include "card/cardfiles.h"
 #include "sandbox.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -320,5 +321,5 @@ void CardFilesTest::billedOptWriting() {
     QVERIFY(!gemOpt(dir.filePath("mangler"), true, 0));
 }
 
-QTEST_GUILESS_MAIN(CardFilesTest)
+ZK_TEST(CardFilesTest)
 #include "tst_cardfiles.moc"

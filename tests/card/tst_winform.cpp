@@ -8,6 +8,7 @@
 #include "card/winform.h"
 #include "dialogdriver.h"
 #include "sandbox.h"
+#include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/tooltips.h"
@@ -575,5 +576,5 @@ void WinformTest::cardsKeepTheirOwnIconChoiceAndShortcuts() {
     QVERIFY(!QFile::exists(folder("B") + "/kontaktfil.txt"));
 }
 
-QTEST_MAIN(WinformTest)
+ZK_TEST(WinformTest)
 #include "tst_winform.moc"

@@ -2,6 +2,7 @@
 #include "contactlist/textcompare.h"
 #include "sandbox.h"
 #include "storage/textfile.h"
+#include "testprogram.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -232,5 +233,5 @@ void ReopenFilerXTest::unreadableFileIsNeverReplaced() {
         QCOMPARE(QFileInfo(list->Itemfile).size(), storage::kMaxTextFileBytes + 1);
 }
 
-QTEST_GUILESS_MAIN(ReopenFilerXTest)
+ZK_TEST(ReopenFilerXTest)
 #include "tst_reopenfilerx.moc"

@@ -2,6 +2,7 @@
 #include "contactlist/reopenlistbinding.h"
 #include "dialogdriver.h"
 #include "sandbox.h"
+#include "testprogram.h"
 #include "toolkit/listbox.h"
 
 #include <QDir>
@@ -65,5 +66,5 @@ void ReopenListBindingTest::missingFolderShowsMessageAndRaisesNothing() {
     QCOMPARE(list.Antal(), 1);
 }
 
-QTEST_MAIN(ReopenListBindingTest)
+ZK_TEST(ReopenListBindingTest)
 #include "tst_reopenlistbinding.moc"

@@ -1,5 +1,6 @@
 #include "imagepic/bitmap.h"
 #include "imagepic/checkedint.h"
+#include "testprogram.h"
 
 #include <QTest>
 #include <functional>
@@ -325,5 +326,5 @@ void CanvasTest::colourLayoutIsBgr() {
     QCOMPARE(rgbColor(1, 2, 3), TColor(0x030201));
 }
 
-QTEST_MAIN(CanvasTest)
+ZK_TEST(CanvasTest)
 #include "tst_canvas.moc"

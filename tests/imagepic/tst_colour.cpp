@@ -3,6 +3,7 @@
 #include "imagepic/pixelops/fade.h"
 #include "imagepic/pixelops/outlines.h"
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QTest>
 #include <functional>
@@ -346,10 +347,5 @@ void ColourTest::intFadeKeepsGradientLengthInFocus() {
     QCOMPARE(p.Focus().Hojde, 2);
 }
 
-#include "runtests.h"
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    return runTests<ColourTest>(argc, argv);
-}
+ZK_TEST(ColourTest)
 #include "tst_colour.moc"

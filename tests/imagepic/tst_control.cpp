@@ -1,5 +1,6 @@
 #include "imagepic/cursortable.h"
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -567,5 +568,5 @@ void ControlTest::setPictureNullEmpties() {
     QCOMPARE(p.Height(), 0);
 }
 
-QTEST_MAIN(ControlTest)
+ZK_TEST(ControlTest)
 #include "tst_control.moc"

@@ -4,6 +4,7 @@
 #include "imagepic/tools/polygonpoints.h"
 #include "imagepic/tools/shapes.h"
 #include "imagepic/tools/spray.h"
+#include "testprogram.h"
 
 #include "tst_draw.h"
 
@@ -264,3 +265,4 @@ void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk() {
                      expected[size_t(y * 40 + x)] ? toQRgb(0x00FF00) : img.pixel(x, y));
 }
 
+ZK_TEST(DrawShapesTest)

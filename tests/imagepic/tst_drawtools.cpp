@@ -1,5 +1,6 @@
 #include "drawprobe.h"
 #include "imagepic/tools/spray.h"
+#include "testprogram.h"
 #include "tst_draw.h"
 
 #include <QTest>
@@ -228,3 +229,4 @@ void DrawToolsTest::sprayOnTheFocusUsesTheCentreAndTheSource() {
     verifyEverywhere(p, rows);
 }
 
+ZK_TEST(DrawToolsTest)

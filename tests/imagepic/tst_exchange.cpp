@@ -2,6 +2,7 @@
 #include "imagepic/codecs/picturecodecs.h"
 #include "imagepic/randomsource.h"
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,5 +325,5 @@ void ExchangeTest::pictureToScreen() {
     QCOMPARE(p.Focus().FR, Rect(0, 0, 4, 4));
 }
 
-QTEST_MAIN(ExchangeTest)
+ZK_TEST(ExchangeTest)
 #include "tst_exchange.moc"

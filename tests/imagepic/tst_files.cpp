@@ -1,5 +1,6 @@
 #include "paintprobe.h"
 #include "sandbox.h"
+#include "testprogram.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -506,5 +507,5 @@ void FilesTest::transparentCopy() {
     QCOMPARE(target.canvas().Pixel(2, 2), kWhite);
 }
 
-QTEST_MAIN(FilesTest)
+ZK_TEST(FilesTest)
 #include "tst_files.moc"

@@ -1,5 +1,6 @@
 #include "drawprobe.h"
 #include "imagepic/frames/ringplan.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -117,5 +118,5 @@ void FramesTest::lineFrameOnChosenSides() {
                     {"......", ".rrrr.", ".r..r.", ".rrrr.", "......"});
 }
 
-QTEST_MAIN(FramesTest)
+ZK_TEST(FramesTest)
 #include "tst_frames.moc"

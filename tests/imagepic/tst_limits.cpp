@@ -1,6 +1,7 @@
 #include "asciipicture.h"
 #include "imagepic/checkedint.h"
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -135,5 +136,5 @@ void LimitsTest::hugeStretchShowsOnlyItsVisiblePart() {
     QVERIFY_PICTURE(copied, QPoint(0, 0), {"rrr", "rrr"});
 }
 
-QTEST_MAIN(LimitsTest)
+ZK_TEST(LimitsTest)
 #include "tst_limits.moc"

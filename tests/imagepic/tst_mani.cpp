@@ -1,4 +1,5 @@
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,5 +237,5 @@ void ManiTest::clearAll() {
     QVERIFY(!p.CanUndo());
 }
 
-QTEST_MAIN(ManiTest)
+ZK_TEST(ManiTest)
 #include "tst_mani.moc"

@@ -1,4 +1,5 @@
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QTest>
 #include <functional>
@@ -224,5 +225,5 @@ void MoveTest::moveStepClamped() {
     QCOMPARE(p.MoveStep(), 255);
 }
 
-QTEST_MAIN(MoveTest)
+ZK_TEST(MoveTest)
 #include "tst_move.moc"

@@ -1,6 +1,7 @@
 #include "asciipicture.h"
 #include "imagepic/objects/metamerge.h"
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -131,5 +132,5 @@ void ObjectsTest::ellipticClipLeavesCorners() {
              ascii::Rows(ellipse.Image(), ellipse.Image().rect()));
 }
 
-QTEST_MAIN(ObjectsTest)
+ZK_TEST(ObjectsTest)
 #include "tst_objects.moc"

@@ -1,5 +1,6 @@
 #include "imagepic/checkedint.h"
 #include "imagepic/resample.h"
+#include "testprogram.h"
 
 #include <QTest>
 #include <algorithm>
@@ -189,5 +190,5 @@ void ResampleTest::halfwayRoundsUp() {
     QCOMPARE(resampleArea(three, QSize(1, 1)).pixel(0, 0), qRgb(0, 1, 1));
 }
 
-QTEST_MAIN(ResampleTest)
+ZK_TEST(ResampleTest)
 #include "tst_resample.moc"

@@ -2,6 +2,7 @@
 #include "imagepic/text/textlines.h"
 #include "paintprobe.h"
 #include "testfont.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -220,4 +221,4 @@ void TekstToolTest::metaTransComesBack() {
 }
 
 #include "tst_tekst.moc"
-QTEST_MAIN(TekstToolTest)
+ZK_TEST(TekstToolTest)

@@ -2,6 +2,7 @@
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "paintprobe.h"
+#include "testprogram.h"
 
 #include <QTest>
 #include <QWheelEvent>
@@ -126,5 +127,5 @@ void ViewTest::scrollerFitsLargePicturesOnlyAndZoomsWithCtrlWheel() {
     QCOMPARE(scroller.view()->zoom(), 1.0);
 }
 
-QTEST_MAIN(ViewTest)
+ZK_TEST(ViewTest)
 #include "tst_view.moc"

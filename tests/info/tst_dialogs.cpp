@@ -2,6 +2,7 @@
 #include "info/dialogs.h"
 #include "info/infform.h"
 #include "info/spform.h"
+#include "testprogram.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -130,5 +131,5 @@ void DialogsTest::informWaitsForOk() {
     QCOMPARE(info::Tspform::instance().windowTitle(), QString("Spørgsmål"));
 }
 
-QTEST_MAIN(DialogsTest)
+ZK_TEST(DialogsTest)
 #include "tst_dialogs.moc"

@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 #include "info/infoform.h"
 #include "sandbox.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -199,5 +200,5 @@ void InfoformTest::everyTopicHasAValidPageAndEveryLinkResolves() {
     QCOMPARE(count, 13);
 }
 
-QTEST_MAIN(InfoformTest)
+ZK_TEST(InfoformTest)
 #include "tst_infoform.moc"

@@ -15,6 +15,7 @@
 #include "pictureeditor/editorstatus.h"
 #include "pictureeditor/pictureeditor.h"
 #include "sandbox.h"
+#include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/picturebox.h"
 
@@ -553,9 +554,6 @@ void ChooserTest::editorOkHandsThePictureBackAnnullerKeepsIt() {
     QCOMPARE(form->image()->Picture().Image().size(), QSize(40, 30)); // the photo stays
 }
 
-QTEST_MAIN(ChooserTest)
-#include "tst_chooser.moc"
-
 void ChooserTest::refusedLoadsSayWhy() {
     form->show();
     // A name whose type is read after its first full stop.
@@ -611,3 +609,6 @@ void ChooserTest::largePhotoOpensFittedAndTheFocusStaysOnIt() {
     QCOMPARE(marked.Bottom, 1200);
     QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 1599"));
 }
+
+ZK_TEST(ChooserTest)
+#include "tst_chooser.moc"

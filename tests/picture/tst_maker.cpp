@@ -2,6 +2,7 @@
 #include "imagepic/imagepic.h"
 #include "picture/colourtable.h"
 #include "picture/picturemaker.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -223,5 +224,5 @@ void MakerTest::failedSaveIsAnError() {
                                                             patterned(112, 112)));
 }
 
-QTEST_MAIN(MakerTest)
+ZK_TEST(MakerTest)
 #include "tst_maker.moc"

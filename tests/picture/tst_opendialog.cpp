@@ -1,5 +1,6 @@
 #include "imagepic/codecs/picturecodecs.h"
 #include "picture/pictureopendialog.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,5 +162,5 @@ void OpenDialogTest::detailColumnsInDanish() {
                  qPrintable(cell(column)));
 }
 
-QTEST_MAIN(OpenDialogTest)
+ZK_TEST(OpenDialogTest)
 #include "tst_opendialog.moc"

@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 #include "sandbox.h"
 #include "settings/startupregistration.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,5 +142,5 @@ void CreateShortcutTest::registersThroughTheRealScript() {
     QCOMPARE(execArguments(readFile(startup + "zunKontakter.desktop")), QStringList{program});
 }
 
-QTEST_MAIN(CreateShortcutTest)
+ZK_TEST(CreateShortcutTest)
 #include "tst_createshortcut.moc"

@@ -4,6 +4,7 @@
 #include "settings/optform.h"
 #include "settings/radiogroup.h"
 #include "settings/startupregistration.h"
+#include "testprogram.h"
 #include "toolkit/styles.h"
 #include "toolkit/tooltips.h"
 
@@ -232,5 +233,5 @@ void OptFormTest::enterPressesNoButton() {
     QVERIFY(form.isVisible());
 }
 
-QTEST_MAIN(OptFormTest)
+ZK_TEST(OptFormTest)
 #include "tst_optform.moc"

@@ -1,5 +1,6 @@
 #include "sandbox.h"
 #include "settings/optunit.h"
+#include "testprogram.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,5 +78,5 @@ void OptUnitTest::writesFiveLinesInTheProgramsConvention() {
     QCOMPARE(back.hintBox, -1);
 }
 
-QTEST_GUILESS_MAIN(OptUnitTest)
+ZK_TEST(OptUnitTest)
 #include "tst_optunit.moc"

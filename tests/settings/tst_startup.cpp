@@ -3,6 +3,7 @@
 #include "sandbox.h"
 #include "settings/optform.h"
 #include "settings/startupregistration.h"
+#include "testprogram.h"
 #include "toolkit/messagebox.h"
 
 #include <QDir>
@@ -292,5 +293,5 @@ void StartupTest::errorTexts() {
     QTEST(StartupRegistration::errorText(code), "text");
 }
 
-QTEST_MAIN(StartupTest)
+ZK_TEST(StartupTest)
 #include "tst_startup.moc"

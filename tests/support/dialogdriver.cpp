@@ -14,9 +14,17 @@
 
 namespace {
 
+// Owns the pending polls, so that forgetPendingAnswers() can drop them.
+QObject*& pollOwner() {
+    static QObject* owner = nullptr;
+    if (!owner)
+        owner = new QObject;
+    return owner;
+}
+
 // Polls until a modal widget of type T is up, then acts on it once.
 template <typename T> void whenModal(std::function<void(T*)> act, int triesLeft = 200) {
-    QTimer::singleShot(10, [act, triesLeft] {
+    QTimer::singleShot(10, pollOwner(), [act, triesLeft] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
             act(w);
             return;
@@ -56,7 +64,7 @@ void answerDialogs(const QList<DialogAnswer>& answers, QStringList* seenTexts) {
             seenTexts->append(d->textLabel()->text());
         answer(d, answers.first().result, answers.first().tickAlle);
         // The next answer waits for the next showing of a dialog.
-        QTimer::singleShot(0, [=] { answerDialogs(answers.mid(1), seenTexts); });
+        QTimer::singleShot(0, pollOwner(), [=] { answerDialogs(answers.mid(1), seenTexts); });
     });
 }
 
@@ -68,4 +76,9 @@ void acceptNextMessageBox(QString* seenText, QString* seenTitle) {
             *seenTitle = box->windowTitle();
         box->accept();
     });
+}
+
+void forgetPendingAnswers() {
+    delete pollOwner();
+    pollOwner() = nullptr;
 }

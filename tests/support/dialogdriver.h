@@ -22,3 +22,7 @@ void answerDialogs(const QList<DialogAnswer>& answers, QStringList* seenTexts = 
 
 // Closes the next QMessageBox with OK and stores its text (and its title).
 void acceptNextMessageBox(QString* seenText = nullptr, QString* seenTitle = nullptr);
+
+// Drops the answers still waiting for a dialog, so that none of them answers a
+// dialog of the next test class in the same program.
+void forgetPendingAnswers();

@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "vcard/cardmapping.h"
 
 #include <QFile>
@@ -273,5 +274,5 @@ void CardMappingTest::fileOf500Cards() {
     }
 }
 
-QTEST_GUILESS_MAIN(CardMappingTest)
+ZK_TEST(CardMappingTest)
 #include "tst_cardmapping.moc"

@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "vcard/vcard.h"
 #include "vcard/vcardinline.h"
 
@@ -212,5 +213,5 @@ void VCardFormatTest::inlineData() {
     QCOMPARE(c.properties.size(), 1); // base64 lines never became properties
 }
 
-QTEST_GUILESS_MAIN(VCardFormatTest)
+ZK_TEST(VCardFormatTest)
 #include "tst_vcardformat.moc"

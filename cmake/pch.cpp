@@ -1,0 +1,1 @@
+// Hosts one set of precompiled Qt headers (cmake/PrecompiledHeaders.cmake).
