@@ -174,7 +174,7 @@ QString CardWindows::changedQuestion(const QMdiSubWindow* card) {
 
 void CardWindows::closeAsking(QMdiSubWindow* card) {
     if (!isCardSaved(card)) {
-        if (info::ask(changedQuestion(card))) {
+        if (host_.dialogs().ask(changedQuestion(card))) {
             saveCard(card);
             QCoreApplication::processEvents();
         }
@@ -200,7 +200,7 @@ bool CardWindows::mayQuit() {
         QMdiSubWindow* card = *it;
         if (card->isHidden() || isCardSaved(card))
             continue;
-        switch (info::askOrClose(changedQuestion(card))) {
+        switch (host_.dialogs().askOrClose(changedQuestion(card))) {
         case info::Answer::Ja:
             saveCard(card); // a failure has shown its message; the card stays
             if (!isCardSaved(card))

@@ -54,10 +54,11 @@ bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
     return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
 }
 
-void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* window) const {
+void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* window,
+                            info::Dialogs& dialogs) const {
     if (!isContactFolder(aMappe)) {
-        info::inform(QStringLiteral("Mappen ") + aMappe +
-                     QStringLiteral(" ligger ikke i kontaktmappen og slettes ikke."));
+        dialogs.inform(QStringLiteral("Mappen ") + aMappe +
+                       QStringLiteral(" ligger ikke i kontaktmappen og slettes ikke."));
         return;
     }
     if (!QFileInfo::exists(aMappe))

@@ -4,6 +4,9 @@
 
 class TReopenFilerX;
 class QWidget;
+namespace info {
+class Dialogs;
+}
 
 // The contacts folder and the one folder per contact inside it. Whatever a
 // name typed by the user or found in a hand-edited list file says, nothing is
@@ -32,7 +35,8 @@ public:
     // is not a contact's folder, or when the deletion failed.
     bool sletMappe(const QString& aMappe, bool toPapirkurv) const;
     // As sletMappe, telling the user (over `window`) what could not be done.
-    void remove(const QString& aMappe, bool toPapirkurv, QWidget* window) const;
+    void remove(const QString& aMappe, bool toPapirkurv, QWidget* window,
+                info::Dialogs& dialogs) const;
 
 private:
     bool isContactFolder(const QString& folder) const;

@@ -151,13 +151,13 @@ bool ListCommands::itemNedUpdate() const {
 // --- helpers --------------------------------------------------------------
 
 bool ListCommands::confirm(const QString& question) const {
-    return !ctx_.askChecked() || info::ask(question);
+    return !ctx_.askChecked() || ctx_.dialogs.ask(question);
 }
 
 bool ListCommands::acceptName(const QString& name) const {
     if (isValidContactName(name))
         return true;
-    info::inform(invalidContactNameMessage(name));
+    ctx_.dialogs.inform(invalidContactNameMessage(name));
     return false;
 }
 
@@ -168,7 +168,7 @@ bool ListCommands::hasFolder(int index) const {
 
 void ListCommands::openContact(const QString& caption) {
     if (!folders_.holds(caption)) {
-        info::inform(invalidContactNameMessage(caption));
+        ctx_.dialogs.inform(invalidContactNameMessage(caption));
         return;
     }
     ctx_.cards.openwin(caption);
@@ -224,23 +224,25 @@ void ListCommands::renameItemExecute() {
             return;
         ctx_.cards.lukwin(aOldCaption);
         if (!folders_.holds(aOldCaption) || !QFileInfo(folders_.folderOf(aOldCaption)).isDir()) {
-            info::inform(QStringLiteral("Der er valgt ") + aOldCaption + "\r" +
-                         QStringLiteral("Den tilhørende mappe kunne ikke findes."));
+            ctx_.dialogs.inform(QStringLiteral("Der er valgt ") + aOldCaption + "\r" +
+                                QStringLiteral("Den tilhørende mappe kunne ikke findes."));
         } else if (ctx_.Kontakter.EksistererCaption(aNewCaption)) {
-            info::inform(QStringLiteral("Kontakten ") + aNewCaption + "\r" +
-                         QStringLiteral("eksisterer allerede i forvejen. Indfør et andet navn."));
+            ctx_.dialogs.inform(
+                QStringLiteral("Kontakten ") + aNewCaption + "\r" +
+                QStringLiteral("eksisterer allerede i forvejen. Indfør et andet navn."));
             return;
         } else {
             if (folders_.rename(aOldCaption, aNewCaption))
                 ctx_.Kontakter.SetCapFil(I, aNewCaption, folders_.folderOf(aNewCaption));
             else
-                info::inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
-                             QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." + "\r" +
-                             QStringLiteral("Mappen er måske anvendt andet sted."));
+                ctx_.dialogs.inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
+                                    QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." +
+                                    "\r" + QStringLiteral("Mappen er måske anvendt andet sted."));
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {
-        info::inform(QStringLiteral("Der opstod en uventet fejl.\r\rPrøv eventuelt igen senere."));
+        ctx_.dialogs.inform(
+            QStringLiteral("Der opstod en uventet fejl.\r\rPrøv eventuelt igen senere."));
     }
 }
 
@@ -251,12 +253,13 @@ void ListCommands::sletValgteItemExecute() {
     bool toPapirkurv = false;
     // Without a folder there is nothing to move to the trash: no such choice.
     const bool folderThere = QFileInfo::exists(aMappe);
-    if (!info::ask(QStringLiteral("Skal kontakten ") + aCaption + QStringLiteral(" slettes?"),
-                   folderThere ? &toPapirkurv : nullptr))
+    if (!ctx_.dialogs.ask(QStringLiteral("Skal kontakten ") + aCaption +
+                              QStringLiteral(" slettes?"),
+                          folderThere ? &toPapirkurv : nullptr))
         return;
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);
-    folders_.remove(aMappe, toPapirkurv, ctx_.panel.window());
+    folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
     ctx_.panel.navnEdit->clear();
 }
 
@@ -270,7 +273,7 @@ void ListCommands::sletAlleItemsExecute() {
 void ListCommands::sletAllePermanentExecute() {
     try {
         bool toPapirkurv = false;
-        if (!info::ask(QStringLiteral("Skal alle kontakter slettes?"), &toPapirkurv))
+        if (!ctx_.dialogs.ask(QStringLiteral("Skal alle kontakter slettes?"), &toPapirkurv))
             return;
         const auto cards = ctx_.cards.cards();
         for (auto it = cards.rbegin(); it != cards.rend(); ++it)
@@ -279,11 +282,11 @@ void ListCommands::sletAllePermanentExecute() {
             ctx_.panel.Kontaktliste->selectIndex(i);
             const QString aMappe = folders_.folderOf(ctx_.Kontakter.GetCaption(i));
             ctx_.Kontakter.DeleteItem(i);
-            folders_.remove(aMappe, toPapirkurv, ctx_.panel.window());
+            folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {
-        info::inform(QStringLiteral("Der opstod en ukendt fejl."));
+        ctx_.dialogs.inform(QStringLiteral("Der opstod en ukendt fejl."));
     }
 }
 

@@ -11,6 +11,9 @@ class ContactPanel;
 class QPainter;
 class QRect;
 class TReopenFilerX;
+namespace info {
+class Dialogs;
+}
 namespace toolkit {
 class Action;
 }
@@ -26,6 +29,7 @@ public:
         ContactPanel& panel;
         TReopenFilerX& Kontakter;
         CardWindows& cards;
+        info::Dialogs& dialogs;
         QString KontaktMappe;
         // The options dialog's "Spørg før handlinger udføres".
         std::function<bool()> askChecked;

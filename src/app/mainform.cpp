@@ -30,10 +30,10 @@
 #include <QVBoxLayout>
 
 Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugernavn,
-                     QWidget* parent)
+                     info::Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      folders_(folders), brugernavn_(brugernavn) {
+      folders_(folders), brugernavn_(brugernavn), dialogs_(dialogs) {
     Kontakter = new TReopenFilerX(this);
     Kontakter->Itemfile = folders_.KontaktMappe + QStringLiteral("kontakter.txt");
     Kontakter->Itemtype = TItemtype::itBibliotek;
@@ -82,6 +82,7 @@ void Tmainform::buildLayout() {
     ListCommands::Context ctx{*panel,
                               *Kontakter,
                               *cardWindows,
+                              dialogs_,
                               folders_.KontaktMappe,
                               [this] { return userOptions().askChecked(); },
                               [this] {
@@ -93,7 +94,7 @@ void Tmainform::buildLayout() {
                               }};
     commands = new ListCommands(ctx, this);
     vcardCommands =
-        new VCardCommands({*Kontakter, folders_.KontaktMappe, folders_.ProgramDir,
+        new VCardCommands({*Kontakter, dialogs_, folders_.KontaktMappe, folders_.ProgramDir,
                            [this](const QString& caption, int favorit, int familie) {
                                commands->insertContact(caption, favorit, familie);
                            },
@@ -139,6 +140,10 @@ void Tmainform::setUserOptions(const UserOptions* options) {
     options_ = options ? options : &designOptions_;
 }
 
+PictureChooser* Tmainform::pictureChooser() const {
+    return qobject_cast<TBilForm*>(chooserWindow_);
+}
+
 QString Tmainform::winCaption() const {
     return cardWindows->winCaption;
 }
@@ -151,7 +156,7 @@ void Tmainform::HentOpt() {
     QString failure;
     const MainSettings s = MainSettings::read(optFilnavn(), &failure);
     if (!failure.isEmpty())
-        info::inform(failure);
+        dialogs_.inform(failure);
     DesignName_ = s.DesignName;
     Kontakter->ListeNummer = s.ListeNummer;
     move(s.position);

@@ -15,6 +15,9 @@ class QSystemTrayIcon;
 class ReopenListBinding;
 class TReopenFilerX;
 class VCardCommands;
+namespace info {
+class Dialogs;
+}
 namespace toolkit {
 class Action;
 class HintTracker;
@@ -33,8 +36,9 @@ public:
     // window system tells its own frame.
     static constexpr QSize kOuterSize{899, 640};
 
+    // `dialogs` asks the program's questions and shows its messages.
     Tmainform(const storage::UserFolders& folders, const QString& brugernavn,
-              QWidget* parent = nullptr);
+              info::Dialogs& dialogs, QWidget* parent = nullptr);
     ~Tmainform() override;
 
     // The user's choices; the design values stand until this is called.
@@ -62,6 +66,8 @@ public:
     void fokusTab(const QString& aName) override;
     void CloseTab(const QString& aCapNavn) override;
     QAction* lukAktuelleAction() const override;
+    info::Dialogs& dialogs() const override { return dialogs_; }
+    PictureChooser* pictureChooser() const override;
 
     // OptionsHost
     QString ProgramDir() const override { return folders_.ProgramDir; }
@@ -100,6 +106,7 @@ private:
 
     storage::UserFolders folders_;
     QString brugernavn_;
+    info::Dialogs& dialogs_;
     QString DesignName_;
     toolkit::HintTracker* hintTracker_;
     bool opstart_ = true;

@@ -1,9 +1,8 @@
 #include "programstart.h"
 
 #include "commandline.h"
-#include "info/infform.h"
+#include "info/dialogs.h"
 #include "info/infoform.h"
-#include "info/spform.h"
 #include "installcheck.h"
 #include "mainform.h"
 #include "picture/bilform.h"
@@ -65,13 +64,12 @@ int runProgram(int argc, char** argv) {
 
     // The windows of the run, each made once, in this order; all but the main
     // window stay hidden until called.
-    Tmainform mainform(folders, brugernavn);
-    new info::Tinfform(&mainform);
-    new info::Tspform(&mainform);
-    auto* chooser = new TBilForm(folders.ProgramDir, &mainform);
-    PictureChooser::setCurrent(chooser);
+    info::ModalDialogs dialogs;
+    Tmainform mainform(folders, brugernavn, dialogs);
+    dialogs.makeWindows(&mainform);
+    auto* chooser = new TBilForm(folders.ProgramDir, dialogs, &mainform);
     mainform.setPictureChooser(chooser);
-    auto* help = new info::Tinfoform(folders.ProgramDir, folders.OptMappe, &mainform);
+    auto* help = new info::Tinfoform(folders.ProgramDir, folders.OptMappe, dialogs, &mainform);
     mainform.setHelpWindow(help);
     chooser->setHelpWindow(help);
     auto* options = new Toptform(mainform, &mainform);

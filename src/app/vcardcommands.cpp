@@ -100,8 +100,8 @@ void VCardCommands::importerKontakterExecute() {
 
 void VCardCommands::importFiles(const QStringList& files) {
     if (!importerKontakterUpdate()) {
-        info::inform(QStringLiteral("Kontakter kan kun importeres, når listen med alle "
-                                    "kontakter vises."));
+        ctx_.dialogs.inform(QStringLiteral("Kontakter kan kun importeres, når listen med alle "
+                                           "kontakter vises."));
         return;
     }
     const vcardimport::Settings settings{ctx_.KontaktMappe, ctx_.ProgramDir,
@@ -120,8 +120,8 @@ void VCardCommands::importFiles(const QStringList& files) {
         failures = vcardimport::run(rows, settings);
     }
     if (!failures.isEmpty())
-        info::inform(QStringLiteral("Nogle kontakter blev ikke importeret helt:\r") +
-                     failures.join(u'\r'));
+        ctx_.dialogs.inform(QStringLiteral("Nogle kontakter blev ikke importeret helt:\r") +
+                            failures.join(u'\r'));
     toolkit::requestActionUpdate();
 }
 
@@ -130,12 +130,12 @@ void VCardCommands::eksporterKontakterExecute() {
     if (path.isEmpty())
         return;
     if (!storage::writeBytes(path, vcardexport::contacts(ctx_.Kontakter, ctx_.KontaktMappe)))
-        info::inform(
+        ctx_.dialogs.inform(
             QStringLiteral("Filen %1 kunne ikke gemmes.").arg(QDir::toNativeSeparators(path)));
     else
-        info::inform(QStringLiteral("%1 kort er eksporteret til\r%2")
-                         .arg(ctx_.Kontakter.Antal())
-                         .arg(QDir::toNativeSeparators(path)));
+        ctx_.dialogs.inform(QStringLiteral("%1 kort er eksporteret til\r%2")
+                                .arg(ctx_.Kontakter.Antal())
+                                .arg(QDir::toNativeSeparators(path)));
 }
 
 bool VCardCommands::eventFilter(QObject* watched, QEvent* event) {

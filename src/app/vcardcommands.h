@@ -6,6 +6,9 @@
 #include <functional>
 
 class QWidget;
+namespace info {
+class Dialogs;
+}
 namespace toolkit {
 class Action;
 }
@@ -19,6 +22,7 @@ class VCardCommands : public QObject {
 public:
     struct Context {
         TReopenFilerX& Kontakter;
+        info::Dialogs& dialogs;
         QString KontaktMappe;
         QString ProgramDir;
         // The list's insert (the same as the insert command's).

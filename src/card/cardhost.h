@@ -2,7 +2,11 @@
 
 #include <QString>
 
+class PictureChooser;
 class QAction;
+namespace info {
+class Dialogs;
+}
 
 // What a contact card needs of the window that holds it: what to take over
 // while it is created, and the tab operations it calls back during its life.
@@ -25,6 +29,12 @@ public:
     virtual void fokusTab(const QString& aName) = 0;
     // Removes the tab named `aCapNavn` (the card closes).
     virtual void CloseTab(const QString& aCapNavn) = 0;
+
+    // The questions and messages of the card and of the cards' commands.
+    virtual info::Dialogs& dialogs() const = 0;
+    // The picture chooser a click on the card's picture opens; without one
+    // the click does nothing.
+    virtual PictureChooser* pictureChooser() const { return nullptr; }
 
     // The command "Luk aktuelle kontakt", which the card's close button runs.
     // Without one the card shows no close button.

@@ -3,8 +3,7 @@
 #include <QString>
 
 // The modal form in which a contact's picture is made, as a card sees it. The
-// program sets its one chooser at start; until one is set, a click on a card's
-// picture does nothing.
+// card's host hands it in (CardHost::pictureChooser).
 class PictureChooser {
 public:
     virtual ~PictureChooser() = default;
@@ -16,8 +15,4 @@ public:
     // colour chosen and `transparent` whether the picture is to be shown with
     // the colour of its bottom-left pixel left out. False leaves both untouched.
     virtual bool choosePicture(const QString& pictureFile, int& colourIndex, bool& transparent) = 0;
-
-    // The program's chooser, or none. The chooser is not owned here.
-    static PictureChooser* current();
-    static void setCurrent(PictureChooser* chooser);
 };

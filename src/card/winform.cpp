@@ -90,7 +90,7 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     keepUnreadMemos();
     infoErGemt = read;
     if (hasFile && !read)
-        info::inform(card::kFejlBesked);
+        host_.dialogs().inform(card::kFejlBesked);
     toolkit::requestActionUpdate();
 }
 
@@ -260,7 +260,7 @@ void Twinform::gemKontaktExecute() {
         infoErGemt = true;
     } else {
         infoErGemt = false;
-        info::inform(card::kFejlBesked);
+        host_.dialogs().inform(card::kFejlBesked);
     }
     page_->labelEdit->hide();
     handFocusToMainWindow();
@@ -292,7 +292,7 @@ void Twinform::omskrivLabelExecute() {
 }
 
 void Twinform::personBilledeClick() {
-    PictureChooser* chooser = PictureChooser::current();
+    PictureChooser* chooser = host_.pictureChooser();
     if (!chooser)
         return;
     int index = farveImageIndex;
@@ -302,7 +302,7 @@ void Twinform::personBilledeClick() {
     page_->personBillede->setTransparent(transparent);
     farveImageIndex = index;
     if (!card::gemOpt(Mappenavn, transparent, index))
-        info::inform(card::kFejlBesked);
+        host_.dialogs().inform(card::kFejlBesked);
     if (QFileInfo::exists(billedFilnavn))
         page_->personBillede->loadPicture(billedFilnavn);
 }

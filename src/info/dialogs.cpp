@@ -7,8 +7,32 @@
 
 namespace info {
 
-bool ask(const QString& question, bool* alleCheck) {
-    Tspform& dialog = Tspform::instance();
+ModalDialogs::ModalDialogs() = default;
+ModalDialogs::~ModalDialogs() = default;
+
+void ModalDialogs::makeWindows(QWidget* parent) {
+    information_ = new Tinfform(parent);
+    question_ = new Tspform(parent);
+}
+
+Tspform& ModalDialogs::questionDialog() {
+    if (!question_) {
+        ownQuestion_ = std::make_unique<Tspform>();
+        question_ = ownQuestion_.get();
+    }
+    return *question_;
+}
+
+Tinfform& ModalDialogs::informationDialog() {
+    if (!information_) {
+        ownInformation_ = std::make_unique<Tinfform>();
+        information_ = ownInformation_.get();
+    }
+    return *information_;
+}
+
+bool ModalDialogs::ask(const QString& question, bool* alleCheck) {
+    Tspform& dialog = questionDialog();
     dialog.alleCheck->setVisible(alleCheck != nullptr);
     dialog.insertTekst(question);
     const bool yes = dialog.exec() == Tspform::Ja;
@@ -17,14 +41,14 @@ bool ask(const QString& question, bool* alleCheck) {
     return yes;
 }
 
-Answer askOrClose(const QString& question) {
+Answer ModalDialogs::askOrClose(const QString& question) {
     if (ask(question))
         return Answer::Ja;
-    return Tspform::instance().closedUnanswered() ? Answer::Lukket : Answer::Nej;
+    return questionDialog().closedUnanswered() ? Answer::Lukket : Answer::Nej;
 }
 
-void inform(const QString& message) {
-    Tinfform& dialog = Tinfform::instance();
+void ModalDialogs::inform(const QString& message) {
+    Tinfform& dialog = informationDialog();
     dialog.insertTekst(message);
     dialog.exec();
 }

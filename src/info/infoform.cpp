@@ -69,9 +69,11 @@ bool lineNumber(const QStringList& lines, int index, int& value) {
 
 } // namespace
 
-Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, QWidget* parent)
+Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, Dialogs& dialogs,
+                     QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("Information"));
     setWindowIcon(toolkit::icon(toolkit::Icon::Info));
     QFont f(QStringLiteral("Segoe UI"));
@@ -149,7 +151,7 @@ void Tinfoform::visHjemmeside(const QString& S) {
     if (!QFileInfo(path).isFile())
         return;
     if (QFile page(path); !page.open(QIODevice::ReadOnly)) {
-        inform(QStringLiteral("Vi beklager.\rDer opstod en ukendt fejl."));
+        dialogs_.inform(QStringLiteral("Vi beklager.\rDer opstod en ukendt fejl."));
         return;
     }
     Web->setSource(QUrl::fromLocalFile(path));
@@ -203,7 +205,7 @@ void Tinfoform::HentOpt() {
     int left = kDefaultEdge, top = kDefaultEdge;
     const storage::ReadStatus status = storage::readLineFile(optFilnavn, lines);
     if (const QString failure = storage::readFailureMessage(optFilnavn, status); !failure.isEmpty())
-        info::inform(failure);
+        dialogs_.inform(failure);
     if (status != storage::ReadStatus::Ok || !lineNumber(lines, 0, left) ||
         !lineNumber(lines, 1, top)) {
         left = kDefaultEdge;

@@ -11,6 +11,8 @@ class QUrl;
 
 namespace info {
 
+class Dialogs;
+
 // The topics of the help window's tree, in order; each has the page
 // "<topic>.html" in the program folder's "Information".
 QStringList helpTopics();
@@ -24,7 +26,8 @@ class Tinfoform : public QWidget {
     Q_OBJECT
 public:
     // Both folders end with '/'.
-    Tinfoform(const QString& ProgramDir, const QString& OptMappe, QWidget* parent = nullptr);
+    Tinfoform(const QString& ProgramDir, const QString& OptMappe, Dialogs& dialogs,
+              QWidget* parent = nullptr);
 
     // Shows the page of the topic `S`; a topic without a page leaves the page shown.
     void visHjemmeside(const QString& S);
@@ -62,6 +65,8 @@ private:
     void followLink(const QUrl& link);
     void markTopicOf(const QUrl& page);
     void keepSelectionVisible();
+
+    Dialogs& dialogs_;
 };
 
 } // namespace info

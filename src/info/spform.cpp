@@ -5,8 +5,6 @@
 
 namespace info {
 
-Tspform* Tspform::current_ = nullptr;
-
 Tspform::Tspform(QWidget* parent) : DialogFrame(QStringLiteral("Spørgsmål"), 8, 8, parent) {
     alleCheck = new QCheckBox(QStringLiteral("Slet til papirkurv"), this);
     alleCheck->setToolTip(QStringLiteral("Slet kontakter til papirkurv"));
@@ -26,18 +24,6 @@ Tspform::Tspform(QWidget* parent) : DialogFrame(QStringLiteral("Spørgsmål"), 8
     setTabOrder(BitBtn1, annullerButton);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(Ja); });
     connect(annullerButton, &QPushButton::clicked, this, [this] { done(Nej); });
-    if (!current_)
-        current_ = this;
-    connect(this, &QObject::destroyed, [this] {
-        if (current_ == this)
-            current_ = nullptr;
-    });
-}
-
-Tspform& Tspform::instance() {
-    if (!current_)
-        new Tspform;
-    return *current_;
 }
 
 void Tspform::reject() {

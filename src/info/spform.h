@@ -14,8 +14,6 @@ public:
     enum Result { Ja = 1, Nej = 2 };
 
     explicit Tspform(QWidget* parent = nullptr);
-    // The one instance of the run; made on first use when the program has none yet.
-    static Tspform& instance();
 
     QCheckBox* alleCheck;
     QPushButton* annullerButton;
@@ -29,7 +27,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static Tspform* current_;
     bool closedUnanswered_ = false;
 };
 

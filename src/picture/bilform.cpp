@@ -66,8 +66,9 @@ template <typename F> void reportingErrors(F&& command) {
 }
 
 // The picture editor on a copy of `picture`, modal over the chooser.
-std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture, info::Tinfoform* help) {
-    pictureeditor::PictureEditor editor(picture, parent);
+std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture, info::Tinfoform* help,
+                                   info::Dialogs& dialogs) {
+    pictureeditor::PictureEditor editor(picture, dialogs, parent);
     editor.setHelpWindow(help);
     if (!editor.exec())
         return std::nullopt;
@@ -76,11 +77,12 @@ std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture, info:
 
 } // namespace
 
-TBilForm::TBilForm(const QString& ProgramDir, QWidget* parent)
-    : QDialog(parent), RedigerDia([this](QWidget* parent, const QImage& picture) {
-          return editInEditor(parent, picture, help_);
+TBilForm::TBilForm(const QString& ProgramDir, info::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), RedigerDia([this](QWidget* owner, const QImage& picture) {
+          return editInEditor(owner, picture, help_, dialogs_);
       }),
-      OpenDia(&PictureOpenDialog::chooseFile), ProgramDir_(ProgramDir), page_(new BilPage(this)) {
+      OpenDia(&PictureOpenDialog::chooseFile), ProgramDir_(ProgramDir), page_(new BilPage(this)),
+      dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("Vælg billede"));
     setSizeGripEnabled(true);
     QFont f(QStringLiteral("Tahoma"));
@@ -97,10 +99,7 @@ TBilForm::TBilForm(const QString& ProgramDir, QWidget* parent)
     connectControls();
 }
 
-TBilForm::~TBilForm() {
-    if (PictureChooser::current() == this)
-        PictureChooser::setCurrent(nullptr);
-}
+TBilForm::~TBilForm() = default;
 
 void TBilForm::createActions() {
     auto make = [this](const char* name, const QString& caption, const QString& hint,
@@ -214,13 +213,13 @@ void TBilForm::aHentBilExecute() {
     if (file.isEmpty())
         return;
     if (!QFileInfo::exists(file)) {
-        info::inform(kFilFindesIkke);
+        dialogs_.inform(kFilFindesIkke);
         return;
     }
     if (!Image_->LoadBitmap(file)) {
         // The failed load emptied the picture: there is no region left to make.
         FokusOprettet_ = false;
-        info::inform(loadFailure(file));
+        dialogs_.inform(loadFailure(file));
         return;
     }
     page_->ScrollBox->fitToArea();
@@ -235,7 +234,7 @@ void TBilForm::aHentBilExecute() {
     BilledHentet_ = true;
     FokusOprettet_ = false;
     BilledTilpasset_ = false;
-    info::inform(kVaelgFokus);
+    dialogs_.inform(kVaelgFokus);
 }
 
 void TBilForm::ImageFocusEnd(const TRect& FocusR) {

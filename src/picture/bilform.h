@@ -13,8 +13,9 @@ class QShowEvent;
 class TImagePic;
 struct TRect;
 namespace info {
+class Dialogs;
 class Tinfoform;
-}
+} // namespace info
 namespace toolkit {
 class Action;
 }
@@ -27,8 +28,9 @@ class Action;
 class TBilForm : public QDialog, public PictureChooser {
     Q_OBJECT
 public:
-    // `ProgramDir` (ending with '/') holds circle.bmp and onlyColor.bmp.
-    explicit TBilForm(const QString& ProgramDir, QWidget* parent = nullptr);
+    // `ProgramDir` (ending with '/') holds circle.bmp and onlyColor.bmp;
+    // `dialogs` shows the chooser's messages.
+    TBilForm(const QString& ProgramDir, info::Dialogs& dialogs, QWidget* parent = nullptr);
     ~TBilForm() override;
 
     bool choosePicture(const QString& pictureFile, int& colourIndex, bool& transparent) override;
@@ -95,6 +97,7 @@ private:
     TImagePic* Image_ = nullptr;
     BilPage* page_;
     info::Tinfoform* help_ = nullptr;
+    info::Dialogs& dialogs_;
     int colIndex_ = 0;
     std::optional<TColor> BgFarve_;
     bool BilledHentet_ = false;

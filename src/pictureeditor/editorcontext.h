@@ -8,6 +8,9 @@ class ImagePicScroller;
 class QMainWindow;
 class QMenu;
 class TImagePic;
+namespace info {
+class Dialogs;
+}
 namespace toolkit {
 class Action;
 }
@@ -15,11 +18,12 @@ class Action;
 namespace pictureeditor {
 
 // What the command groups of the editor work on: the window, the paint
-// component and its scroll area, and a way to make a command.
+// component and its scroll area, the messages, and a way to make a command.
 struct EditorContext {
     QMainWindow* window;
     TImagePic& pic;
     ImagePicScroller* scroller;
+    info::Dialogs& dialogs;
     // Called after a command changed the component's settings or picture, so
     // the panels show them again.
     std::function<void()> changed;

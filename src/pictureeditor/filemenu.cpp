@@ -34,9 +34,10 @@ void openPicture(const EditorContext& c) {
     if (!c.pic.LoadBitmap(file)) {
         if (hadPicture)
             c.pic.Undo();
-        info::inform(QStringLiteral("Billedet kunne ikke hentes.\rFilen skal være et billede af "
-                                    "typen jpg, bmp eller ico; typen læses efter det første "
-                                    "punktum i filnavnet."));
+        c.dialogs.inform(
+            QStringLiteral("Billedet kunne ikke hentes.\rFilen skal være et billede af "
+                           "typen jpg, bmp eller ico; typen læses efter det første "
+                           "punktum i filnavnet."));
     }
 }
 
@@ -45,9 +46,10 @@ void savePicture(const EditorContext& c) {
     if (file.isEmpty())
         return;
     if (!c.pic.SaveBitmap(file))
-        info::inform(QStringLiteral("Billedet kunne ikke gemmes.\rFilnavnet skal have typen jpg, "
-                                    "bmp eller ico efter det første punktum (fx \"foto.jpg\"), "
-                                    "og mappen skal kunne skrives i."));
+        c.dialogs.inform(
+            QStringLiteral("Billedet kunne ikke gemmes.\rFilnavnet skal have typen jpg, "
+                           "bmp eller ico efter det første punktum (fx \"foto.jpg\"), "
+                           "og mappen skal kunne skrives i."));
 }
 
 } // namespace

@@ -23,9 +23,10 @@
 
 namespace pictureeditor {
 
-PictureEditor::PictureEditor(const QImage& picture, QWidget* parent)
+PictureEditor::PictureEditor(const QImage& picture, info::Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window), pic_(new TImagePic(this)),
-      tekst_(new TTekstX(this)), context_{this, *pic_, nullptr, [this] { refreshPanels(); }} {
+      tekst_(new TTekstX(this)), context_{this, *pic_, nullptr, dialogs,
+                                          [this] { refreshPanels(); }} {
     setObjectName(QStringLiteral("PictureEditor"));
     setWindowTitle(QStringLiteral("Rediger billede"));
     setAttribute(Qt::WA_DeleteOnClose, false);

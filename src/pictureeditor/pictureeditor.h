@@ -31,7 +31,8 @@ class SettingsPanel;
 class PictureEditor : public QMainWindow {
     Q_OBJECT
 public:
-    explicit PictureEditor(const QImage& picture, QWidget* parent = nullptr);
+    // `dialogs` shows the editor's messages.
+    PictureEditor(const QImage& picture, info::Dialogs& dialogs, QWidget* parent = nullptr);
     ~PictureEditor() override;
 
     // Shows the editor modally; true when it ended with "OK".

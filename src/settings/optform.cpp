@@ -58,7 +58,7 @@ Toptform::Toptform(OptionsHost& host, QWidget* parent)
       host_(host), startup_(new StartupRegistration(
                        {host.ProgramDir() + QStringLiteral("createShortcut.sh"),
                         QCoreApplication::applicationFilePath(), platform::startupFolder()},
-                       this)) {
+                       host.dialogs(), this)) {
     setWindowTitle(QStringLiteral("Egenskaber"));
     QFont f(QStringLiteral("Segoe UI"));
     f.setPointSize(10);
@@ -212,7 +212,7 @@ void Toptform::HentOpt() {
     QString failure;
     readOptUnit(optFilnavn, opt, &failure);
     if (!failure.isEmpty())
-        info::inform(failure);
+        host_.dialogs().inform(failure);
     trayCheck->setChecked(opt.trayCheck);
     minimerCheck->setChecked(opt.minimerCheck);
     startProgFilename = opt.startProgFilename;
@@ -267,9 +267,10 @@ void Toptform::gemButtonClick() {
 }
 
 void Toptform::startProgDoButtonClick() {
-    info::inform(QStringLiteral("Det kan tage lidt tid.\rTryk OK-Knappen for at starte "
-                                "funktionen.\rDer bringes en information, når funktionen er "
-                                "gennemført."));
+    host_.dialogs().inform(
+        QStringLiteral("Det kan tage lidt tid.\rTryk OK-Knappen for at starte "
+                       "funktionen.\rDer bringes en information, når funktionen er "
+                       "gennemført."));
     makeOpstartProg();
     // The new registration is saved only when the user saves the options.
     gemButton->setEnabled(true);

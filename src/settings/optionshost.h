@@ -5,6 +5,9 @@
 
 class QAction;
 class QWidget;
+namespace info {
+class Dialogs;
+}
 
 // What the options dialog needs of the main window.
 class OptionsHost {
@@ -26,6 +29,9 @@ public:
     virtual QAction* sletAlleItemsAction() const = 0;
     // The commands that import and export contacts, for buttons of their own.
     virtual QList<QAction*> exchangeActions() const { return {}; }
+
+    // The questions and messages of the dialog and of the start-up registration.
+    virtual info::Dialogs& dialogs() const = 0;
 
     // Hint mode 0: the status line shows the current hint; otherwise it is hidden.
     virtual void setHintLine(bool shown) = 0;

@@ -20,15 +20,16 @@ QString StartupRegistration::shortcutName() {
     return QStringLiteral("zunKontakter.desktop");
 }
 
-StartupRegistration::StartupRegistration(const StartupPaths& paths, QObject* parent)
-    : QObject(parent), startProgTimer(new QTimer(this)), paths_(paths) {
+StartupRegistration::StartupRegistration(const StartupPaths& paths, info::Dialogs& dialogs,
+                                         QObject* parent)
+    : QObject(parent), startProgTimer(new QTimer(this)), paths_(paths), dialogs_(dialogs) {
     startProgTimer->setInterval(kIntervalMs);
     connect(startProgTimer, &QTimer::timeout, this, &StartupRegistration::startProgTimerTimer);
 }
 
 void StartupRegistration::makeOpstartProg(const QString& OptMappe) {
     if (!QFileInfo(paths_.programFile).isFile()) {
-        info::inform(QStringLiteral("Programfilen blev ikke fundet."));
+        dialogs_.inform(QStringLiteral("Programfilen blev ikke fundet."));
         return;
     }
     QString shortcut;
@@ -43,7 +44,7 @@ void StartupRegistration::makeOpstartProg(const QString& OptMappe) {
 
 void StartupRegistration::OpenFilMedParametre(const QString& aFil, const QStringList& aPara) {
     if (!QFileInfo::exists(aFil)) {
-        info::inform(QStringLiteral("Der synes at mangle en fil til skabelse af en genvej."));
+        dialogs_.inform(QStringLiteral("Der synes at mangle en fil til skabelse af en genvej."));
         return;
     }
     const platform::StartError result = platform::startDetached(aFil, aPara);
@@ -52,7 +53,7 @@ void StartupRegistration::OpenFilMedParametre(const QString& aFil, const QString
 }
 
 void StartupRegistration::ErrorInfo(int Nr) {
-    info::inform(QStringLiteral("Fejlinformation:\r") + errorText(Nr));
+    dialogs_.inform(QStringLiteral("Fejlinformation:\r") + errorText(Nr));
 }
 
 QString StartupRegistration::errorText(int Nr) {
@@ -102,7 +103,7 @@ void StartupRegistration::startProgTimerTimer() {
     } else if (SPtimerCount >= kMaxTicks) {
         SPtimerCount = 0;
         startProgTimer->stop();
-        info::inform(kFailed);
+        dialogs_.inform(kFailed);
     }
 }
 
@@ -110,17 +111,17 @@ void StartupRegistration::registerShortcut() {
     const QString folder = paths_.startupFolder;
     // A fresh desktop often has no autostart folder yet; it is ours to create.
     if (folder.isEmpty() || !platform::makeFolder(folder)) {
-        info::inform(QStringLiteral("Startup-mappen kunne ikke findes.\r"));
+        dialogs_.inform(QStringLiteral("Startup-mappen kunne ikke findes.\r"));
         return;
     }
     const QString target = QDir(folder).filePath(QFileInfo(SPtimerFilename).fileName());
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
         if (!QFile::remove(target)) {
-            info::inform(kFailed);
+            dialogs_.inform(kFailed);
             return;
         }
         emit removed();
-        info::inform(QStringLiteral("Programmet blev fjernet som StartUp-program."));
+        dialogs_.inform(QStringLiteral("Programmet blev fjernet som StartUp-program."));
         return;
     }
     // Read with a bound and written atomically, so a full disk never leaves
@@ -129,9 +130,9 @@ void StartupRegistration::registerShortcut() {
     if (storage::readFileBytes(SPtimerFilename, shortcut, storage::kMaxTextFileBytes) !=
             storage::ReadStatus::Ok ||
         !storage::replaceFile(target, shortcut)) {
-        info::inform(kFailed);
+        dialogs_.inform(kFailed);
         return;
     }
     emit added(target);
-    info::inform(QStringLiteral("Programmet er indført som StartUp-program."));
+    dialogs_.inform(QStringLiteral("Programmet er indført som StartUp-program."));
 }

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 class QTimer;
+namespace info {
+class Dialogs;
+}
 
 // Where the start-up registration finds its files. The options dialog fills it
 // from the running program; tests put stand-ins there.
@@ -30,7 +33,9 @@ public:
     // The shortcut's file name, in the settings folder and in the start-up folder.
     static QString shortcutName();
 
-    explicit StartupRegistration(const StartupPaths& paths, QObject* parent = nullptr);
+    // `dialogs` shows what became of a registration.
+    StartupRegistration(const StartupPaths& paths, info::Dialogs& dialogs,
+                        QObject* parent = nullptr);
 
     void setPaths(const StartupPaths& paths) { paths_ = paths; }
     const StartupPaths& paths() const { return paths_; }
@@ -62,4 +67,5 @@ private:
     void registerShortcut();
 
     StartupPaths paths_;
+    info::Dialogs& dialogs_;
 };

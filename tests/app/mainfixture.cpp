@@ -13,7 +13,7 @@
 
 MainFixture::MainFixture() {
     folders = storage::makeUserFolders(platform::dataRoot(), box.path() + "/Program", "bruger1");
-    form = std::make_unique<Tmainform>(folders, "bruger1");
+    form = std::make_unique<Tmainform>(folders, "bruger1", dialogs);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -32,7 +32,7 @@ void MainFixture::closeForm() {
 
 void MainFixture::restart() {
     closeForm();
-    form = std::make_unique<Tmainform>(folders, "bruger1");
+    form = std::make_unique<Tmainform>(folders, "bruger1", dialogs);
     form->show();
 }
 

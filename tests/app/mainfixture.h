@@ -2,6 +2,7 @@
 
 #include "app/mainform.h"
 #include "sandbox.h"
+#include "scripteddialogs.h"
 #include "storage/userfolders.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ struct MainFixture {
     QByteArray listFile() const;
 
     Sandbox box;
+    ScriptedDialogs dialogs;
     storage::UserFolders folders;
     std::unique_ptr<Tmainform> form;
 };

@@ -116,7 +116,7 @@ void CardWindowsTest::closingAsksOnlyAboutChangedCards() {
     // Changed cards: "Ja" saves, "Nej" loses the change; each gets its own question.
     card(w, "Kept")->page()->info2->setText("12345678");
     card(w, "Lost")->page()->info2->setText("87654321");
-    answerDialogs({{2}, {1}}, &texts);
+    f.dialogs.answerEach({{2}, {1}}, &texts);
     f.updateActions();
     w.lukAlle->trigger();
     QCoreApplication::processEvents();
@@ -203,7 +203,7 @@ void CardWindowsTest::quittingAsksAboutEachChangedCard() {
     for (int a : answers)
         given << DialogAnswer{a};
     QStringList shown;
-    answerDialogs(given, &shown);
+    f.dialogs.answerEach(given, &shown);
     QCOMPARE(f.form->close(), quits);
     QCOMPARE(shown, texts);
     QCOMPARE(f.form->isVisible(), !quits);

@@ -30,7 +30,7 @@ void insert(MainFixture& f, const QStringList& names, bool favorit = false) {
         f.typeName(name);
         f.form->panel->favoritCheck->setChecked(favorit);
         f.updateActions();
-        answerNextDialog(1);
+        f.dialogs.answerNext(1);
         f.form->commands->insertKontakt->trigger();
     }
 }
@@ -78,7 +78,7 @@ void ListCommandsTest::insertWithEnterAsANewUserWould() {
     f.typeName("Tandlæge");
     QTest::mouseClick(f.form->panel->favoritCheck, Qt::LeftButton);
     QString question;
-    answerNextDialog(1, false, &question);
+    f.dialogs.answerNext(1, false, &question);
     QTest::keyClick(f.form->panel->navnEdit, Qt::Key_Return);
     QCOMPARE(question, QString("Skal Tandlæge indsættes som ny kontakt?"));
     QVERIFY(QFileInfo(f.kontakter() + "Tandlæge").isDir());
@@ -172,7 +172,7 @@ void ListCommandsTest::updateMovesContactToTopWithNewFlag() {
     f.updateActions();
     QVERIFY(f.form->commands->redigerKontakt->isEnabled());
     QString question;
-    answerNextDialog(1, false, &question);
+    f.dialogs.answerNext(1, false, &question);
     f.form->commands->redigerKontakt->trigger();
     QCOMPARE(question, QString("Skal Anna opdateres med Favorit og Familie valg?"));
     QCOMPARE(shownCaptions(f), (QStringList{"Anna", "Bo"}));
@@ -198,7 +198,7 @@ void ListCommandsTest::refusedNamesTouchNothing() {
     const QStringList folders =
         QDir(f.folders.UserDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QString message;
-    answerNextDialog(1, false, &message);
+    f.dialogs.answerNext(1, false, &message);
     f.typeName(name);
     f.updateActions();
     f.form->commands->insertKontakt->trigger();
@@ -207,7 +207,7 @@ void ListCommandsTest::refusedNamesTouchNothing() {
     f.clickItem(0);
     f.typeName(name);
     f.updateActions();
-    answerNextDialog(1, false, &message);
+    f.dialogs.answerNext(1, false, &message);
     f.form->commands->renameItem->trigger();
     QVERIFY(message.startsWith("Navnet"));
     QCOMPARE(f.listFile(), before);
@@ -224,7 +224,7 @@ void ListCommandsTest::renameKeepsPlaceAndFolder() {
     f.typeName("Annette");
     f.updateActions();
     QString question;
-    answerNextDialog(1, false, &question);
+    f.dialogs.answerNext(1, false, &question);
     f.form->commands->renameItem->trigger();
     QCOMPARE(question, QString("Skal Anna omdøbes til Annette"));
     QCOMPARE(shownCaptions(f), (QStringList{"Bo", "Annette"}));
@@ -243,7 +243,7 @@ void ListCommandsTest::renameOntoExistingNameInOtherCase() {
     f.typeName("BO");
     f.updateActions();
     QStringList texts;
-    answerDialogs({{1}, {1}}, &texts);
+    f.dialogs.answerEach({{1}, {1}}, &texts);
     f.form->commands->renameItem->trigger();
     QCOMPARE(texts,
              (QStringList{"Skal Anna omdøbes til BO",
@@ -263,7 +263,7 @@ void ListCommandsTest::renameTheFileSystemRefuses() {
     f.typeName("Optaget");
     f.updateActions();
     QStringList texts;
-    answerDialogs({{1}, {1}}, &texts);
+    f.dialogs.answerEach({{1}, {1}}, &texts);
     f.form->commands->renameItem->trigger();
     QCOMPARE(texts.value(1), QString("Kontaktmappen Anna kunne ikke omdøbes til Optaget.\n"
                                      "Mappen er måske anvendt andet sted."));
@@ -279,7 +279,7 @@ void ListCommandsTest::renameWhoseFolderIsGone() {
     f.typeName("Annette");
     f.updateActions();
     QStringList texts;
-    answerDialogs({{1}, {1}}, &texts);
+    f.dialogs.answerEach({{1}, {1}}, &texts);
     f.form->commands->renameItem->trigger();
     QCOMPARE(texts.value(1), QString("Der er valgt Anna\nDen tilhørende mappe kunne ikke findes."));
     QCOMPARE(shownCaptions(f), QStringList{"Anna"});
@@ -302,7 +302,7 @@ void ListCommandsTest::deleteToTrashAndForGood() {
     f.clickItem(1);
     f.updateActions();
     QString question;
-    answerNextDialog(1, toTrash, &question);
+    f.dialogs.answerNext(1, toTrash, &question);
     f.form->commands->sletValgteItem->trigger();
     QCOMPARE(question, QString("Skal kontakten Anna slettes?"));
     QCOMPARE(shownCaptions(f), QStringList{"Bo"});
@@ -318,7 +318,7 @@ void ListCommandsTest::deleteAllOneByOneWithOneNo() {
     insert(f, {"C", "B", "A"}); // A on top
     // Asked from the bottom up: C, B, A; "Nej" for B.
     QStringList texts;
-    answerDialogs({{1}, {2}, {1}}, &texts);
+    f.dialogs.answerEach({{1}, {2}, {1}}, &texts);
     f.updateActions();
     f.form->commands->sletAlleItems->trigger();
     QCOMPARE(texts, (QStringList{"Skal kontakten C slettes?", "Skal kontakten B slettes?",
@@ -336,7 +336,7 @@ void ListCommandsTest::deleteAllAtOnce() {
     f.form->cardWindows->openwin("B");
     f.updateActions();
     QString question;
-    answerNextDialog(1, false, &question);
+    f.dialogs.answerNext(1, false, &question);
     f.form->commands->sletAllePermanent->trigger();
     QCOMPARE(question, QString("Skal alle kontakter slettes?"));
     QCOMPARE(shownCaptions(f), QStringList{});
@@ -359,7 +359,7 @@ void ListCommandsTest::deleteEntryWhoseFolderIsGone() {
     f.updateActions();
     QVERIFY(f.form->commands->sletValgteItem->isEnabled());
     QString question;
-    answerNextDialog(1, false, &question);
+    f.dialogs.answerNext(1, false, &question);
     f.form->commands->sletValgteItem->trigger();
     QCOMPARE(question, QString("Skal kontakten Gone slettes?"));
     QCOMPARE(shownCaptions(f), QStringList{"Anna"});
@@ -381,7 +381,7 @@ void ListCommandsTest::handEditedListNeverReachesOutside() {
     f.form->panel->Kontaktliste->selectIndex(0);
     f.updateActions();
     QStringList texts;
-    answerDialogs({{1}, {1}}, &texts); // the question, then the refusal
+    f.dialogs.answerEach({{1}, {1}}, &texts); // the question, then the refusal
     f.form->commands->sletValgteItem->trigger();
     QVERIFY(texts.value(1).contains("slettes ikke"));
     QCOMPARE(readFile(f.folders.UserDir + "Egenskaber/keep.txt"), QByteArray("keep"));
@@ -398,7 +398,7 @@ void ListCommandsTest::deletingNeverRemovesTheListFile() {
     f.form->Kontakter->HentReopenFiler();
     f.form->panel->Kontaktliste->selectIndex(0);
     f.updateActions();
-    answerNextDialog(1, true); // to the trash
+    f.dialogs.answerNext(1, true); // to the trash
     QString message;
     acceptNextMessageBox(&message);
     f.form->commands->sletValgteItem->trigger();
@@ -437,11 +437,11 @@ void ListCommandsTest::sortAsksWhenAskingIsOn() {
     insert(f, {"Anna", "bager", "læge"});
     f.updateActions();
     QString question;
-    answerNextDialog(2, false, &question);
+    f.dialogs.answerNext(2, false, &question);
     f.form->commands->alfaSorterListen->trigger();
     QVERIFY(question.startsWith("Skal kontaktlisten sorteres alfabetisk?"));
     QCOMPARE(shownCaptions(f), (QStringList{"læge", "bager", "Anna"}));
-    answerNextDialog(1);
+    f.dialogs.answerNext(1);
     f.form->commands->alfaSorterListen->trigger();
     QCOMPARE(shownCaptions(f), (QStringList{"Anna", "bager", "læge"}));
     struct NoAsking : UserOptions {

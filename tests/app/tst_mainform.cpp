@@ -79,7 +79,7 @@ void MainformTest::listNumberOutsideRangeShowsNothing() {
     writeFile(f.kontakter() + "kontakter.txt", "A\r\nx\r\n0\r\n0\r\n");
     writeFile(f.form->optFilnavn(), "Windows\r\n9\r\n5\r\n6\r\n");
     f.form.reset();
-    f.form = std::make_unique<Tmainform>(f.folders, "bruger1");
+    f.form = std::make_unique<Tmainform>(f.folders, "bruger1", f.dialogs);
     QCOMPARE(f.form->panel->Kontaktliste->count(), 0);
     QCOMPARE(f.form->panel->kontaktLabel->text(), QString("Alle kontakter"));
     QCOMPARE(f.form->panel->listebut1->text(), QString("Andre"));

@@ -240,7 +240,7 @@ void VCardCommandsTest::onlyTheListOfAllContactsImports() {
     f.updateActions();
     QVERIFY(!f.form->vcardCommands->importerKontakter->isEnabled());
     QString seen;
-    answerNextDialog(1, false, &seen);
+    f.dialogs.answerNext(1, false, &seen);
     f.form->vcardCommands->importFiles({fixture("google-30.vcf")});
     QVERIFY(seen.contains("alle kontakter"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna Jensen"));
@@ -279,7 +279,7 @@ void VCardCommandsTest::exportWritesTheShownList() {
     const QString target = f.box.path() + "/ud.vcf";
     f.form->vcardCommands->saveFile = [&](QWidget*) { return target; };
     f.form->commands->listebut2Click(); // the favourites only
-    answerNextDialog(1);
+    f.dialogs.answerNext(1);
     f.updateActions();
     f.form->vcardCommands->eksporterKontakter->trigger();
     const QByteArray bytes = readFile(target);
@@ -290,7 +290,7 @@ void VCardCommandsTest::exportWritesTheShownList() {
     // A target that cannot be written says so.
     f.form->vcardCommands->saveFile = [&](QWidget*) { return f.box.path() + "/mangler/ud.vcf"; };
     QString seen;
-    answerNextDialog(1, false, &seen);
+    f.dialogs.answerNext(1, false, &seen);
     f.form->vcardCommands->eksporterKontakter->trigger();
     QVERIFY(seen.contains("kunne ikke gemmes"));
     QCOMPARE(readFile(target), bytes);
@@ -318,7 +318,7 @@ void VCardCommandsTest::roundTripIntoAnEmptyDataFolder() {
         picture::gemBillede(card::filIMappe(mappe, card::kKontaktbillede), photo);
         QVERIFY(card::gemOpt(mappe, false, 19));
         f.form->vcardCommands->saveFile = [&](QWidget*) { return target; };
-        answerNextDialog(1);
+        f.dialogs.answerNext(1);
         f.updateActions();
         f.form->vcardCommands->eksporterKontakter->trigger();
     }

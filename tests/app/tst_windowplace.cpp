@@ -74,7 +74,7 @@ void WindowPlaceTest::placeOnTheScreensThere() {
     if (!settings.isEmpty()) {
         f.form->close();
         writeFile(f.form->optFilnavn(), settings);
-        f.form = std::make_unique<Tmainform>(f.folders, "bruger1");
+        f.form = std::make_unique<Tmainform>(f.folders, "bruger1", f.dialogs);
         f.form->show();
     }
     QCOMPARE(f.form->pos(), expected);

@@ -8,6 +8,7 @@
 #include "card/winform.h"
 #include "dialogdriver.h"
 #include "sandbox.h"
+#include "scripteddialogs.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/messagebox.h"
@@ -50,6 +51,11 @@ public:
     void fokusTab(const QString& aName) override { calls << "fokusTab:" + aName; }
     void CloseTab(const QString& aCapNavn) override { calls << "CloseTab:" + aCapNavn; }
     QAction* lukAktuelleAction() const override { return luk; }
+    info::Dialogs& dialogs() const override { return answers; }
+    PictureChooser* pictureChooser() const override { return chooser; }
+
+    mutable ScriptedDialogs answers;
+    PictureChooser* chooser = nullptr;
 
 private:
     QString active() const {
@@ -149,7 +155,6 @@ void WinformTest::init() {
 }
 
 void WinformTest::cleanup() {
-    PictureChooser::setCurrent(nullptr);
     delete main;
     delete host;
     delete dir;
@@ -377,7 +382,7 @@ void WinformTest::malformedCardFileShowsMessage() {
     writeFile(file, bytes);
 
     QString seen;
-    answerNextDialog(1, false, &seen);
+    host->answers.answerNext(1, false, &seen);
     Twinform* card = open("Søren");
     QCOMPARE(seen, messageText());
     const CardPage* p = card->page();
@@ -396,7 +401,7 @@ void WinformTest::failedSaveShowsMessageAndStaysChanged() {
     QTest::keyClicks(card->page()->info3, "7");
 
     QString seen;
-    answerNextDialog(1, false, &seen);
+    host->answers.answerNext(1, false, &seen);
     card->gemKontaktExecute();
     QCOMPARE(seen, messageText());
     QVERIFY(!card->infoErGemt);
@@ -416,7 +421,7 @@ void WinformTest::damagedCardSavesOnlyWhatWasReadOrTyped() {
     writeFile(f + "/memo5.txt", longMemo);
 
     QString seen;
-    answerNextDialog(1, false, &seen);
+    host->answers.answerNext(1, false, &seen);
     Twinform* card = open("Søren");
     QCOMPARE(seen, messageText());
     const CardPage* p = card->page();
@@ -532,7 +537,7 @@ void WinformTest::pictureClickUsesTheChooser() {
     QCOMPARE(readFile(folder("Eva") + "/billedOpt.txt"), QByteArray("1\r\n7\r\n"));
 
     FakeChooser chooser;
-    PictureChooser::setCurrent(&chooser);
+    host->chooser = &chooser;
     chooser.result = false;
     QTest::mouseClick(pic, Qt::LeftButton);
     QCOMPARE(chooser.calls, 1);

@@ -1,4 +1,5 @@
 #include "dialogdriver.h"
+#include "info/dialogframe.h"
 #include "info/dialogs.h"
 #include "info/infform.h"
 #include "info/spform.h"
@@ -10,6 +11,29 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// Answers the next dialog the way a user would: `result` 1 clicks "Ja" (or
+// "OK"), 2 "Nej", 0 the close box; `tickAlle` ticks "Slet til papirkurv"
+// first. The text shown goes to *seenText.
+void answerNextDialog(int result, bool tickAlle = false, QString* seenText = nullptr) {
+    whenModal<info::DialogFrame>([=](info::DialogFrame* d) {
+        if (seenText)
+            *seenText = d->textLabel()->text();
+        if (result == 0)
+            d->close();
+        else if (auto* q = qobject_cast<info::Tspform*>(d)) {
+            if (tickAlle)
+                q->alleCheck->setChecked(true);
+            (result == 1 ? q->BitBtn1 : q->annullerButton)->click();
+        } else if (auto* i = qobject_cast<info::Tinfform*>(d)) {
+            i->BitBtn1->click();
+        }
+    });
+}
+
+} // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -27,10 +51,12 @@ private:
         int outerHeight, width, labelHeight, pointSize;
     };
     Shown showAndMeasure(const QString& text, bool withCheck);
+
+    info::ModalDialogs dialogs_;
 };
 
 DialogsTest::Shown DialogsTest::showAndMeasure(const QString& text, bool withCheck) {
-    info::Tspform& d = info::Tspform::instance();
+    info::Tspform& d = dialogs_.questionDialog();
     Shown s{};
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(d.isVisible());
@@ -39,7 +65,7 @@ DialogsTest::Shown DialogsTest::showAndMeasure(const QString& text, bool withChe
         d.BitBtn1->click();
     });
     bool tick = false;
-    info::ask(text, withCheck ? &tick : nullptr);
+    dialogs_.ask(text, withCheck ? &tick : nullptr);
     return s;
 }
 
@@ -71,7 +97,7 @@ void DialogsTest::answers_data() {
 void DialogsTest::answers() {
     QFETCH(QString, how);
     QFETCH(int, result);
-    info::Tspform& d = info::Tspform::instance();
+    info::Tspform& d = dialogs_.questionDialog();
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(d.isVisible());
         if (how == "ja")
@@ -97,23 +123,23 @@ void DialogsTest::answers() {
 void DialogsTest::alleCheckIsClearedAtEveryShow() {
     answerNextDialog(1, true);
     bool ticked = false;
-    QVERIFY(info::ask("Skal kontakten Bo slettes?", &ticked));
+    QVERIFY(dialogs_.ask("Skal kontakten Bo slettes?", &ticked));
     QVERIFY(ticked);
-    info::Tspform& d = info::Tspform::instance();
+    info::Tspform& d = dialogs_.questionDialog();
     bool tickedAtShow = true;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(d.isVisible());
         tickedAtShow = d.alleCheck->isChecked();
         d.annullerButton->click();
     });
-    QVERIFY(!info::ask("Skal kontakten Anna slettes?", &ticked));
+    QVERIFY(!dialogs_.ask("Skal kontakten Anna slettes?", &ticked));
     QVERIFY(!tickedAtShow);
 }
 
 void DialogsTest::keepsNoTextBetweenUses() {
-    info::Tspform& d = info::Tspform::instance();
+    info::Tspform& d = dialogs_.questionDialog();
     answerNextDialog(2);
-    info::ask("Noget");
+    dialogs_.ask("Noget");
     QCOMPARE(d.textLabel()->text(), QString());
     QCOMPARE(d.textLabel()->font().pointSize(), 8);
     QString seen = "x";
@@ -125,10 +151,10 @@ void DialogsTest::keepsNoTextBetweenUses() {
 void DialogsTest::informWaitsForOk() {
     QString seen;
     answerNextDialog(1, false, &seen);
-    info::inform("Der er valgt Bo\rDen tilhørende mappe kunne ikke findes.");
+    dialogs_.inform("Der er valgt Bo\rDen tilhørende mappe kunne ikke findes.");
     QCOMPARE(seen, QString("Der er valgt Bo\nDen tilhørende mappe kunne ikke findes."));
-    QCOMPARE(info::Tinfform::instance().windowTitle(), QString("Information"));
-    QCOMPARE(info::Tspform::instance().windowTitle(), QString("Spørgsmål"));
+    QCOMPARE(dialogs_.informationDialog().windowTitle(), QString("Information"));
+    QCOMPARE(dialogs_.questionDialog().windowTitle(), QString("Spørgsmål"));
 }
 
 ZK_TEST(DialogsTest)

@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 #include "info/infoform.h"
 #include "sandbox.h"
+#include "scripteddialogs.h"
 #include "testprogram.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ private slots:
 private:
     QTemporaryDir dir_;
     QString optMappe() const { return dir_.path() + "/Egenskaber/"; }
+
+    ScriptedDialogs dialogs_;
 };
 
 void InfoformTest::init() {
@@ -69,26 +72,26 @@ void InfoformTest::placeFromSettings() {
     QFETCH(QByteArray, bytes);
     if (!bytes.isNull())
         writeFile(optMappe() + "information.txt", bytes);
-    info::Tinfoform form(kPages, optMappe());
+    info::Tinfoform form(kPages, optMappe(), dialogs_);
     QTEST(form.pos(), "place");
     QCOMPARE(form.windowTitle(), QStringLiteral("Information"));
 }
 
 void InfoformTest::placeSurvivesClosing() {
     {
-        info::Tinfoform form(kPages, optMappe());
+        info::Tinfoform form(kPages, optMappe(), dialogs_);
         form.show();
         form.move(210, 140);
         QVERIFY(form.close());
         QVERIFY(!form.isVisible());
     }
     QCOMPARE(readFile(optMappe() + "information.txt"), QByteArray("210\r\n140\r\n"));
-    info::Tinfoform again(kPages, optMappe());
+    info::Tinfoform again(kPages, optMappe(), dialogs_);
     QCOMPARE(again.pos(), QPoint(210, 140));
 }
 
 void InfoformTest::firstShowTurnsToVelkommenWithAllUnfolded() {
-    info::Tinfoform form(kPages, optMappe());
+    info::Tinfoform form(kPages, optMappe(), dialogs_);
     QCOMPARE(
         outline(form.struktur),
         QStringList({"Kontakter", "  Velkommen", "  Genvejstaster", "  Egenskaber", "Kontaktlisten",
@@ -110,7 +113,7 @@ void InfoformTest::firstShowTurnsToVelkommenWithAllUnfolded() {
 }
 
 void InfoformTest::unfoldingHappensOncePerRun() {
-    info::Tinfoform form(kPages, optMappe());
+    info::Tinfoform form(kPages, optMappe(), dialogs_);
     form.vis();
     form.sammenfoldButton->click();
     QVERIFY(!form.struktur->topLevelItem(0)->isExpanded());
@@ -124,7 +127,7 @@ void InfoformTest::unfoldingHappensOncePerRun() {
 }
 
 void InfoformTest::callerCanTurnToAnotherPageRightAfterTheFirstShow() {
-    info::Tinfoform form(kPages, optMappe());
+    info::Tinfoform form(kPages, optMappe(), dialogs_);
     form.vis();
     form.visHjemmeside(QString::fromUtf8("Indsæt billede"));
     QCOMPARE(shownPage(form), QString::fromUtf8("Indsæt billede.html"));
@@ -139,7 +142,7 @@ void InfoformTest::missingPageKeepsThePageShown() {
     QDir().mkpath(program.path() + "/Information");
     QFile::copy(kPages + "Information/Velkommen.html",
                 program.path() + "/Information/Velkommen.html");
-    info::Tinfoform form(program.path() + "/", optMappe());
+    info::Tinfoform form(program.path() + "/", optMappe(), dialogs_);
     form.vis();
     QCOMPARE(shownPage(form), QStringLiteral("Velkommen.html"));
     const auto found = form.struktur->findItems("Funktioner", Qt::MatchExactly);
@@ -149,7 +152,7 @@ void InfoformTest::missingPageKeepsThePageShown() {
 }
 
 void InfoformTest::linksLeadOnlyToThePages() {
-    info::Tinfoform form(kPages, optMappe());
+    info::Tinfoform form(kPages, optMappe(), dialogs_);
     form.vis();
     emit form.Web->anchorClicked(QUrl(QStringLiteral("Inds%C3%A6t%20kontakt.html")));
     QCOMPARE(shownPage(form), QString::fromUtf8("Indsæt kontakt.html"));
@@ -161,7 +164,7 @@ void InfoformTest::linksLeadOnlyToThePages() {
 }
 
 void InfoformTest::treeFollowsTheLinkedPage() {
-    info::Tinfoform form(kPages, optMappe());
+    info::Tinfoform form(kPages, optMappe(), dialogs_);
     form.vis();
     QCOMPARE(form.struktur->currentItem()->text(0), QStringLiteral("Velkommen"));
     emit form.Web->anchorClicked(QUrl(QStringLiteral("Inds%C3%A6t%20kontakt.html")));
@@ -173,7 +176,7 @@ void InfoformTest::treeFollowsTheLinkedPage() {
 }
 
 void InfoformTest::everyTopicHasAValidPageAndEveryLinkResolves() {
-    info::Tinfoform form(kPages, optMappe());
+    info::Tinfoform form(kPages, optMappe(), dialogs_);
     const QDir pages(kPages + "Information");
     for (QTreeWidgetItemIterator it(form.struktur); *it; ++it)
         QVERIFY2(pages.exists((*it)->text(0) + ".html"), qPrintable((*it)->text(0)));

@@ -15,6 +15,7 @@
 #include "pictureeditor/editorstatus.h"
 #include "pictureeditor/pictureeditor.h"
 #include "sandbox.h"
+#include "scripteddialogs.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/picturebox.h"
@@ -60,27 +61,6 @@ bool run(QAction* a) {
     return true;
 }
 
-// Runs `act` once `w` is on the screen (inside its modal loop).
-void whenShown(QWidget* w, std::function<void()> act) {
-    QTimer::singleShot(10, w, [w, act] {
-        if (w->isVisible() && QApplication::activeModalWidget() == w)
-            act();
-        else
-            whenShown(w, act);
-    });
-}
-
-// Runs `act` on the picture editor once it is on the screen.
-void whenEditorShown(std::function<void(pictureeditor::PictureEditor*)> act) {
-    QTimer::singleShot(10, [act] {
-        if (auto* e =
-                qobject_cast<pictureeditor::PictureEditor*>(QApplication::activeModalWidget()))
-            act(e);
-        else
-            whenEditorShown(act);
-    });
-}
-
 // A main window as a card sees it, doing nothing.
 class QuietHost : public CardHost {
 public:
@@ -93,6 +73,11 @@ public:
     void SetTCindex() override {}
     void fokusTab(const QString&) override {}
     void CloseTab(const QString&) override {}
+    info::Dialogs& dialogs() const override { return answers; }
+    PictureChooser* pictureChooser() const override { return chooser; }
+
+    mutable ScriptedDialogs answers;
+    PictureChooser* chooser = nullptr;
 };
 
 } // namespace
@@ -131,13 +116,15 @@ private:
     ProgramFolder* program = nullptr;
     QTemporaryDir* dir = nullptr;
     TBilForm* form = nullptr;
+    ScriptedDialogs dialogs_;
     QString nextFile;
 };
 
 void ChooserTest::init() {
+    dialogs_ = ScriptedDialogs();
     program = new ProgramFolder;
     dir = new QTemporaryDir;
-    form = new TBilForm(program->path());
+    form = new TBilForm(program->path(), dialogs_);
     form->OpenDia = [this](QWidget*) { return nextFile; };
     form->pictureFilename = dir->path() + "/kontaktbillede.bmp";
 }
@@ -158,7 +145,7 @@ QString ChooserTest::photo(int w, int h, const QString& name) {
 QString ChooserTest::hent(const QString& file) {
     nextFile = file;
     QString seen;
-    answerNextDialog(1, false, &seen);
+    dialogs_.answerNext(1, false, &seen);
     form->aHentBil->trigger();
     return seen;
 }
@@ -339,7 +326,7 @@ void ChooserTest::hentThatBringsNoPhoto() {
     nextFile = path;
     QString seen;
     if (!message.isEmpty())
-        answerNextDialog(1, false, &seen);
+        dialogs_.answerNext(1, false, &seen);
     form->aHentBil->trigger();
     QCOMPARE(seen, message);
     QVERIFY(!form->BilledHentet());
@@ -373,7 +360,7 @@ void ChooserTest::roundPictureShownTransparentSavedAsTicked() {
 void ChooserTest::missingCircleMakesSquareSilently() {
     delete form;
     ProgramFolder noCircle(false, true);
-    form = new TBilForm(noCircle.path());
+    form = new TBilForm(noCircle.path(), dialogs_);
     form->OpenDia = [this](QWidget*) { return nextFile; };
     form->show();
     hent(photo(112, 112));
@@ -415,11 +402,11 @@ void ChooserTest::colourMenu() {
 // The figure road from a card's picture, and the card's next opening of the
 // chooser showing the colour chosen.
 void ChooserTest::figureRoadRoundTripThroughACard() {
-    PictureChooser::setCurrent(form);
     QMdiArea area;
     area.resize(700, 600);
     area.show();
     QuietHost host;
+    host.chooser = form;
     host.mappe = dir->path() + "/";
     host.caption = "Eva";
     QDir().mkpath(host.mappe + "Eva");
@@ -464,7 +451,6 @@ void ChooserTest::figureRoadRoundTripThroughACard() {
     QCOMPARE(seenSwatch, picture::farveSwatch(19).pixmap(16, 16).toImage());
     QVERIFY(!seenTicked); // the box keeps its state between uses
     QCOMPARE(readFile(folder + "/billedOpt.txt"), QByteArray("0\r\n19\r\n"));
-    PictureChooser::setCurrent(nullptr);
     // Closed as a user closes it, before its area goes.
     QPointer<Twinform> closing(card);
     card->close();
@@ -474,7 +460,7 @@ void ChooserTest::figureRoadRoundTripThroughACard() {
 void ChooserTest::missingCanvasIsReportedFormStaysOpen() {
     delete form;
     ProgramFolder noCanvas(true, false);
-    form = new TBilForm(noCanvas.path());
+    form = new TBilForm(noCanvas.path(), dialogs_);
     form->show();
     QString error;
     acceptNextMessageBox(&error);
@@ -506,7 +492,7 @@ void ChooserTest::failedSaveIsReportedFormStaysOpen() {
 
 void ChooserTest::helpOpensAtItsPage() {
     QTemporaryDir opt;
-    info::Tinfoform help(kShippedProgram, opt.path() + "/");
+    info::Tinfoform help(kShippedProgram, opt.path() + "/", dialogs_);
     form->setHelpWindow(&help);
     form->show();
     form->aInfo->trigger();
@@ -527,7 +513,7 @@ void ChooserTest::editorOkHandsThePictureBackAnnullerKeepsIt() {
     const QImage photo = patterned(40, 30);
     form->image()->SetPicture(photo);
     const auto editBlack = [this](bool ok) {
-        whenEditorShown([ok](pictureeditor::PictureEditor* e) {
+        whenModal<pictureeditor::PictureEditor>([ok](pictureeditor::PictureEditor* e) {
             QCOMPARE(e->picture().size(), e->pic().Picture().Image().size());
             e->pic().ClearAll(kBlack);
             QTest::mouseClick(ok ? e->status()->okButton : e->status()->cancelButton,
@@ -575,7 +561,7 @@ void ChooserTest::refusedLoadsSayWhy() {
           std::pair{huge, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")}}) {
         nextFile = file;
         QString seen;
-        answerNextDialog(1, false, &seen);
+        dialogs_.answerNext(1, false, &seen);
         form->aHentBil->trigger();
         QVERIFY2(seen.contains(says), qPrintable(seen));
         QVERIFY(!form->BilledHentet());

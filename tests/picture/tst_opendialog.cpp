@@ -1,3 +1,4 @@
+#include "dialogdriver.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "picture/pictureopendialog.h"
 #include "testprogram.h"
@@ -68,12 +69,7 @@ void OpenDialogTest::previewFollowsTheMarkedFile() {
 // Picks `file` in the next open dialog, as a user would: types its name and
 // presses "Åbn".
 static void pickInNextDialog(const QString& file) {
-    QTimer::singleShot(10, [file] {
-        auto* d = qobject_cast<PictureOpenDialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            pickInNextDialog(file);
-            return;
-        }
+    whenModal<PictureOpenDialog>([file](PictureOpenDialog* d) {
         d->findChild<QLineEdit*>("fileNameEdit")->setText(file);
         QMetaObject::invokeMethod(d, "done", Q_ARG(int, QDialog::Accepted));
     });

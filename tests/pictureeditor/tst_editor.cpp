@@ -14,6 +14,7 @@
 #include "pictureeditor/settingsform.h"
 #include "pictureeditor/settingspanel.h"
 #include "pictures.h"
+#include "scripteddialogs.h"
 #include "toolkit/action.h"
 
 #include <QClipboard>
@@ -142,12 +143,15 @@ private slots:
     void deleteEmptiesTheSelectionAndKeepsTheClipboard();
     void openAndSaveThroughTheFileMenu();
     void helpOpensTheEditorsPage();
+
+private:
+    ScriptedDialogs dialogs_;
 };
 
 // Every tool number with a row in the component's table and a cursor has a
 // button, and every button has a tool the component knows.
 void EditorTest::everyToolOfTheTableIsOffered() {
-    PictureEditor e(patterned(20, 20));
+    PictureEditor e(patterned(20, 20), dialogs_);
     const int offered[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 21, 22,  30,  31, 32,
                            33, 34, 40, 50, 60, 61, 62, 63, 64, 65, 70, 71, 80, 100, 101, 102};
     for (int nr : offered) {
@@ -203,7 +207,7 @@ void EditorTest::strokeMatchesTheComponent() {
     QImage start(48, 38, QImage::Format_RGB32);
     start.fill(Qt::white);
 
-    PictureEditor e(start);
+    PictureEditor e(start, dialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     e.toolBar()->toolAction(tool)->trigger();
@@ -260,7 +264,7 @@ void EditorTest::strokeMatchesTheComponent() {
 
 void EditorTest::undoAndRedoFromTheMenuWithCaptions() {
     QImage start = patterned(40, 30);
-    PictureEditor e(start);
+    PictureEditor e(start, dialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     auto* undo = e.findChild<toolkit::Action*>("aFortryd");
@@ -296,7 +300,7 @@ void EditorTest::undoAndRedoFromTheMenuWithCaptions() {
 }
 
 void EditorTest::coloursFromThePaletteAndTheExchange() {
-    PictureEditor e(patterned(10, 10));
+    PictureEditor e(patterned(10, 10), dialogs_);
     pictureeditor::ColourBar* bar = e.colourBar();
     bar->setPenColour(rgbColor(1, 2, 3));
     bar->setBrushColour(rgbColor(4, 5, 6));
@@ -319,7 +323,7 @@ void EditorTest::coloursFromThePaletteAndTheExchange() {
 }
 
 void EditorTest::statusShowsPositionColourAndSize() {
-    PictureEditor e(patterned(30, 20));
+    PictureEditor e(patterned(30, 20), dialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     zoomTo(e, 2);
@@ -335,7 +339,7 @@ void EditorTest::statusShowsPositionColourAndSize() {
 
 void EditorTest::okAndCancel() {
     for (bool ok : {true, false}) {
-        PictureEditor e(patterned(16, 16));
+        PictureEditor e(patterned(16, 16), dialogs_);
         bool reported = !ok;
         connect(&e, &PictureEditor::finished, [&](bool result) { reported = result; });
         QTimer::singleShot(0, &e, [&e, ok] {
@@ -415,7 +419,7 @@ void EditorTest::menuOperationsMatchTheComponent() {
          true},
     };
     for (const Op& op : ops) {
-        PictureEditor e(patterned(40, 30));
+        PictureEditor e(patterned(40, 30), dialogs_);
         e.chooseTool(30);
         TImagePic direct;
         direct.SetAutoDim(true);
@@ -434,7 +438,7 @@ void EditorTest::menuOperationsMatchTheComponent() {
 }
 
 void EditorTest::arrowKeysMoveTheSelectionEnterPlacesIt() {
-    PictureEditor e(patterned(40, 30));
+    PictureEditor e(patterned(40, 30), dialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     e.settings()->findChild<QSpinBox*>("MoveStep")->setValue(5);
@@ -460,7 +464,7 @@ void EditorTest::arrowKeysMoveTheSelectionEnterPlacesIt() {
 }
 
 void EditorTest::clearingCanBeUndone() {
-    PictureEditor e(patterned(20, 20));
+    PictureEditor e(patterned(20, 20), dialogs_);
     e.colourBar()->setBrushColour(rgbColor(0, 0, 255));
     command(e, "aRyd");
     QImage blue(20, 20, QImage::Format_RGB32);
@@ -472,7 +476,7 @@ void EditorTest::clearingCanBeUndone() {
 
 void EditorTest::deleteEmptiesTheSelectionAndKeepsTheClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("behold mig"));
-    PictureEditor e(patterned(20, 20));
+    PictureEditor e(patterned(20, 20), dialogs_);
     e.pic().NewFocusRect(2, 3, 12, 9);
     command(e, "aSlet");
     QImage expected = patterned(20, 20);
@@ -490,10 +494,10 @@ void EditorTest::deleteEmptiesTheSelectionAndKeepsTheClipboard() {
 void EditorTest::openAndSaveThroughTheFileMenu() {
     QTemporaryDir dir;
     const QString saved = dir.path() + "/kopi.bmp";
-    PictureEditor e(patterned(12, 9));
+    PictureEditor e(patterned(12, 9), dialogs_);
     pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
     command(e, "aGemSom");
-    PictureEditor other(patterned(4, 4));
+    PictureEditor other(patterned(4, 4), dialogs_);
     pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
     command(other, "aAabn");
     QCOMPARE(other.picture(), patterned(12, 9));
@@ -504,7 +508,7 @@ void EditorTest::openAndSaveThroughTheFileMenu() {
     bad.close();
     pictureeditor::askFileName() = [&bad](QWidget*, bool) { return bad.fileName(); };
     QString told;
-    answerNextDialog(1, false, &told);
+    dialogs_.answerNext(1, false, &told);
     command(other, "aAabn");
     QCOMPARE(other.picture(), patterned(12, 9));
     QVERIFY2(told.startsWith(QStringLiteral("Billedet kunne ikke hentes.")), qPrintable(told));
@@ -512,8 +516,8 @@ void EditorTest::openAndSaveThroughTheFileMenu() {
 
 void EditorTest::helpOpensTheEditorsPage() {
     QTemporaryDir opt;
-    info::Tinfoform help(QStringLiteral(ZK_SHIPPED_PROGRAM "/"), opt.path() + "/");
-    PictureEditor e(patterned(10, 10));
+    info::Tinfoform help(QStringLiteral(ZK_SHIPPED_PROGRAM "/"), opt.path() + "/", dialogs_);
+    PictureEditor e(patterned(10, 10), dialogs_);
     command(e, "aHjaelp"); // no help window: nothing
     e.setHelpWindow(&help);
     command(e, "aHjaelp");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripteddialogs.h"
 #include "settings/optionshost.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ public:
     QAction* sletAllePermanentAction() const override { return const_cast<QAction*>(&permanent); }
     QAction* sletAlleItemsAction() const override { return const_cast<QAction*>(&items); }
     void setHintLine(bool shown) override { hintLine = shown; }
+    info::Dialogs& dialogs() const override { return answers; }
     QList<QWidget*> hintWindows() const override { return {const_cast<QWidget*>(&mainWindow)}; }
 
     QString design = QStringLiteral("Windows10 Clear Day");
@@ -28,6 +30,7 @@ public:
     QAction permanent{QStringLiteral("Slet alle kontakter")};
     QAction items{QStringLiteral("Slet alle kontakter")};
     QWidget mainWindow;
+    mutable ScriptedDialogs answers;
 
 private:
     QString programDir_;

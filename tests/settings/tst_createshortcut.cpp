@@ -1,5 +1,5 @@
-#include "dialogdriver.h"
 #include "sandbox.h"
+#include "scripteddialogs.h"
 #include "settings/startupregistration.h"
 #include "testprogram.h"
 
@@ -130,13 +130,14 @@ void CreateShortcutTest::registersThroughTheRealScript() {
     QDir().mkpath(optMappe);
     const QString program = dir.path() + "/my programs/zunKontakter";
     writeFile(program, "x");
-    StartupRegistration reg({kScript, program, startup});
+    ScriptedDialogs dialogs;
+    StartupRegistration reg({kScript, program, startup}, dialogs);
     reg.makeOpstartProg(optMappe);
     reg.startProgTimer->start(3600 * 1000);
     QTRY_VERIFY(QFile::exists(optMappe + "zunKontakter.desktop"));
 
     QString seen;
-    answerNextDialog(1, false, &seen);
+    dialogs.answerNext(1, false, &seen);
     reg.startProgTimerTimer();
     QCOMPARE(seen, QStringLiteral("Programmet er indført som StartUp-program."));
     QCOMPARE(execArguments(readFile(startup + "zunKontakter.desktop")), QStringList{program});

@@ -224,7 +224,7 @@ void OptFormTest::enterPressesNoButton() {
     QTest::mouseClick(form.minimerCheck, Qt::LeftButton);
     QVERIFY(form.gemButton->isEnabled());
 
-    answerDialogs({{1}, {1}}, &strayMessages_);
+    host.answers.answerEach({{1}, {1}}, &strayMessages_);
     QTest::keyClick(form.minimerCheck, Qt::Key_Return);
     QVERIFY(!form.startup().startProgTimer->isActive());
     QCOMPARE(strayMessages_, QStringList());

@@ -30,9 +30,9 @@ void writeScript(const QString& path, const QByteArray& body) {
 }
 
 // Runs `act` while the next message is answered; returns the message shown.
-template <typename F> QString answered(F act) {
+template <typename F> QString answered(ScriptedDialogs& dialogs, F act) {
     QString seen;
-    answerNextDialog(1, false, &seen);
+    dialogs.answerNext(1, false, &seen);
     act();
     return seen;
 }
@@ -68,9 +68,11 @@ private:
     QString registered() const { return startup() + "zunKontakter.desktop"; }
 
     std::unique_ptr<QTemporaryDir> root_;
+    ScriptedDialogs dialogs_;
 };
 
 void StartupTest::init() {
+    dialogs_ = ScriptedDialogs();
     root_ = std::make_unique<QTemporaryDir>();
     QDir().mkpath(optMappe());
     QDir().mkpath(startup());
@@ -88,7 +90,7 @@ void StartupTest::pressWithAScriptThatWritesAtOnce() {
     Toptform form(host);
     form.startup().setPaths(paths());
 
-    const QString first = answered([&] { form.startProgDoButton->click(); });
+    const QString first = answered(host.answers, [&] { form.startProgDoButton->click(); });
     QVERIFY(first.startsWith(shown("Det kan tage lidt tid.\rTryk OK-Knappen")));
     QVERIFY(form.startup().startProgTimer->isActive());
     QCOMPARE(form.startup().startProgTimer->interval(), 1000);
@@ -98,7 +100,7 @@ void StartupTest::pressWithAScriptThatWritesAtOnce() {
     // Its message is answered once the tick is about to show it.
     QString seen;
     connect(&form.startup(), &StartupRegistration::added, this,
-            [&seen] { answerNextDialog(1, false, &seen); });
+            [&seen, &host] { host.answers.answerNext(1, false, &seen); });
     QTRY_COMPARE_WITH_TIMEOUT(seen, kAdded, 15000);
     QVERIFY(!form.startup().startProgTimer->isActive());
     QCOMPARE(form.startProgDoButton->text(), QStringLiteral("Fjern"));
@@ -108,7 +110,7 @@ void StartupTest::pressWithAScriptThatWritesAtOnce() {
 }
 
 void StartupTest::scriptThatNeverWritesFailsAfterTheTenthTick() {
-    StartupRegistration reg(paths());
+    StartupRegistration reg(paths(), dialogs_);
     reg.makeOpstartProg(optMappe());
     QCOMPARE(reg.SPtimerFilename, written());
     reg.startProgTimer->stop(); // the test gives the ticks itself
@@ -118,7 +120,7 @@ void StartupTest::scriptThatNeverWritesFailsAfterTheTenthTick() {
         QCOMPARE(reg.SPtimerCount, tick);
         QVERIFY(reg.startProgTimer->isActive());
     }
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kFailed);
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }), kFailed);
     QVERIFY(!reg.startProgTimer->isActive());
     QCOMPARE(reg.SPtimerCount, 0);
     QVERIFY(!QFile::exists(registered()));
@@ -127,10 +129,10 @@ void StartupTest::scriptThatNeverWritesFailsAfterTheTenthTick() {
 void StartupTest::secondPressRemovesTheRegistration() {
     writeFile(written(), "[Desktop Entry]\n");
     writeFile(registered(), "[Desktop Entry]\n");
-    StartupRegistration reg(paths());
+    StartupRegistration reg(paths(), dialogs_);
     QSignalSpy removed(&reg, &StartupRegistration::removed);
     reg.makeOpstartProg(optMappe());
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kRemoved);
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }), kRemoved);
     QCOMPARE(removed.size(), 1);
     QVERIFY(!QFile::exists(registered()));
     // The shortcut in the settings folder stays as the source of the next copy.
@@ -140,7 +142,7 @@ void StartupTest::secondPressRemovesTheRegistration() {
     // And the press after that registers again at the first tick.
     QSignalSpy added(&reg, &StartupRegistration::added);
     reg.makeOpstartProg(optMappe());
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kAdded);
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }), kAdded);
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.at(0).at(0).toString(), registered());
 }
@@ -149,7 +151,7 @@ void StartupTest::pressWhileWaitingRunsTheScriptAgainAndCountsAnew() {
     // A script that never writes the shortcut but leaves a line per run.
     const QString runs = root_->path() + "/runs";
     writeScript(script(), "echo ran >> \"" + runs.toUtf8() + "\"\n");
-    StartupRegistration reg(paths());
+    StartupRegistration reg(paths(), dialogs_);
     reg.makeOpstartProg(optMappe());
     reg.startProgTimer->start(3600 * 1000); // the test gives the ticks itself
     for (int tick = 1; tick <= 6; ++tick)
@@ -166,16 +168,16 @@ void StartupTest::pressWhileWaitingRunsTheScriptAgainAndCountsAnew() {
         reg.startProgTimerTimer();
         QVERIFY(reg.startProgTimer->isActive());
     }
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kFailed);
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }), kFailed);
     QVERIFY(!reg.startProgTimer->isActive());
 }
 
 void StartupTest::registrationCreatesAMissingAutostartFolder() {
     QDir(startup()).removeRecursively();
     writeFile(written(), "[Desktop Entry]\n");
-    StartupRegistration reg(paths());
+    StartupRegistration reg(paths(), dialogs_);
     reg.makeOpstartProg(optMappe());
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kAdded);
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }), kAdded);
     QVERIFY(QFile::exists(registered()));
 }
 
@@ -185,10 +187,10 @@ void StartupTest::startupFolderThatCannotBeMade() {
     writeFile(written(), "[Desktop Entry]\n");
     StartupPaths p = paths();
     p.startupFolder = root_->path() + "/afile/autostart/";
-    StartupRegistration reg(p);
+    StartupRegistration reg(p, dialogs_);
     QSignalSpy added(&reg, &StartupRegistration::added);
     reg.makeOpstartProg(optMappe());
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }),
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }),
              shown("Startup-mappen kunne ikke findes.\r"));
     QCOMPARE(added.size(), 0);
     QVERIFY(!reg.startProgTimer->isActive());
@@ -198,26 +200,26 @@ void StartupTest::deleteRefused() {
     writeFile(written(), "[Desktop Entry]\n");
     // A folder of that name cannot be removed as a file.
     writeFile(registered() + "/inside", "x");
-    StartupRegistration reg(paths());
+    StartupRegistration reg(paths(), dialogs_);
     QSignalSpy removed(&reg, &StartupRegistration::removed);
     reg.makeOpstartProg(optMappe());
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kFailed);
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }), kFailed);
     QCOMPARE(removed.size(), 0);
 }
 
 void StartupTest::programFileMissing() {
     StartupPaths p = paths();
     p.programFile = root_->path() + "/bin/gone";
-    StartupRegistration reg(p);
-    QCOMPARE(answered([&] { reg.makeOpstartProg(optMappe()); }),
+    StartupRegistration reg(p, dialogs_);
+    QCOMPARE(answered(dialogs_, [&] { reg.makeOpstartProg(optMappe()); }),
              QStringLiteral("Programfilen blev ikke fundet."));
     QVERIFY(!reg.startProgTimer->isActive());
 }
 
 void StartupTest::scriptMissingStillRunsTheTimer() {
     QFile::remove(script());
-    StartupRegistration reg(paths());
-    QCOMPARE(answered([&] { reg.makeOpstartProg(optMappe()); }),
+    StartupRegistration reg(paths(), dialogs_);
+    QCOMPARE(answered(dialogs_, [&] { reg.makeOpstartProg(optMappe()); }),
              QStringLiteral("Der synes at mangle en fil til skabelse af en genvej."));
     QVERIFY(reg.startProgTimer->isActive());
     QCOMPARE(reg.SPtimerFilename, written());
@@ -227,14 +229,14 @@ void StartupTest::scriptMissingStillRunsTheTimer() {
 void StartupTest::settingsFolderMissingRunsNoScript() {
     // A script that would leave a trace if it ran.
     writeScript(script(), "touch \"" + root_->path().toUtf8() + "/ran\"\n");
-    StartupRegistration reg(paths());
+    StartupRegistration reg(paths(), dialogs_);
     reg.makeOpstartProg(root_->path() + "/Missing/");
     QVERIFY(reg.SPtimerFilename.isEmpty());
     QVERIFY(reg.startProgTimer->isActive());
     reg.startProgTimer->start(3600 * 1000);
     for (int tick = 1; tick < 10; ++tick)
         reg.startProgTimerTimer();
-    QCOMPARE(answered([&] { reg.startProgTimerTimer(); }), kFailed);
+    QCOMPARE(answered(dialogs_, [&] { reg.startProgTimerTimer(); }), kFailed);
     QVERIFY(!QFile::exists(root_->path() + "/ran"));
 }
 
@@ -259,8 +261,8 @@ void StartupTest::scriptThatCannotStart() {
         writeScript(script(), "");
         writeFile(script(), "#!/no/such/interpreter\n");
     }
-    StartupRegistration reg(paths());
-    QCOMPARE(answered([&] { reg.makeOpstartProg(optMappe()); }),
+    StartupRegistration reg(paths(), dialogs_);
+    QCOMPARE(answered(dialogs_, [&] { reg.makeOpstartProg(optMappe()); }),
              shown("Fejlinformation:\r" + StartupRegistration::errorText(code)));
     // The timer runs all the same.
     QVERIFY(reg.startProgTimer->isActive());

@@ -1,16 +1,9 @@
 #include "dialogdriver.h"
 
-#include "info/dialogframe.h"
-#include "info/infform.h"
-#include "info/spform.h"
-
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QPointer>
 #include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -22,50 +15,28 @@ QObject*& pollOwner() {
     return owner;
 }
 
-// Polls until a modal widget of type T is up, then acts on it once.
-template <typename T> void whenModal(std::function<void(T*)> act, int triesLeft = 200) {
-    QTimer::singleShot(10, pollOwner(), [act, triesLeft] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+void poll(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act, int triesLeft) {
+    QTimer::singleShot(10, pollOwner(), [matches, act, triesLeft] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible() && matches(w)) {
             act(w);
             return;
         }
         if (triesLeft > 0)
-            whenModal<T>(act, triesLeft - 1);
+            poll(matches, act, triesLeft - 1);
     });
-}
-
-void answer(info::DialogFrame* d, int result, bool tickAlle) {
-    if (result == 0)
-        d->close();
-    else if (auto* q = qobject_cast<info::Tspform*>(d)) {
-        if (tickAlle)
-            q->alleCheck->setChecked(true);
-        (result == 1 ? q->BitBtn1 : q->annullerButton)->click();
-    } else if (auto* i = qobject_cast<info::Tinfform*>(d)) {
-        i->BitBtn1->click();
-    }
 }
 
 } // namespace
 
-void answerNextDialog(int result, bool tickAlle, QString* seenText) {
-    whenModal<info::DialogFrame>([=](info::DialogFrame* d) {
-        if (seenText)
-            *seenText = d->textLabel()->text();
-        answer(d, result, tickAlle);
-    });
+void dialogdriver::whenModal(std::function<bool(QWidget*)> matches,
+                             std::function<void(QWidget*)> act) {
+    poll(matches, act, 500);
 }
 
-void answerDialogs(const QList<DialogAnswer>& answers, QStringList* seenTexts) {
-    if (answers.isEmpty())
-        return;
-    whenModal<info::DialogFrame>([=](info::DialogFrame* d) {
-        if (seenTexts)
-            seenTexts->append(d->textLabel()->text());
-        answer(d, answers.first().result, answers.first().tickAlle);
-        // The next answer waits for the next showing of a dialog.
-        QTimer::singleShot(0, pollOwner(), [=] { answerDialogs(answers.mid(1), seenTexts); });
-    });
+void whenShown(QWidget* w, std::function<void()> act) {
+    QPointer<QWidget> target(w);
+    dialogdriver::whenModal([target](QWidget* m) { return m == target; },
+                            [act](QWidget*) { act(); });
 }
 
 void acceptNextMessageBox(QString* seenText, QString* seenTitle) {

@@ -1,28 +1,31 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QWidget>
+#include <functional>
 
-// Answers the next modal question or message the program shows, the way a
-// user would: by clicking its button once it is on the screen.
-//
-// `result` 1 clicks "Ja" (or "OK"), 2 clicks "Nej", 0 closes the dialog with
-// its close box, without an answer; `tickAlle` ticks the
-// "Slet til papirkurv" box first. The text shown is stored in *seenText.
-void answerNextDialog(int result, bool tickAlle = false, QString* seenText = nullptr);
+// Acts on the next modal window of the toolkit's own (message boxes, file
+// dialogs, the picture editor) once it is on the screen, the way a user would.
+// The program's own questions and messages are answered by ScriptedDialogs.
 
-// Answers the next dialogs in turn, one answer each ({result, tickAlle}).
-// The texts shown are appended to *seenTexts.
-struct DialogAnswer {
-    int result;
-    bool tickAlle = false;
-};
-void answerDialogs(const QList<DialogAnswer>& answers, QStringList* seenTexts = nullptr);
+namespace dialogdriver {
+// Polls every 10 ms, for at most five seconds, until a modal widget for which
+// `matches` is true is up, then runs `act` on it once.
+void whenModal(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act);
+} // namespace dialogdriver
+
+// Runs `act` on the next modal widget of type T.
+template <typename T> void whenModal(std::function<void(T*)> act) {
+    dialogdriver::whenModal([](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
+                            [act](QWidget* w) { act(qobject_cast<T*>(w)); });
+}
+
+// Runs `act` once `w` is the modal widget on the screen.
+void whenShown(QWidget* w, std::function<void()> act);
 
 // Closes the next QMessageBox with OK and stores its text (and its title).
 void acceptNextMessageBox(QString* seenText = nullptr, QString* seenTitle = nullptr);
 
-// Drops the answers still waiting for a dialog, so that none of them answers a
-// dialog of the next test class in the same program.
+// Drops the actions still waiting for a modal widget, so that none of them
+// acts on a window of the next test class in the same program.
 void forgetPendingAnswers();

@@ -3,6 +3,7 @@
 //   editorshot PHOTO
 #include "imagepic/imagepic.h"
 #include "imagepic/text/tekstx.h"
+#include "info/dialogs.h"
 #include "pictureeditor/colourbar.h"
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/settingspanel.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     const QImage photo(QString::fromLocal8Bit(argv[1]));
     if (photo.isNull())
         return 1;
-    pictureeditor::PictureEditor editor(photo.convertToFormat(QImage::Format_RGB32));
+    info::ModalDialogs dialogs;
+    pictureeditor::PictureEditor editor(photo.convertToFormat(QImage::Format_RGB32), dialogs);
     TImagePic& pic = editor.pic();
 
     // A ribbed golden frame along the whole picture.
