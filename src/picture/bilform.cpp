@@ -8,6 +8,7 @@
 #include "imagepic/imagepicscroller.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
+#include "pictureeditor/editordialogs.h"
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/toolicons.h"
 #include "picturemaker.h"
@@ -68,7 +69,8 @@ template <typename F> void reportingErrors(F&& command) {
 // The picture editor on a copy of `picture`, modal over the chooser.
 std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture, info::Tinfoform* help,
                                    info::Dialogs& dialogs) {
-    pictureeditor::PictureEditor editor(picture, dialogs, parent);
+    pictureeditor::ModalEditorDialogs editorDialogs;
+    pictureeditor::PictureEditor editor(picture, dialogs, editorDialogs, parent);
     editor.setHelpWindow(help);
     if (!editor.exec())
         return std::nullopt;
