@@ -5,6 +5,7 @@
 #include "contactname.h"
 #include "info/dialogs.h"
 #include "platform/platform.h"
+#include "storage/userfolders.h"
 #include "toolkit/messagebox.h"
 
 #include <QFileInfo>
@@ -32,8 +33,7 @@ QString ContactFolders::create(const QString& caption, const TReopenFilerX& list
         break;
     }
     if (!platform::makeFolder(folder))
-        throw std::runtime_error(
-            QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(folder).toStdString());
+        throw std::runtime_error(storage::folderNotMadeMessage(folder).toStdString());
     return takenOver;
 }
 

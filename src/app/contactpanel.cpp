@@ -61,8 +61,6 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
 
     QWidget* leftPanel1 = row(29);
     listebut1 = flatButton(leftPanel1, 44);
-    listebut1->setText(QStringLiteral("Andre"));
-    setHint(listebut1, QStringLiteral("Andre kontakter"));
     listebut2 = flatButton(leftPanel1, 24);
     listebut2->setIcon(toolkit::icon(toolkit::Icon::Favorite));
     setHint(listebut2, QStringLiteral("Favoritkontakter"));
@@ -98,7 +96,7 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
     static_cast<QHBoxLayout*>(leftPanel3->layout())->addStretch();
     column->addWidget(leftPanel3);
 
-    kontaktLabel = new QLabel(QStringLiteral("Alle kontakter"), this);
+    kontaktLabel = new QLabel(this);
     kontaktLabel->setAlignment(Qt::AlignCenter);
     kontaktLabel->setFixedHeight(20);
     QFont titleFont(QStringLiteral("Segoe UI"));
@@ -130,6 +128,7 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
     leftPanel4->layout()->addWidget(SpeedButton4);
     leftPanel4->layout()->addWidget(SpeedButton3);
     column->addWidget(leftPanel4);
+    showList(0);
 }
 
 void ContactPanel::bindActions(const Actions& a) {

@@ -8,6 +8,7 @@
 #include "contactpanel.h"
 #include "info/dialogs.h"
 #include "toolkit/action.h"
+#include "toolkit/application.h"
 #include "toolkit/icons.h"
 #include "toolkit/listbox.h"
 
@@ -244,7 +245,7 @@ void ListCommands::sletAllePermanentExecute() {
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {
-        ctx_.dialogs.inform(QStringLiteral("Der opstod en ukendt fejl."));
+        ctx_.dialogs.inform(toolkit::unknownErrorMessage());
     }
 }
 

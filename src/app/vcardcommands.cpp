@@ -130,8 +130,7 @@ void VCardCommands::eksporterKontakterExecute() {
     if (path.isEmpty())
         return;
     if (!storage::writeBytes(path, vcardexport::contacts(ctx_.Kontakter, ctx_.KontaktMappe)))
-        ctx_.dialogs.inform(
-            QStringLiteral("Filen %1 kunne ikke gemmes.").arg(QDir::toNativeSeparators(path)));
+        ctx_.dialogs.inform(storage::fileNotSavedMessage(QDir::toNativeSeparators(path)));
     else
         ctx_.dialogs.inform(QStringLiteral("%1 kort er eksporteret til\r%2")
                                 .arg(ctx_.Kontakter.Antal())

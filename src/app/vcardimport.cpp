@@ -19,16 +19,18 @@ constexpr int kMaxNameLength = 80;
 bool readFile(const QString& path, QByteArray& bytes, QString& problem) {
     const QFileInfo info(path);
     QFile file(path);
+    // Checked before reading and again after: the file may grow in between.
+    const QString tooBig = QStringLiteral("Filen er for stor (over 256 MB).");
     if (!info.exists())
         problem = QStringLiteral("Filen findes ikke.");
     else if (!info.isFile()) // a folder, a device or a pipe that could block
         problem = QStringLiteral("Det er ikke en almindelig fil.");
     else if (info.size() > kMaxFileBytes)
-        problem = QStringLiteral("Filen er for stor (over 256 MB).");
+        problem = tooBig;
     else if (!file.open(QIODevice::ReadOnly))
         problem = QStringLiteral("Filen kan ikke læses.");
     else if ((bytes = file.read(kMaxFileBytes + 1)).size() > kMaxFileBytes)
-        problem = QStringLiteral("Filen er for stor (over 256 MB).");
+        problem = tooBig;
     return problem.isEmpty();
 }
 

@@ -29,7 +29,7 @@ struct CanvasBox {
     QRect toQRect() const {
         constexpr qint64 lo = qint64(INT_MIN) + 1, hi = INT_MAX;
         if (l < lo || t < lo || r > hi || b > hi || width() > hi || height() > hi)
-            throw PaintError("Heltalsoverløb i en billedberegning.");
+            checked::overflow();
         return empty() ? QRect() : QRect(int(l), int(t), int(width()), int(height()));
     }
 };

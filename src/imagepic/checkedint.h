@@ -15,9 +15,14 @@ public:
 
 namespace checked {
 
+// Ends the operation whose arithmetic left the 32-bit range.
+[[noreturn]] inline void overflow() {
+    throw PaintError("Heltalsoverløb i en billedberegning.");
+}
+
 inline int fromWide(long long v) {
     if (v < -2147483648LL || v > 2147483647LL)
-        throw PaintError("Heltalsoverløb i en billedberegning.");
+        overflow();
     return static_cast<int>(v);
 }
 

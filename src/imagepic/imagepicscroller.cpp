@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -155,4 +156,10 @@ void ImagePicScroller::scrollTowardsMouse() {
     QMouseEvent move(QEvent::MouseMove, onView, QCursor::pos(), Qt::NoButton, dragButtons_,
                      dragModifiers_);
     QCoreApplication::sendEvent(view_, &move);
+}
+
+QString ImagePicScroller::zoomText(double zoom, bool fitted) {
+    const QString percent = QLocale(QLocale::Danish).toString(zoom * 100, 'f', zoom < 0.1 ? 1 : 0);
+    return fitted ? QStringLiteral("Tilpasset: %1 %").arg(percent)
+                  : QStringLiteral("Zoom: %1 %").arg(percent);
 }

@@ -21,6 +21,9 @@ public:
     // Each zoom step multiplies or divides by this factor.
     static constexpr double kStep = 1.25;
 
+    // The zoom as the status bars show it ("Zoom: 125 %", "Tilpasset: 40 %").
+    static QString zoomText(double zoom, bool fitted);
+
 public slots:
     void fitToArea();
     void showActualSize();

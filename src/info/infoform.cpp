@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "storage/textfile.h"
 #include "strukturlist.h"
+#include "toolkit/application.h"
 #include "toolkit/icons.h"
 
 #include <QCloseEvent>
@@ -151,7 +152,7 @@ void Tinfoform::visHjemmeside(const QString& S) {
     if (!QFileInfo(path).isFile())
         return;
     if (QFile page(path); !page.open(QIODevice::ReadOnly)) {
-        dialogs_.inform(QStringLiteral("Vi beklager.\rDer opstod en ukendt fejl."));
+        dialogs_.inform(QStringLiteral("Vi beklager.\r") + toolkit::unknownErrorMessage());
         return;
     }
     Web->setSource(QUrl::fromLocalFile(path));

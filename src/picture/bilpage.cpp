@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -147,9 +146,7 @@ void BilPage::createZoomControls() {
 }
 
 void BilPage::showZoom(double zoom, bool fitted) {
-    const QString percent = QLocale(QLocale::Danish).toString(zoom * 100, 'f', zoom < 0.1 ? 1 : 0);
-    zoomLabel->setText(fitted ? QStringLiteral("Tilpasset: %1 %").arg(percent)
-                              : QStringLiteral("Zoom: %1 %").arg(percent));
+    zoomLabel->setText(ImagePicScroller::zoomText(zoom, fitted));
 }
 
 void BilPage::setImage(TImagePic* image) {

@@ -1,9 +1,9 @@
 #include "editorstatus.h"
 
 #include "imagepic/imagepic.h"
+#include "imagepic/imagepicscroller.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -57,9 +57,7 @@ void EditorStatus::showSize() {
 }
 
 void EditorStatus::showZoom(double z, bool fitted) {
-    const QString percent = QLocale(QLocale::Danish).toString(z * 100, 'f', z < 0.1 ? 1 : 0);
-    zoom->setText(fitted ? QStringLiteral("Tilpasset: %1 %").arg(percent)
-                         : QStringLiteral("Zoom: %1 %").arg(percent));
+    zoom->setText(ImagePicScroller::zoomText(z, fitted));
 }
 
 } // namespace pictureeditor

@@ -86,9 +86,13 @@ bool writeLines(const QString& path, const QStringList& lines) {
     return writeText(path, text);
 }
 
+QString fileNotSavedMessage(const QString& path) {
+    return QStringLiteral("Filen %1 kunne ikke gemmes.").arg(path);
+}
+
 void saveLines(const QString& path, const QStringList& lines) {
     if (!writeLines(path, lines))
-        throw FileError(QStringLiteral("Filen %1 kunne ikke gemmes.").arg(path).toStdString());
+        throw FileError(fileNotSavedMessage(path).toStdString());
 }
 
 int lineAsInt(const QStringList& lines, int index, int fallback) {

@@ -42,6 +42,8 @@ bool writeLines(const QString& path, const QStringList& lines);
 bool writeText(const QString& path, const QString& text);
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
+// The message for a file at `path` that could not be written.
+QString fileNotSavedMessage(const QString& path);
 // As writeLines, but a failure throws FileError.
 void saveLines(const QString& path, const QStringList& lines);
 

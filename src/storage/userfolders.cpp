@@ -13,14 +13,17 @@ QString withSlash(QString path) {
 
 QString ensured(const QString& path) {
     if (!platform::makeFolder(path))
-        throw FolderError(QStringLiteral("Mappen %1 kunne ikke oprettes.\rProgrammet kan ikke "
-                                         "starte uden den.")
-                              .arg(path)
-                              .toStdString());
+        throw FolderError(
+            (folderNotMadeMessage(path) + QStringLiteral("\rProgrammet kan ikke starte uden den."))
+                .toStdString());
     return withSlash(path);
 }
 
 } // namespace
+
+QString folderNotMadeMessage(const QString& path) {
+    return QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(path);
+}
 
 UserFolders makeUserFolders(const QString& dataRoot, const QString& programDir,
                             const QString& userName) {

@@ -5,6 +5,9 @@
 
 namespace storage {
 
+// The message for a folder at `path` that could not be made.
+QString folderNotMadeMessage(const QString& path);
+
 // A folder of the user's tree that could not be created; the text is Danish.
 class FolderError : public std::runtime_error {
 public:

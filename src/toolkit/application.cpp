@@ -14,9 +14,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         reportError(QString::fromStdString(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("Der opstod en ukendt fejl."));
+        reportError(unknownErrorMessage());
     }
     return false;
+}
+
+QString unknownErrorMessage() {
+    return QStringLiteral("Der opstod en ukendt fejl.");
 }
 
 void reportError(const QString& text) {

@@ -16,6 +16,8 @@ public:
 
 // Shows `text` the way the general error handler does (also usable directly).
 void reportError(const QString& text);
+// The text shown for an error that carries no text of its own.
+QString unknownErrorMessage();
 
 // The program's name as people read it: the tray icon's hint and the title of
 // the toolkit's own message boxes.
