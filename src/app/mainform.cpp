@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "cardwindows.h"
+#include "contactlist/listfile.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
 #include "contactpanel.h"
@@ -35,7 +36,7 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       folders_(folders), brugernavn_(brugernavn), dialogs_(dialogs) {
     Kontakter = new TReopenFilerX(this);
-    Kontakter->Itemfile = folders_.KontaktMappe + QStringLiteral("kontakter.txt");
+    Kontakter->Itemfile = listFilePath(folders_.KontaktMappe);
     Kontakter->Itemtype = TItemtype::itBibliotek;
 
     buildLayout();
@@ -150,6 +151,10 @@ QString Tmainform::winCaption() const {
 
 bool Tmainform::winHint() const {
     return toolkit::tooltipsShown(this);
+}
+
+QString Tmainform::optFilnavn() const {
+    return MainSettings::path(folders_.OptMappe);
 }
 
 void Tmainform::HentOpt() {
