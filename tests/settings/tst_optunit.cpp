@@ -12,6 +12,7 @@ private slots:
     void reading_data();
     void reading();
     void writesFiveLinesInTheProgramsConvention();
+    void goldenFileRoundTrip();
 };
 
 void OptUnitTest::reading_data() {
@@ -76,6 +77,24 @@ void OptUnitTest::writesFiveLinesInTheProgramsConvention() {
     QCOMPARE(back.trayCheck, false);
     QCOMPARE(back.startProgFilename, opt.startProgFilename);
     QCOMPARE(back.hintBox, -1);
+}
+
+void OptUnitTest::goldenFileRoundTrip() {
+    const QString golden = QStringLiteral(ZK_FORMATS "/optUnit.txt");
+    OptUnit opt;
+    readOptUnit(golden, opt);
+    QCOMPARE(opt.trayCheck, false);
+    QCOMPARE(opt.minimerCheck, true);
+    QCOMPARE(opt.startProgFilename,
+             QString::fromUtf8("/home/søren/.config/autostart/zunKontakter.desktop"));
+    QCOMPARE(opt.hintBox, 0);
+    QCOMPARE(opt.askCheck, false);
+
+    QTemporaryDir dir;
+    const QString path = optUnitPath(dir.path() + "/");
+    QCOMPARE(path, dir.path() + "/optUnit.txt");
+    writeOptUnit(path, opt);
+    QCOMPARE(readFile(path), readFile(golden));
 }
 
 ZK_TEST(OptUnitTest)
