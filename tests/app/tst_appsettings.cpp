@@ -1,6 +1,7 @@
 #include "app/contactfolders.h"
 #include "app/contactname.h"
 #include "app/mainsettings.h"
+#include "goldenfile.h"
 #include "sandbox.h"
 #include "testprogram.h"
 
@@ -75,12 +76,8 @@ void AppSettingsTest::goldenFileRoundTrip() {
     QCOMPARE(s.DesignName, "Smokey Quartz Kamri");
     QCOMPARE(s.ListeNummer, 2);
     QCOMPARE(s.position, QPoint(-12, 345));
-
-    Sandbox box;
-    const QString path = MainSettings::path(box.path() + "/");
-    QCOMPARE(path, box.path() + "/Egenskaber.txt");
-    s.write(path);
-    QCOMPARE(readFile(path), readFile(golden));
+    QCOMPARE(writtenBytes(golden, MainSettings::path, [&](const QString& p) { s.write(p); }),
+             readFile(golden));
 }
 
 // Start-up met a named pipe in place of the settings file and waited forever.

@@ -1,8 +1,7 @@
 #include "contactlist/listfile.h"
-#include "sandbox.h"
+#include "goldenfile.h"
 #include "testprogram.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 // The list file on its own: the golden file's entries, and the same bytes back.
@@ -32,12 +31,9 @@ void ListFileTest::goldenFileRoundTrip() {
         QCOMPARE(entries[i].Favorit, want[i].Favorit);
         QCOMPARE(entries[i].Familie, want[i].Familie);
     }
-
-    QTemporaryDir dir;
-    const QString path = listFilePath(dir.path() + "/");
-    QCOMPARE(path, dir.path() + "/kontakter.txt");
-    writeListFile(path, entries);
-    QCOMPARE(readFile(path), readFile(golden));
+    QCOMPARE(
+        writtenBytes(golden, listFilePath, [&](const QString& p) { writeListFile(p, entries); }),
+        readFile(golden));
 }
 
 ZK_TEST(ListFileTest)

@@ -1,8 +1,7 @@
+#include "goldenfile.h"
 #include "info/helpplace.h"
-#include "sandbox.h"
 #include "testprogram.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 // The help window's place file on its own: the golden file's place, and the
@@ -17,12 +16,11 @@ void HelpPlaceTest::goldenFileRoundTrip() {
     const QString golden = QStringLiteral(ZK_FORMATS "/information.txt");
     const QPoint place = info::readHelpPlace(golden);
     QCOMPARE(place, QPoint(210, -40));
-
-    QTemporaryDir dir;
-    const QString path = info::helpPlacePath(dir.path() + "/");
-    QCOMPARE(path, dir.path() + "/information.txt");
-    QVERIFY(info::writeHelpPlace(path, place));
-    QCOMPARE(readFile(path), readFile(golden));
+    bool written = false;
+    QCOMPARE(writtenBytes(golden, info::helpPlacePath,
+                          [&](const QString& p) { written = info::writeHelpPlace(p, place); }),
+             readFile(golden));
+    QVERIFY(written);
 }
 
 ZK_TEST(HelpPlaceTest)

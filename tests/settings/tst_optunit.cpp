@@ -1,3 +1,4 @@
+#include "goldenfile.h"
 #include "sandbox.h"
 #include "settings/optunit.h"
 #include "testprogram.h"
@@ -89,12 +90,8 @@ void OptUnitTest::goldenFileRoundTrip() {
              QString::fromUtf8("/home/søren/.config/autostart/zunKontakter.desktop"));
     QCOMPARE(opt.hintBox, 0);
     QCOMPARE(opt.askCheck, false);
-
-    QTemporaryDir dir;
-    const QString path = optUnitPath(dir.path() + "/");
-    QCOMPARE(path, dir.path() + "/optUnit.txt");
-    writeOptUnit(path, opt);
-    QCOMPARE(readFile(path), readFile(golden));
+    QCOMPARE(writtenBytes(golden, optUnitPath, [&](const QString& p) { writeOptUnit(p, opt); }),
+             readFile(golden));
 }
 
 ZK_TEST(OptUnitTest)
