@@ -70,17 +70,17 @@ void readTextFile(const QByteArray& bytes) {
     case 2: {
         // The card file alone, or a memo file beside a valid card file.
         const bool memo = uchar(bytes.at(0)) % 4 == 2;
-        QFile::remove(scratch() + u'/' + card::memoFilnavn(0));
-        put(card::kKontaktfil,
+        QFile::remove(scratch() + u'/' + card::memoFileName(0));
+        put(card::kCardFile,
             memo ? QByteArray("Navn\r\n\r\n\r\n\r\n\r\n\r\n") : QByteArray(data, size));
         if (memo)
-            put(card::memoFilnavn(0), data, size);
+            put(card::memoFileName(0), data, size);
         TKontaktInfo info(QStringLiteral("Navn"));
         card::readKontaktInfo(scratch(), info);
         break;
     }
     default:
-        put(card::kBilledOpt, data, size);
+        put(card::kPictureOptionsFile, data, size);
         card::HentOpt(scratch());
         break;
     }

@@ -19,12 +19,13 @@ vcard::Kontakt kontakt(const TReopenRec& entry, const QString& mappe) {
     k.info = TKontaktInfo(entry.Caption);
     if (mappe.isEmpty())
         return k;
-    if (QFileInfo::exists(card::filIMappe(mappe, card::kKontaktfil)))
+    if (QFileInfo::exists(card::fileInFolder(mappe, card::kCardFile)))
         card::getKontaktInfo(mappe, k.info); // a damaged file gives what was read
-    k.billede = vcardphoto::pngFromFile(card::filIMappe(mappe, card::kKontaktbillede));
+    k.billede = vcardphoto::pngFromFile(card::fileInFolder(mappe, card::kPictureFile));
     if (!k.billede.isEmpty())
         k.billedType = QStringLiteral("image/png");
-    if (!k.billede.isEmpty() || QFileInfo::exists(card::filIMappe(mappe, card::kBilledOpt)))
+    if (!k.billede.isEmpty() ||
+        QFileInfo::exists(card::fileInFolder(mappe, card::kPictureOptionsFile)))
         k.billedOpt = card::HentOpt(mappe);
     return k;
 }

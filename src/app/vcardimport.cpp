@@ -121,7 +121,7 @@ void importRow(const Row& row, const Settings& settings, QStringList& failures) 
         failures << QStringLiteral("Kortet for %1 kunne ikke gemmes.").arg(navn);
     if (!row.billede)
         return;
-    picture::gemBillede(card::filIMappe(mappe, card::kKontaktbillede), row.billede->billede);
+    picture::saveBitmap(card::fileInFolder(mappe, card::kPictureFile), row.billede->billede);
     if (!card::gemOpt(mappe, row.billede->opt.transparent, row.billede->opt.farveImageIndex))
         failures << QStringLiteral("Billedindstillingerne for %1 kunne ikke gemmes.").arg(navn);
 }

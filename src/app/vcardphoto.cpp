@@ -50,7 +50,7 @@ QImage decode(const QByteArray& bytes, QString& problem) {
 }
 
 Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
-                    const std::optional<card::BilledOpt>& egne) {
+                    const std::optional<card::PictureOptions>& egne) {
     if (egne && photo.size() == QSize(picture::kSide, picture::kSide))
         return {photo.convertToFormat(QImage::Format_RGB32), *egne};
     // Only the top-left square of the scaled photo is used; a strip far longer
@@ -65,10 +65,10 @@ Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
     TImagePic image;
     image.SetAutoDim(true);
     image.SetPicture(kept);
-    const card::BilledOpt opt{rundt, 0}; // a new contact's colour index
-    const picture::Fremstillet made = picture::fotoBillede(
-        image, picture::farveVaerdi(opt.farveImageIndex), rundt, programDir + "circle.bmp");
-    return {made.billede, opt};
+    const card::PictureOptions opt{rundt, 0}; // a new contact's colour index
+    const picture::MadePicture made = picture::photoPicture(
+        image, picture::colourValue(opt.farveImageIndex), rundt, programDir + "circle.bmp");
+    return {made.image, opt};
 }
 
 QByteArray pngFromFile(const QString& path) {

@@ -18,14 +18,14 @@ QImage decode(const QByteArray& bytes, QString& problem);
 // The contact picture and its settings, as the picture chooser makes them.
 struct Billede {
     QImage billede;
-    card::BilledOpt opt;
+    card::PictureOptions opt;
 };
 
 // From the whole photo, square or round by the chooser's "Rundt billede"
 // (`rundt`), on the background colour of a new contact. A picture that a card
 // of our own carries with its settings (`egne`) is taken as it is.
 Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
-                    const std::optional<card::BilledOpt>& egne);
+                    const std::optional<card::PictureOptions>& egne);
 
 // A contact picture file as PNG bytes for a card; empty when it cannot be read.
 QByteArray pngFromFile(const QString& path);

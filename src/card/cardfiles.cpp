@@ -23,12 +23,12 @@ QString oneLine(const QString& text) {
 
 } // namespace
 
-QString memoFilnavn(int index) {
+QString memoFileName(int index) {
     return QStringLiteral("memo%1.txt").arg(index + 1);
 }
 
-QString filIMappe(const QString& mappe, const QString& filnavn) {
-    return mappe + QLatin1Char('/') + filnavn;
+QString fileInFolder(const QString& folder, const QString& fileName) {
+    return folder + QLatin1Char('/') + fileName;
 }
 
 namespace {
@@ -85,9 +85,9 @@ void readIconLines(const QStringList& lines, TKontaktInfo& info, CardReading& r)
     }
 }
 
-void readCardFile(const QString& mappe, TKontaktInfo& info, CardReading& r) {
+void readCardFile(const QString& folder, TKontaktInfo& info, CardReading& r) {
     const storage::ReadStatus status =
-        storage::readLineFile(filIMappe(mappe, kKontaktfil), r.lines);
+        storage::readLineFile(fileInFolder(folder, kCardFile), r.lines);
     if (status != storage::ReadStatus::Ok) {
         r.cardFileUnread = status != storage::ReadStatus::Missing;
         r.ok = false;
@@ -104,11 +104,11 @@ void readCardFile(const QString& mappe, TKontaktInfo& info, CardReading& r) {
         readIconLines(r.lines, info, r);
 }
 
-void readMemoFiles(const QString& mappe, TKontaktInfo& info, CardReading& r) {
+void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r) {
     for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i) {
         QString text;
         const storage::ReadStatus status =
-            storage::readTextFile(filIMappe(mappe, memoFilnavn(i)), text);
+            storage::readTextFile(fileInFolder(folder, memoFileName(i)), text);
         if (status == storage::ReadStatus::Missing)
             continue;
         if (status == storage::ReadStatus::Ok && showable(text, kMaxShownMemo))
@@ -120,26 +120,26 @@ void readMemoFiles(const QString& mappe, TKontaktInfo& info, CardReading& r) {
 
 } // namespace
 
-CardReading readKontaktInfo(const QString& mappe, TKontaktInfo& info) {
+CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info) {
     CardReading r;
-    readCardFile(mappe, info, r);
-    readMemoFiles(mappe, info, r);
+    readCardFile(folder, info, r);
+    readMemoFiles(folder, info, r);
     r.ok = r.ok && r.badLines.none() && r.unreadMemos.none();
     r.shown = info;
     return r;
 }
 
-bool getKontaktInfo(const QString& mappe, TKontaktInfo& info) {
-    return readKontaktInfo(mappe, info).ok;
+bool getKontaktInfo(const QString& folder, TKontaktInfo& info) {
+    return readKontaktInfo(folder, info).ok;
 }
 
-bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info) {
+bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info) {
     CardReading nothingUnread;
     nothingUnread.shown = info;
-    return gemKontaktInfo(mappe, info, nothingUnread);
+    return gemKontaktInfo(folder, info, nothingUnread);
 }
 
-bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info, CardReading& reading) {
+bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading& reading) {
     QStringList lines = cardLines(info);
     const QStringList before = cardLines(reading.shown);
     bool changed = false;
@@ -150,7 +150,7 @@ bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info, CardReading&
             lines[i] = reading.lines[i];
     }
     if (changed || !reading.cardFileUnread) {
-        if (!storage::writeLines(filIMappe(mappe, kKontaktfil), lines))
+        if (!storage::writeLines(fileInFolder(folder, kCardFile), lines))
             return false;
         // A line the user changed is on disk as typed, even if typed back later.
         for (int i = 0; i < CardReading::kLines; ++i)
@@ -163,17 +163,17 @@ bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info, CardReading&
         const auto field = TKontaktInfo::memoFields[i];
         if (reading.unreadMemos[size_t(i)] && info.*field == reading.shown.*field)
             continue;
-        if (!storage::writeText(filIMappe(mappe, memoFilnavn(i)), info.*field))
+        if (!storage::writeText(fileInFolder(folder, memoFileName(i)), info.*field))
             return false;
         reading.unreadMemos.reset(size_t(i));
     }
     return true;
 }
 
-BilledOpt HentOpt(const QString& mappe) {
-    BilledOpt opt;
+PictureOptions HentOpt(const QString& folder) {
+    PictureOptions opt;
     QStringList lines;
-    if (!storage::readLines(filIMappe(mappe, kBilledOpt), lines))
+    if (!storage::readLines(fileInFolder(folder, kPictureOptionsFile), lines))
         return opt;
     const auto flag = storage::lineNumber(lines, 0);
     const auto index = storage::lineNumber(lines, 1);
@@ -184,8 +184,8 @@ BilledOpt HentOpt(const QString& mappe) {
     return opt;
 }
 
-bool gemOpt(const QString& mappe, bool transparent, int farveImageIndex) {
-    return storage::writeLines(filIMappe(mappe, kBilledOpt),
+bool gemOpt(const QString& folder, bool transparent, int farveImageIndex) {
+    return storage::writeLines(fileInFolder(folder, kPictureOptionsFile),
                                {transparent ? QStringLiteral("1") : QStringLiteral("0"),
                                 QString::number(farveImageIndex)});
 }

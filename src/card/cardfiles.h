@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <bitset>
 
-// The files of one contact's folder. `mappe` is the contact's folder: the
+// The files of one contact's folder. `folder` is the contact's folder: the
 // contacts folder joined with the contact's name, without a trailing separator.
 //
 //   kontaktfil.txt      27 lines: info1..info6, Label2..Label11, ikon1..ikon11
@@ -14,18 +14,18 @@
 //   billedOpt.txt       2 lines: transparent flag, colour index of the chooser
 //   kontaktbillede.bmp  the contact's picture (written by the picture chooser)
 //
-// Nothing here talks to the user: the callers show kFejlBesked on a failure.
+// Nothing here talks to the user: the callers show kErrorMessage on a failure.
 namespace card {
 
-inline const QString kKontaktfil = QStringLiteral("kontaktfil.txt");
-inline const QString kBilledOpt = QStringLiteral("billedOpt.txt");
-inline const QString kKontaktbillede = QStringLiteral("kontaktbillede.bmp");
+inline const QString kCardFile = QStringLiteral("kontaktfil.txt");
+inline const QString kPictureOptionsFile = QStringLiteral("billedOpt.txt");
+inline const QString kPictureFile = QStringLiteral("kontaktbillede.bmp");
 // memo1.txt for index 0 up to memo5.txt for index 4.
-QString memoFilnavn(int index);
-QString filIMappe(const QString& mappe, const QString& filnavn);
+QString memoFileName(int index);
+QString fileInFolder(const QString& folder, const QString& fileName);
 
 // What a failed read or save tells the user.
-inline const QString kFejlBesked =
+inline const QString kErrorMessage =
     QStringLiteral("Der opstod en fejl.\rMåske mangler der filer, eller måske er der ødelagte "
                    "filer.");
 
@@ -54,28 +54,28 @@ constexpr int kMaxShownMemo = 1'000'000;
 // headings, exactly 27 also the icons. A part that fails (the file unreadable,
 // an icon line that is not a number, a line or memo too long to show) keeps
 // its value in `info` and is recorded in the result.
-CardReading readKontaktInfo(const QString& mappe, TKontaktInfo& info);
+CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info);
 // As readKontaktInfo; false when any part failed or the file has fewer than 6 lines.
-bool getKontaktInfo(const QString& mappe, TKontaktInfo& info);
+bool getKontaktInfo(const QString& folder, TKontaktInfo& info);
 
 // Writes kontaktfil.txt and all five memo files, each replaced atomically.
 // Stops at the first file that cannot be written and returns false; files
 // written before it stay written. With `reading`, the parts it could not read
 // are written back as they were unless `info` changed them; `reading` then
 // records that the changed ones are on disk.
-bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info);
-bool gemKontaktInfo(const QString& mappe, const TKontaktInfo& info, CardReading& reading);
+bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info);
+bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading& reading);
 
 // The two picture settings of a contact; the defaults stand for a missing file.
-struct BilledOpt {
+struct PictureOptions {
     bool transparent = true;
     int farveImageIndex = 0;
 };
 
 // Reads billedOpt.txt; a missing file, one of fewer than two lines or one with a
 // line that is not a number gives the defaults.
-BilledOpt HentOpt(const QString& mappe);
+PictureOptions HentOpt(const QString& folder);
 // Writes billedOpt.txt; false when it could not be written.
-bool gemOpt(const QString& mappe, bool transparent, int farveImageIndex);
+bool gemOpt(const QString& folder, bool transparent, int farveImageIndex);
 
 } // namespace card

@@ -15,7 +15,7 @@ namespace {
 
 // The menu items of the icon menu, in menu order; the separator and
 // "Uden billede" follow them.
-const char* const kMenuItemNames[card::kIkonAntal] = {
+const char* const kMenuItemNames[card::kIconCount] = {
     "mPu1",          "mPu2",      "mPu3",   "Mail1",    "Adresse1",    "Stilling1",
     "FirmaBygning1", "Afdeling1", "Noter1", "Websted1", "MappeFirma1", "Starinlys1"};
 
@@ -83,7 +83,7 @@ void CardPage::createControls() {
     ikonButton = new QToolButton(this);
     ikonButton->setPopupMode(QToolButton::MenuButtonPopup);
     ikonButton->setFixedSize(56, 45);
-    ikonButton->setIconSize(QSize(card::kIkonSize, card::kIkonSize));
+    ikonButton->setIconSize(QSize(card::kIconSize, card::kIconSize));
     ikonButton->setFocusPolicy(Qt::NoFocus);
     ikonButton->setToolTip(
         QStringLiteral("Vælg et billede og klik på et ikon for at give det billedet"));
@@ -101,15 +101,15 @@ void CardPage::createControls() {
 void CardPage::buildIconMenu() {
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    for (int i = 0; i < card::kIkonAntal; ++i) {
+    for (int i = 0; i < card::kIconCount; ++i) {
         QAction* a = PopupMenu->addAction(QIcon(card::iconPicture(i)), card::iconCaption(i));
         a->setObjectName(QString::fromLatin1(kMenuItemNames[i]));
         a->setData(i);
     }
     PopupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction* none = PopupMenu->addAction(card::iconCaption(card::kUdenBillede));
+    QAction* none = PopupMenu->addAction(card::iconCaption(card::kNoPicture));
     none->setObjectName(QStringLiteral("Udenikon1"));
-    none->setData(card::kUdenBillede);
+    none->setData(card::kNoPicture);
     ikonButton->setMenu(PopupMenu);
 }
 

@@ -5,8 +5,8 @@
 FieldIcon::FieldIcon(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    setIconSize(QSize(card::kIkonSize, card::kIkonSize));
-    setFixedSize(card::kIkonSize + 4, card::kIkonSize + 4);
+    setIconSize(QSize(card::kIconSize, card::kIconSize));
+    setFixedSize(card::kIconSize + 4, card::kIconSize + 4);
     setToolTip(QStringLiteral("Klik for at give feltet billedet fra billedknappen"));
 }
 

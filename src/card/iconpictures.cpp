@@ -192,22 +192,22 @@ void candle(QPainter& p) {
     p.drawEllipse(QRectF(7.5, 25.5, 17, 4));
 }
 
-constexpr Draw kDrawings[kIkonAntal] = {mobile, cake,      gift,          envelope,
+constexpr Draw kDrawings[kIconCount] = {mobile, cake,      gift,          envelope,
                                         house,  briefcase, building,      orgChart,
                                         notes,  globe,     companyFolder, candle};
 
-const char* const kCaptions[kIkonAntal] = {
+const char* const kCaptions[kIconCount] = {
     "Mobil Telefon", "Fødselsdag", "Fødselsdag", "Mail",    "Adresse",     "Stilling",
     "Firma Bygning", "Afdeling",   "Noter",      "Websted", "Mappe Firma", "Starinlys"};
 
 bool inList(int index) {
-    return index >= 0 && index < kIkonAntal;
+    return index >= 0 && index < kIconCount;
 }
 
 } // namespace
 
 QPixmap iconPicture(int index) {
-    return inList(index) ? toolkit::drawnPixmap(kDrawings[index], kIkonSize, kIkonSize) : QPixmap();
+    return inList(index) ? toolkit::drawnPixmap(kDrawings[index], kIconSize, kIconSize) : QPixmap();
 }
 
 QString iconCaption(int index) {

@@ -7,9 +7,9 @@
 // card's fields. Index -1 (or any index outside the list) means no picture.
 namespace card {
 
-constexpr int kIkonAntal = 12;
-constexpr int kIkonSize = 32;
-constexpr int kUdenBillede = -1;
+constexpr int kIconCount = 12;
+constexpr int kIconSize = 32;
+constexpr int kNoPicture = -1;
 
 // The picture at `index`; a null pixmap for no picture.
 QPixmap iconPicture(int index);

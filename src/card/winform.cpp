@@ -70,7 +70,7 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     createActions();
     connectControls();
 
-    const card::BilledOpt opt = card::HentOpt(Mappenavn);
+    const card::PictureOptions opt = card::HentOpt(Mappenavn);
     page_->personBillede->setTransparent(opt.transparent);
     farveImageIndex = opt.farveImageIndex;
     if (QFileInfo::exists(billedFilnavn))
@@ -90,16 +90,16 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     keepUnreadMemos();
     infoErGemt = read;
     if (hasFile && !read)
-        host_.dialogs().inform(card::kFejlBesked);
+        host_.dialogs().inform(card::kErrorMessage);
     toolkit::requestActionUpdate();
 }
 
 void Twinform::setCaption(const QString& caption) {
     setWindowTitle(caption);
     Mappenavn = host_.KontaktMappe() + caption;
-    optFilnavn = card::filIMappe(Mappenavn, card::kBilledOpt);
-    billedFilnavn = card::filIMappe(Mappenavn, card::kKontaktbillede);
-    Filnavn = card::filIMappe(Mappenavn, card::kKontaktfil);
+    optFilnavn = card::fileInFolder(Mappenavn, card::kPictureOptionsFile);
+    billedFilnavn = card::fileInFolder(Mappenavn, card::kPictureFile);
+    Filnavn = card::fileInFolder(Mappenavn, card::kCardFile);
 }
 
 void Twinform::folderRenamed(const QString& caption) {
@@ -260,7 +260,7 @@ void Twinform::gemKontaktExecute() {
         infoErGemt = true;
     } else {
         infoErGemt = false;
-        host_.dialogs().inform(card::kFejlBesked);
+        host_.dialogs().inform(card::kErrorMessage);
     }
     page_->labelEdit->hide();
     handFocusToMainWindow();
@@ -302,7 +302,7 @@ void Twinform::personBilledeClick() {
     page_->personBillede->setTransparent(transparent);
     farveImageIndex = index;
     if (!card::gemOpt(Mappenavn, transparent, index))
-        host_.dialogs().inform(card::kFejlBesked);
+        host_.dialogs().inform(card::kErrorMessage);
     if (QFileInfo::exists(billedFilnavn))
         page_->personBillede->loadPicture(billedFilnavn);
 }

@@ -8,6 +8,7 @@
 #include "imagepic/imagepicscroller.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
+#include "pictureeditor/editordialogs.h"
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/toolicons.h"
 #include "picturemaker.h"
@@ -68,7 +69,8 @@ template <typename F> void reportingErrors(F&& command) {
 // The picture editor on a copy of `picture`, modal over the chooser.
 std::optional<QImage> editInEditor(QWidget* parent, const QImage& picture, info::Tinfoform* help,
                                    info::Dialogs& dialogs) {
-    pictureeditor::PictureEditor editor(picture, dialogs, parent);
+    pictureeditor::ModalEditorDialogs editorDialogs;
+    pictureeditor::PictureEditor editor(picture, dialogs, editorDialogs, parent);
     editor.setHelpWindow(help);
     if (!editor.exec())
         return std::nullopt;
@@ -201,10 +203,10 @@ void TBilForm::FormShow() {
 
 std::optional<TColor> TBilForm::setBgFarve(int i) {
     colIndex_ = i & 0xFF;
-    const QIcon swatch = picture::farveSwatch(colIndex_);
+    const QIcon swatch = picture::colourSwatch(colIndex_);
     page_->colButton->setIcon(swatch);
     page_->farveButton->setIcon(swatch);
-    return picture::farveVaerdi(colIndex_);
+    return picture::colourValue(colIndex_);
 }
 
 void TBilForm::aHentBilExecute() {
@@ -255,20 +257,20 @@ void TBilForm::aSelBilExecute() {
 }
 
 void TBilForm::aTilpasBilExecute() {
-    const picture::Fremstillet made = picture::fotoBillede(
+    const picture::MadePicture made = picture::photoPicture(
         *Image_, BgFarve_, page_->circleCheck->isChecked(), ProgramDir_ + "circle.bmp");
     if (made.transparent)
         page_->firstBil->setTransparent(*made.transparent);
-    page_->firstBil->setPicture(made.billede);
+    page_->firstBil->setPicture(made.image);
     FokusOprettet_ = false;
     BilledTilpasset_ = true;
 }
 
 void TBilForm::makeColorBil() {
-    const picture::Fremstillet made = picture::farveFigur(ProgramDir_ + "onlyColor.bmp", BgFarve_,
-                                                          page_->circleCheck->isChecked());
+    const picture::MadePicture made = picture::colourFigure(ProgramDir_ + "onlyColor.bmp", BgFarve_,
+                                                            page_->circleCheck->isChecked());
     page_->firstBil->setTransparent(made.transparent.value_or(false));
-    page_->firstBil->setPicture(made.billede);
+    page_->firstBil->setPicture(made.image);
     BilledTilpasset_ = true;
 }
 
@@ -293,7 +295,7 @@ void TBilForm::aRedigerBilExecute() {
 
 void TBilForm::aGemBilExecute() {
     transBil = page_->circleCheck->isChecked();
-    picture::gemBillede(pictureFilename, page_->firstBil->picture());
+    picture::saveBitmap(pictureFilename, page_->firstBil->picture());
     accept();
 }
 

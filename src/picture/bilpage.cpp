@@ -161,9 +161,9 @@ void BilPage::setImage(TImagePic* image) {
 void BilPage::buildColourMenu() {
     ddFarver = new QMenu(this);
     ddFarver->setObjectName(QStringLiteral("ddFarver"));
-    for (int i = 0; i < picture::kFarveAntal; ++i) {
-        const picture::Farve& f = picture::farve(i);
-        QAction* item = ddFarver->addAction(picture::farveSwatch(i), QString::fromUtf8(f.caption));
+    for (int i = 0; i < picture::kColourCount; ++i) {
+        const picture::TableColour& f = picture::tableColour(i);
+        QAction* item = ddFarver->addAction(picture::colourSwatch(i), QString::fromUtf8(f.caption));
         item->setObjectName(QString::fromLatin1(f.item));
         item->setData(i);
     }

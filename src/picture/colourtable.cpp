@@ -7,7 +7,7 @@
 namespace picture {
 namespace {
 
-const std::array<Farve, kFarveAntal> kFarver{{
+const std::array<TableColour, kColourCount> kColours{{
     {"m01", "Beige", 192, 192, 128},   {"m02", "Bleggrøn", 192, 220, 192},
     {"m03", "Blå", 0, 0, 155},         {"m04", "Blågrøn", 0, 192, 192},
     {"m05", "Grå", 160, 160, 160},     {"m06", "Grøn", 0, 128, 0},
@@ -21,12 +21,12 @@ const std::array<Farve, kFarveAntal> kFarver{{
 }};
 
 bool inTable(int index) {
-    return index >= 0 && index < kFarveAntal;
+    return index >= 0 && index < kColourCount;
 }
 
 // A 16x16 square of the colour with a dark frame and a light inner edge, so
 // white and pale swatches stand out on any background.
-QPixmap swatchPixmap(const Farve& f, int side) {
+QPixmap swatchPixmap(const TableColour& f, int side) {
     QPixmap pm(side, side);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -41,23 +41,23 @@ QPixmap swatchPixmap(const Farve& f, int side) {
 
 } // namespace
 
-const Farve& farve(int index) {
-    return kFarver.at(size_t(index));
+const TableColour& tableColour(int index) {
+    return kColours.at(size_t(index));
 }
 
-std::optional<TColor> farveVaerdi(int index) {
+std::optional<TColor> colourValue(int index) {
     if (!inTable(index))
         return std::nullopt;
-    const Farve& f = kFarver[size_t(index)];
+    const TableColour& f = kColours[size_t(index)];
     return rgbColor(f.r, f.g, f.b);
 }
 
-QIcon farveSwatch(int index) {
+QIcon colourSwatch(int index) {
     if (!inTable(index))
         return QIcon();
     QIcon icon;
     for (int side : {16, 24, 32})
-        icon.addPixmap(swatchPixmap(kFarver[size_t(index)], side));
+        icon.addPixmap(swatchPixmap(kColours[size_t(index)], side));
     return icon;
 }
 

@@ -10,21 +10,21 @@
 namespace picture {
 namespace {
 
-[[noreturn]] void fejl(const QString& text) {
+[[noreturn]] void fail(const QString& text) {
     throw std::runtime_error(text.toStdString());
 }
 
-void figurPen(Canvas& c, std::optional<TColor> bgFarve) {
+void setFigurePen(Canvas& c, std::optional<TColor> background) {
     c.Pen = CanvasPen{};
     c.Pen.Color = kBlack;
-    c.Brush.Style = bgFarve ? BrushStyle::Solid : BrushStyle::Clear;
-    c.Brush.Color = bgFarve.value_or(kWhite);
+    c.Brush.Style = background ? BrushStyle::Solid : BrushStyle::Clear;
+    c.Brush.Color = background.value_or(kWhite);
 }
 
-QImage laesBmp(const QString& path) {
+QImage loadBitmap(const QString& path) {
     QImage image;
     if (!picturecodecs::readBmp(path, image) || image.isNull())
-        fejl(QStringLiteral("Filen \"%1\" kunne ikke læses som billede.")
+        fail(QStringLiteral("Filen \"%1\" kunne ikke læses som billede.")
                  .arg(QDir::toNativeSeparators(path)));
     return image;
 }
@@ -44,10 +44,10 @@ void keepApartFrom(QImage& photo, QRgb maskColour) {
 
 } // namespace
 
-Fremstillet fotoBillede(TImagePic& image, std::optional<TColor> bgFarve, bool rundt,
-                        const QString& circleFile) {
+MadePicture photoPicture(TImagePic& image, std::optional<TColor> background, bool rounded,
+                         const QString& circleFile) {
     Bitmap bm(kSide, kSide);
-    figurPen(bm.canvas(), bgFarve);
+    setFigurePen(bm.canvas(), background);
     bm.canvas().Rectangle(0, 0, kSide, kSide);
 
     if (image.Height() < image.Width())
@@ -56,38 +56,39 @@ Fremstillet fotoBillede(TImagePic& image, std::optional<TColor> bgFarve, bool ru
         image.ScaleHeight(kSide);
     bm.canvas().Draw(0, 0, image.Picture().Image());
 
-    Fremstillet result;
-    if (!rundt) {
+    MadePicture result;
+    if (!rounded) {
         result.transparent = false;
     } else if (QFileInfo::exists(circleFile)) {
         Bitmap mask;
-        mask.Assign(laesBmp(circleFile));
+        mask.Assign(loadBitmap(circleFile));
         keepApartFrom(bm.Image(), mask.Image().pixel(0, mask.Height() - 1));
         TImagePicture::TransKopierBitmap(mask, bm, kWhite);
         result.transparent = true;
     }
-    result.billede = bm.Image();
+    result.image = bm.Image();
     return result;
 }
 
-Fremstillet farveFigur(const QString& onlyColorFile, std::optional<TColor> bgFarve, bool rundt) {
+MadePicture colourFigure(const QString& onlyColorFile, std::optional<TColor> background,
+                         bool rounded) {
     if (!QFileInfo::exists(onlyColorFile))
-        fejl(QStringLiteral("Filen \"%1\" findes ikke.")
+        fail(QStringLiteral("Filen \"%1\" findes ikke.")
                  .arg(QDir::toNativeSeparators(onlyColorFile)));
     Bitmap bm;
-    bm.Assign(laesBmp(onlyColorFile));
+    bm.Assign(loadBitmap(onlyColorFile));
     Canvas& c = bm.canvas();
-    figurPen(c, bgFarve);
-    if (rundt)
+    setFigurePen(c, background);
+    if (rounded)
         c.Ellipse(20, 20, 82, 82);
     else
         c.Rectangle(0, 0, 111, 111);
-    return {bm.Image(), rundt};
+    return {bm.Image(), rounded};
 }
 
-void gemBillede(const QString& path, const QImage& billede) {
-    if (!picturecodecs::writeBmp(path, billede))
-        fejl(QStringLiteral("Billedet kunne ikke gemmes som \"%1\".")
+void saveBitmap(const QString& path, const QImage& image) {
+    if (!picturecodecs::writeBmp(path, image))
+        fail(QStringLiteral("Billedet kunne ikke gemmes som \"%1\".")
                  .arg(QDir::toNativeSeparators(path)));
 }
 

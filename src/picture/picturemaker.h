@@ -16,8 +16,8 @@ namespace picture {
 
 constexpr int kSide = 112;
 
-struct Fremstillet {
-    QImage billede;
+struct MadePicture {
+    QImage image;
     // Whether the preview is to show it transparent from now on; no value
     // leaves the preview's setting as it was.
     std::optional<bool> transparent;
@@ -25,8 +25,8 @@ struct Fremstillet {
 
 // The photo road. Scales the control's picture in proportion so that its
 // shorter side becomes 112 (the control shows the scaled photo) and lays it
-// over a 112x112 square of `bgFarve` with a black outline; what passes the
-// right or bottom edge is cut off. With `rundt`, the mask `circleFile` is
+// over a 112x112 square of `background` with a black outline; what passes the
+// right or bottom edge is cut off. With `rounded`, the mask `circleFile` is
 // laid on top where it is not white:
 //
 //   mask     . . W W . .     W  white: the photo shows
@@ -34,18 +34,19 @@ struct Fremstillet {
 //            . . W W . .        which the card leaves out when transparent
 //
 // A missing mask file leaves the picture square without a word.
-// No `bgFarve` leaves the square unfilled (white), inside the outline.
-Fremstillet fotoBillede(TImagePic& image, std::optional<TColor> bgFarve, bool rundt,
-                        const QString& circleFile);
+// No `background` leaves the square unfilled (white), inside the outline.
+MadePicture photoPicture(TImagePic& image, std::optional<TColor> background, bool rounded,
+                         const QString& circleFile);
 
-// The figure road: `onlyColorFile` with, in `bgFarve` and a black outline,
-// a circle in the box (20, 20)-(82, 82) when `rundt`, else a square from
+// The figure road: `onlyColorFile` with, in `background` and a black outline,
+// a circle in the box (20, 20)-(82, 82) when `rounded`, else a square from
 // (0, 0) to (111, 111). Without a colour only the outline is drawn.
 // Throws when the canvas file is missing or unreadable.
-Fremstillet farveFigur(const QString& onlyColorFile, std::optional<TColor> bgFarve, bool rundt);
+MadePicture colourFigure(const QString& onlyColorFile, std::optional<TColor> background,
+                         bool rounded);
 
-// Writes `billede` to `path` as a 24-bit Windows bitmap, replacing any old
+// Writes `image` to `path` as a 24-bit Windows bitmap, replacing any old
 // file atomically; throws when that fails.
-void gemBillede(const QString& path, const QImage& billede);
+void saveBitmap(const QString& path, const QImage& image);
 
 } // namespace picture

@@ -49,11 +49,12 @@ const QList<TColor>& ColourBar::palette() {
     return colours;
 }
 
-ColourBar::ColourBar(TImagePic& pic, QWidget* parent) : QWidget(parent), pic_(pic) {
+ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), pic_(pic) {
     setObjectName(QStringLiteral("colourBar"));
-    penButton = new ColourButton(QStringLiteral("Penfarve"), this);
+    penButton = new ColourButton(QStringLiteral("Penfarve"), dialogs, this);
     penButton->setObjectName(QStringLiteral("penButton"));
-    brushButton = new ColourButton(QStringLiteral("Penselfarve"), this);
+    brushButton = new ColourButton(QStringLiteral("Penselfarve"), dialogs, this);
     brushButton->setObjectName(QStringLiteral("brushButton"));
     auto* swap = new QToolButton(this);
     swap->setObjectName(QStringLiteral("swapButton"));

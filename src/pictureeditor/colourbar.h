@@ -9,6 +9,7 @@ class TImagePic;
 namespace pictureeditor {
 
 class ColourButton;
+class EditorDialogs;
 
 // The pen and brush colours of the paint component: two buttons that open
 // the colour dialog, a button that exchanges them, and a palette where the
@@ -17,7 +18,7 @@ class ColourButton;
 class ColourBar : public QWidget {
     Q_OBJECT
 public:
-    explicit ColourBar(TImagePic& pic, QWidget* parent = nullptr);
+    ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent = nullptr);
 
     void setPenColour(TColor c);
     void setBrushColour(TColor c);

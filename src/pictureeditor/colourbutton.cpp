@@ -1,20 +1,11 @@
 #include "colourbutton.h"
 
-#include <QColorDialog>
+#include "editordialogs.h"
+
 #include <QPainter>
 #include <QPixmap>
 
 namespace pictureeditor {
-
-ColourQuestion& askColour() {
-    static ColourQuestion ask = [](TColor initial, const QString& title) -> std::optional<TColor> {
-        const QColor c = QColorDialog::getColor(QColor::fromRgb(toQRgb(initial)), nullptr, title);
-        if (!c.isValid())
-            return std::nullopt;
-        return fromQRgb(c.rgb());
-    };
-    return ask;
-}
 
 QIcon swatchIcon(TColor c, int side) {
     QPixmap pm(side, side);
@@ -25,13 +16,13 @@ QIcon swatchIcon(TColor c, int side) {
     return QIcon(pm);
 }
 
-ColourButton::ColourButton(const QString& title, QWidget* parent)
-    : QToolButton(parent), title_(title) {
+ColourButton::ColourButton(const QString& title, EditorDialogs& dialogs, QWidget* parent)
+    : QToolButton(parent), title_(title), dialogs_(dialogs) {
     setToolTip(title);
     setIconSize(QSize(22, 22));
     setColour(kBlack);
     connect(this, &QToolButton::clicked, this, [this] {
-        if (const auto c = askColour()(colour_, title_)) {
+        if (const auto c = dialogs_.askColour(colour_, title_)) {
             setColour(*c);
             emit colourChosen(*c);
         }

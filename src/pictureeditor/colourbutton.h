@@ -3,22 +3,17 @@
 #include "imagepic/colorref.h"
 
 #include <QToolButton>
-#include <functional>
-#include <optional>
 
 namespace pictureeditor {
 
-// Asks the user for a colour starting from `initial`; nothing when cancelled.
-// The colour dialog unless a test puts its own answer here.
-using ColourQuestion = std::function<std::optional<TColor>(TColor initial, const QString& title)>;
-ColourQuestion& askColour();
+class EditorDialogs;
 
 // A button that shows a colour and lets the user choose another in the
-// colour dialog.
+// colour dialog of `dialogs`.
 class ColourButton : public QToolButton {
     Q_OBJECT
 public:
-    ColourButton(const QString& title, QWidget* parent = nullptr);
+    ColourButton(const QString& title, EditorDialogs& dialogs, QWidget* parent = nullptr);
 
     TColor colour() const { return colour_; }
     // Shows `c` without reporting it.
@@ -29,6 +24,7 @@ signals:
 
 private:
     QString title_;
+    EditorDialogs& dialogs_;
     TColor colour_ = kBlack;
 };
 

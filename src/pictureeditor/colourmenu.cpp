@@ -1,6 +1,6 @@
+#include "editordialogs.h"
 #include "editormenus.h"
 #include "imagepic/imagepic.h"
-#include "paramdialog.h"
 #include "settingsform.h"
 #include "toolkit/action.h"
 
@@ -30,7 +30,7 @@ template <typename P>
 bool ask(const EditorContext& c, const QString& title, P& last,
          const std::function<void(SettingsForm&, P&)>& fill) {
     P p = last;
-    if (!askParams()(c.window, title, [&](SettingsForm& f) { fill(f, p); }))
+    if (!c.editorDialogs.askParams(c.window, title, [&](SettingsForm& f) { fill(f, p); }))
         return false;
     last = p;
     return true;

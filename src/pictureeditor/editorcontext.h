@@ -17,13 +17,17 @@ class Action;
 
 namespace pictureeditor {
 
+class EditorDialogs;
+
 // What the command groups of the editor work on: the window, the paint
-// component and its scroll area, the messages, and a way to make a command.
+// component and its scroll area, the messages, the editor's own dialogs, and
+// a way to make a command.
 struct EditorContext {
     QMainWindow* window;
     TImagePic& pic;
     ImagePicScroller* scroller;
     info::Dialogs& dialogs;
+    EditorDialogs& editorDialogs;
     // Called after a command changed the component's settings or picture, so
     // the panels show them again.
     std::function<void()> changed;

@@ -5,14 +5,8 @@
 #include <functional>
 
 class QMenuBar;
-class QWidget;
 
 namespace pictureeditor {
-
-// Asks for a picture file to open (save false) or to save to (save true);
-// "" when the user cancels. The file dialog unless a test puts its own here.
-using FileQuestion = std::function<QString(QWidget* parent, bool save)>;
-FileQuestion& askFileName();
 
 // The editor's menu bar, one menu per group of commands; `finish` ends the
 // editor (true: "OK").

@@ -1,31 +1,18 @@
+#include "editordialogs.h"
 #include "editormenus.h"
 #include "imagepic/imagepic.h"
 #include "info/dialogs.h"
 #include "toolkit/action.h"
 
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenuBar>
 
 namespace pictureeditor {
 
-FileQuestion& askFileName() {
-    static FileQuestion ask = [](QWidget* parent, bool save) {
-        const QString filter =
-            QStringLiteral("Alle billeder (*.jpg *.bmp *.ico);;JPEG (*.jpg);;Bitmap (*.bmp);;Ikon "
-                           "(*.ico)");
-        return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Gem billede som"),
-                                                   QString(), filter)
-                    : QFileDialog::getOpenFileName(parent, QStringLiteral("Åbn billede"), QString(),
-                                                   filter);
-    };
-    return ask;
-}
-
 namespace {
 
 void openPicture(const EditorContext& c) {
-    const QString file = askFileName()(c.window, false);
+    const QString file = c.editorDialogs.askFileName(c.window, false);
     if (file.isEmpty())
         return;
     // A failed load leaves the component empty; the undo point it opened
@@ -42,7 +29,7 @@ void openPicture(const EditorContext& c) {
 }
 
 void savePicture(const EditorContext& c) {
-    const QString file = askFileName()(c.window, true);
+    const QString file = c.editorDialogs.askFileName(c.window, true);
     if (file.isEmpty())
         return;
     if (!c.pic.SaveBitmap(file))

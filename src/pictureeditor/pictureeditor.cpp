@@ -23,10 +23,11 @@
 
 namespace pictureeditor {
 
-PictureEditor::PictureEditor(const QImage& picture, info::Dialogs& dialogs, QWidget* parent)
+PictureEditor::PictureEditor(const QImage& picture, info::Dialogs& dialogs,
+                             EditorDialogs& editorDialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window), pic_(new TImagePic(this)),
-      tekst_(new TTekstX(this)), context_{this, *pic_, nullptr, dialogs,
-                                          [this] { refreshPanels(); }} {
+      tekst_(new TTekstX(this)), context_{this,    *pic_,         nullptr,
+                                          dialogs, editorDialogs, [this] { refreshPanels(); }} {
     setObjectName(QStringLiteral("PictureEditor"));
     setWindowTitle(QStringLiteral("Rediger billede"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -61,13 +62,13 @@ void PictureEditor::createPanels() {
     addToolBar(Qt::TopToolBarArea, tools_);
     connect(tools_, &EditorToolBar::toolChosen, this, &PictureEditor::chooseTool);
 
-    colours_ = new ColourBar(*pic_, this);
+    colours_ = new ColourBar(*pic_, context_.editorDialogs, this);
     auto* colourTools = new QToolBar(QStringLiteral("Farver"), this);
     colourTools->setObjectName(QStringLiteral("colourToolBar"));
     colourTools->addWidget(colours_);
     addToolBar(Qt::BottomToolBarArea, colourTools);
 
-    settings_ = new SettingsPanel(*pic_, this);
+    settings_ = new SettingsPanel(*pic_, context_.editorDialogs, this);
     auto* dock = new QDockWidget(QStringLiteral("Indstillinger"), this);
     dock->setObjectName(QStringLiteral("settingsDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);

@@ -31,8 +31,10 @@ class SettingsPanel;
 class PictureEditor : public QMainWindow {
     Q_OBJECT
 public:
-    // `dialogs` shows the editor's messages.
-    PictureEditor(const QImage& picture, info::Dialogs& dialogs, QWidget* parent = nullptr);
+    // `dialogs` shows the editor's messages; `editorDialogs` asks for files,
+    // parameters and colours. Both outlive the editor.
+    PictureEditor(const QImage& picture, info::Dialogs& dialogs, EditorDialogs& editorDialogs,
+                  QWidget* parent = nullptr);
     ~PictureEditor() override;
 
     // Shows the editor modally; true when it ended with "OK".

@@ -1,6 +1,6 @@
+#include "editordialogs.h"
 #include "editormenus.h"
 #include "imagepic/imagepic.h"
-#include "paramdialog.h"
 #include "settingsform.h"
 #include "toolkit/action.h"
 
@@ -21,16 +21,18 @@ struct ScaleParams {
 void scale(const EditorContext& c) {
     static ScaleParams last;
     ScaleParams p = last;
-    const bool ok = askParams()(c.window, QStringLiteral("Skalér billedet"), [&p](SettingsForm& f) {
-        f.choice(
-            "by", QStringLiteral("Efter"),
-            {QStringLiteral("Ny bredde"), QStringLiteral("Ny højde"), QStringLiteral("Procent")},
-            [&p] { return p.by; }, [&p](int v) { p.by = v; });
-        f.number(
-            "value", QStringLiteral("Værdi"), 1, 20000, [&p] { return p.value; },
-            [&p](int v) { p.value = v; });
-        f.note(QStringLiteral("Billedet bevarer sine proportioner."));
-    });
+    const bool ok = c.editorDialogs.askParams(
+        c.window, QStringLiteral("Skalér billedet"), [&p](SettingsForm& f) {
+            f.choice(
+                "by", QStringLiteral("Efter"),
+                {QStringLiteral("Ny bredde"), QStringLiteral("Ny højde"),
+                 QStringLiteral("Procent")},
+                [&p] { return p.by; }, [&p](int v) { p.by = v; });
+            f.number(
+                "value", QStringLiteral("Værdi"), 1, 20000, [&p] { return p.value; },
+                [&p](int v) { p.value = v; });
+            f.note(QStringLiteral("Billedet bevarer sine proportioner."));
+        });
     if (!ok)
         return;
     last = p;
@@ -50,14 +52,15 @@ void scale(const EditorContext& c) {
 void newPicture(const EditorContext& c) {
     static QSize last(112, 112);
     QSize size = last;
-    const bool ok = askParams()(c.window, QStringLiteral("Nyt billede"), [&size](SettingsForm& f) {
-        f.number(
-            "width", QStringLiteral("Bredde"), 1, 10000, [&size] { return size.width(); },
-            [&size](int v) { size.setWidth(v); });
-        f.number(
-            "height", QStringLiteral("Højde"), 1, 10000, [&size] { return size.height(); },
-            [&size](int v) { size.setHeight(v); });
-    });
+    const bool ok = c.editorDialogs.askParams(
+        c.window, QStringLiteral("Nyt billede"), [&size](SettingsForm& f) {
+            f.number(
+                "width", QStringLiteral("Bredde"), 1, 10000, [&size] { return size.width(); },
+                [&size](int v) { size.setWidth(v); });
+            f.number(
+                "height", QStringLiteral("Højde"), 1, 10000, [&size] { return size.height(); },
+                [&size](int v) { size.setHeight(v); });
+        });
     if (!ok)
         return;
     last = size;

@@ -15,7 +15,8 @@
 
 namespace pictureeditor {
 
-SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent), form_(new QFormLayout(this)) {
+SettingsForm::SettingsForm(EditorDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), form_(new QFormLayout(this)) {
     form_->setContentsMargins(6, 6, 6, 6);
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 }
@@ -74,7 +75,7 @@ QComboBox* SettingsForm::choice(const char* name, const QString& label, const QS
 
 ColourButton* SettingsForm::colour(const char* name, const QString& label, Get<TColor> get,
                                    Set<TColor> set) {
-    auto* w = row(name, label, new ColourButton(label, this));
+    auto* w = row(name, label, new ColourButton(label, dialogs_, this));
     reloads_ << [w, get] { w->setColour(get()); };
     connect(w, &ColourButton::colourChosen, this, [this, set](TColor c) {
         set(c);

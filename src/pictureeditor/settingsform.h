@@ -17,18 +17,19 @@ class QSpinBox;
 namespace pictureeditor {
 
 class ColourButton;
+class EditorDialogs;
 
 // A page of settings, each row bound to one property of the paint
 // component: the row sets the property as the user changes it, and
 // refresh() shows the component's values again. Every control is named
-// after its property, so a test finds it.
+// after its property, so a test finds it. A colour row asks through `dialogs`.
 class SettingsForm : public QWidget {
     Q_OBJECT
 public:
     template <typename T> using Get = std::function<T()>;
     template <typename T> using Set = std::function<void(T)>;
 
-    explicit SettingsForm(QWidget* parent = nullptr);
+    explicit SettingsForm(EditorDialogs& dialogs, QWidget* parent = nullptr);
 
     QSpinBox* number(const char* name, const QString& label, int min, int max, Get<int> get,
                      Set<int> set);
@@ -55,6 +56,7 @@ private:
     template <typename W, typename T, typename Show, typename Signal>
     W* bind(W* w, Get<T> get, Set<T> set, Show show, Signal changed);
 
+    EditorDialogs& dialogs_;
     QFormLayout* form_;
     QList<std::function<void()>> reloads_;
 };

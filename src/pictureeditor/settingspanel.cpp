@@ -27,12 +27,12 @@ const std::map<SettingsPage, Fill>& fillers() {
 
 } // namespace
 
-SettingsPanel::SettingsPanel(TImagePic& pic, QWidget* parent)
+SettingsPanel::SettingsPanel(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     : QWidget(parent), title_(new QLabel(this)), pages_(new QStackedWidget(this)),
-      common_(new SettingsForm(this)) {
+      common_(new SettingsForm(dialogs, this)) {
     setObjectName(QStringLiteral("settingsPanel"));
     for (const auto& [page, fill] : fillers()) {
-        auto* form = new SettingsForm(pages_);
+        auto* form = new SettingsForm(dialogs, pages_);
         form->setObjectName(QStringLiteral("page%1").arg(int(page)));
         fill(*form, pic);
         pages_->addWidget(form);

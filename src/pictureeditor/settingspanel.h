@@ -8,6 +8,7 @@ class TImagePic;
 
 namespace pictureeditor {
 
+class EditorDialogs;
 class SettingsForm;
 
 // The side panel: the settings of the chosen tool's group on top, the
@@ -15,7 +16,7 @@ class SettingsForm;
 class SettingsPanel : public QWidget {
     Q_OBJECT
 public:
-    SettingsPanel(TImagePic& pic, QWidget* parent = nullptr);
+    SettingsPanel(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent = nullptr);
 
     // Shows the page of tool `nr`'s group.
     void showTool(int nr);

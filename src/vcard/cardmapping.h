@@ -34,7 +34,7 @@ struct Kontakt {
     TKontaktInfo info;
     // The picture settings, when the card carries ours (then the picture is
     // taken as it is, not made anew).
-    std::optional<card::BilledOpt> billedOpt;
+    std::optional<card::PictureOptions> billedOpt;
     QByteArray billede; // the photo's bytes, empty when none
     QString billedType; // its media type as the card says ("image/jpeg"), may be empty
     // Why the card's photo cannot be taken (Danish); the rest still imports.

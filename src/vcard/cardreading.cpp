@@ -185,8 +185,8 @@ void takeOurs(const Property& p, Kontakt& k, const QString& fn) {
     } else if (p.name == kBilledOpt) {
         const QStringList c = p.components();
         const int index = c.value(1).toInt();
-        k.billedOpt = card::BilledOpt{c.value(0).trimmed() != QLatin1String("0"),
-                                      index >= 0 && index <= 19 ? index : 0};
+        k.billedOpt = card::PictureOptions{c.value(0).trimmed() != QLatin1String("0"),
+                                           index >= 0 && index <= 19 ? index : 0};
     }
 }
 

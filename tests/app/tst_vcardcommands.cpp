@@ -70,7 +70,7 @@ TKontaktInfo cardOf(MainFixture& f, const QString& name) {
 
 QImage pictureOf(MainFixture& f, const QString& name) {
     QImage image;
-    picturecodecs::readBmp(card::filIMappe(f.kontakter() + name, card::kKontaktbillede), image);
+    picturecodecs::readBmp(card::fileInFolder(f.kontakter() + name, card::kPictureFile), image);
     return image;
 }
 
@@ -111,10 +111,10 @@ void VCardCommandsTest::importMakesContactsAsTyped() {
 
     const QString mappe = f.kontakter() + "Bjørn Sørensen";
     QStringList lines;
-    QVERIFY(storage::readLines(card::filIMappe(mappe, card::kKontaktfil), lines));
+    QVERIFY(storage::readLines(card::fileInFolder(mappe, card::kCardFile), lines));
     QCOMPARE(lines.size(), 27);
     for (int i = 1; i <= 5; ++i)
-        QVERIFY(QFileInfo::exists(card::filIMappe(mappe, card::memoFilnavn(i - 1))));
+        QVERIFY(QFileInfo::exists(card::fileInFolder(mappe, card::memoFileName(i - 1))));
     const TKontaktInfo info = cardOf(f, "Bjørn Sørensen");
     QCOMPARE(info.info1, QString("Bjørn Sørensen"));
     QCOMPARE(info.info2, QString("+45 20 30 40 50"));
@@ -122,7 +122,7 @@ void VCardCommandsTest::importMakesContactsAsTyped() {
     QCOMPARE(cardOf(f, "Anna Jensen").Label5, QString("Privat"));
     QCOMPARE(pictureOf(f, "Bjørn Sørensen").size(), QSize(112, 112));
     QVERIFY(!QFileInfo::exists(
-        card::filIMappe(f.kontakter() + "Dr. Peter Hansen", card::kKontaktbillede)));
+        card::fileInFolder(f.kontakter() + "Dr. Peter Hansen", card::kPictureFile)));
 }
 
 void VCardCommandsTest::importPictureIsTheChoosersSquareOrRound() {
@@ -141,10 +141,10 @@ void VCardCommandsTest::importPictureIsTheChoosersSquareOrRound() {
     TImagePic image;
     image.SetAutoDim(true);
     image.SetPicture(photo);
-    const picture::Fremstillet expected = picture::fotoBillede(image, rgbColor(192, 192, 128), true,
-                                                               f.folders.ProgramDir + "circle.bmp");
-    QCOMPARE(rgb32(pictureOf(f, "Rund")), rgb32(expected.billede));
-    const card::BilledOpt opt = card::HentOpt(f.kontakter() + "Rund");
+    const picture::MadePicture expected = picture::photoPicture(
+        image, rgbColor(192, 192, 128), true, f.folders.ProgramDir + "circle.bmp");
+    QCOMPARE(rgb32(pictureOf(f, "Rund")), rgb32(expected.image));
+    const card::PictureOptions opt = card::HentOpt(f.kontakter() + "Rund");
     QCOMPARE(opt.transparent, true);
     QCOMPARE(opt.farveImageIndex, 0);
 
@@ -315,7 +315,7 @@ void VCardCommandsTest::roundTripIntoAnEmptyDataFolder() {
         f.form->commands->insertContact("Tandlæge", 1, 1);
         const QString mappe = f.kontakter() + "Tandlæge";
         QVERIFY(card::gemKontaktInfo(mappe, full));
-        picture::gemBillede(card::filIMappe(mappe, card::kKontaktbillede), photo);
+        picture::saveBitmap(card::fileInFolder(mappe, card::kPictureFile), photo);
         QVERIFY(card::gemOpt(mappe, false, 19));
         f.form->vcardCommands->saveFile = [&](QWidget*) { return target; };
         f.dialogs.answerNext(1);
@@ -329,7 +329,7 @@ void VCardCommandsTest::roundTripIntoAnEmptyDataFolder() {
     QVERIFY(cardOf(empty, "Tandlæge") == full);
     QCOMPARE(cardOf(empty, "Uden kort").info1, QString("Uden kort"));
     QCOMPARE(rgb32(pictureOf(empty, "Tandlæge")), rgb32(photo));
-    const card::BilledOpt opt = card::HentOpt(empty.kontakter() + "Tandlæge");
+    const card::PictureOptions opt = card::HentOpt(empty.kontakter() + "Tandlæge");
     QCOMPARE(opt.transparent, false);
     QCOMPARE(opt.farveImageIndex, 19);
     QCOMPARE(empty.form->Kontakter->entry(0)->Favorit, 1);

@@ -32,8 +32,8 @@ TKontaktInfo soeren() {
 }
 
 QStringList sixFiles() {
-    return {kKontaktfil,    memoFilnavn(0), memoFilnavn(1),
-            memoFilnavn(2), memoFilnavn(3), memoFilnavn(4)};
+    return {kCardFile,       memoFileName(0), memoFileName(1),
+            memoFileName(2), memoFileName(3), memoFileName(4)};
 }
 
 // A kontaktfil.txt of `n` lines: "v0".."v5", "h6".."h15", then icon numbers 16, 17, ...
@@ -73,7 +73,7 @@ void CardFilesTest::writesTheGoldenBytes() {
     QTemporaryDir dir;
     QVERIFY(gemKontaktInfo(dir.path(), soeren()));
     for (const QString& name : sixFiles())
-        QCOMPARE(readFile(filIMappe(dir.path(), name)), readFile(filIMappe(kGolden, name)));
+        QCOMPARE(readFile(fileInFolder(dir.path(), name)), readFile(fileInFolder(kGolden, name)));
 }
 
 void CardFilesTest::readsTheGoldenFolder() {
@@ -106,8 +106,8 @@ void CardFilesTest::lineCountDecidesWhatIsRead() {
     QFETCH(bool, iconsRead);
 
     QTemporaryDir dir;
-    writeFile(filIMappe(dir.path(), kKontaktfil), cardFileOfLines(lines));
-    writeFile(filIMappe(dir.path(), memoFilnavn(0)), "memo");
+    writeFile(fileInFolder(dir.path(), kCardFile), cardFileOfLines(lines));
+    writeFile(fileInFolder(dir.path(), memoFileName(0)), "memo");
 
     const TKontaktInfo defaults(QStringLiteral("Navn"));
     TKontaktInfo k = defaults;
@@ -130,10 +130,10 @@ void CardFilesTest::lineCountDecidesWhatIsRead() {
 
 void CardFilesTest::nonNumberIconLineKeepsWhatWasRead() {
     QTemporaryDir dir;
-    QByteArray bytes = readFile(filIMappe(kGolden, kKontaktfil));
+    QByteArray bytes = readFile(fileInFolder(kGolden, kCardFile));
     bytes.replace("\r\n-1\r\n", "\r\nto\r\n"); // ikon5, line 20
-    writeFile(filIMappe(dir.path(), kKontaktfil), bytes);
-    writeFile(filIMappe(dir.path(), memoFilnavn(0)), "memo");
+    writeFile(fileInFolder(dir.path(), kCardFile), bytes);
+    writeFile(fileInFolder(dir.path(), memoFileName(0)), "memo");
 
     const TKontaktInfo defaults(QStringLiteral("Navn"));
     TKontaktInfo k = defaults;
@@ -150,9 +150,9 @@ void CardFilesTest::nonNumberIconLineKeepsWhatWasRead() {
 
 void CardFilesTest::missingMemoFilesLeaveTheirFields() {
     QTemporaryDir dir;
-    writeFile(filIMappe(dir.path(), kKontaktfil), cardFileOfLines(27));
-    writeFile(filIMappe(dir.path(), memoFilnavn(1)), "to");
-    writeFile(filIMappe(dir.path(), memoFilnavn(4)), "fem\r\n");
+    writeFile(fileInFolder(dir.path(), kCardFile), cardFileOfLines(27));
+    writeFile(fileInFolder(dir.path(), memoFileName(1)), "to");
+    writeFile(fileInFolder(dir.path(), memoFileName(4)), "fem\r\n");
     TKontaktInfo k;
     k.Memo1 = QStringLiteral("uændret");
     QVERIFY(getKontaktInfo(dir.path(), k));
@@ -167,8 +167,8 @@ void CardFilesTest::readsByteOrderMarksAndBareLineEnds() {
     QByteArray bytes = "\xEF\xBB\xBF" + QStringLiteral("Łukasz").toUtf8() + "\n";
     for (int i = 1; i < 6; ++i)
         bytes += "\n";
-    writeFile(filIMappe(dir.path(), kKontaktfil), bytes);
-    writeFile(filIMappe(dir.path(), memoFilnavn(0)), "a\rb");
+    writeFile(fileInFolder(dir.path(), kCardFile), bytes);
+    writeFile(fileInFolder(dir.path(), memoFileName(0)), "a\rb");
     TKontaktInfo k;
     QVERIFY(getKontaktInfo(dir.path(), k));
     QCOMPARE(k.info1, QStringLiteral("Łukasz"));
@@ -184,12 +184,12 @@ void CardFilesTest::readsByteOrderMarksAndBareLineEnds() {
 void CardFilesTest::savingWritesAllSixFilesEvenWhenEmpty() {
     QTemporaryDir dir;
     for (const QString& name : sixFiles())
-        writeFile(filIMappe(dir.path(), name), "gammelt indhold");
+        writeFile(fileInFolder(dir.path(), name), "gammelt indhold");
     const TKontaktInfo k(QStringLiteral("Ny"));
     QVERIFY(gemKontaktInfo(dir.path(), k));
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(readFile(filIMappe(dir.path(), memoFilnavn(i))), QByteArray());
-    const QByteArray card = readFile(filIMappe(dir.path(), kKontaktfil));
+        QCOMPARE(readFile(fileInFolder(dir.path(), memoFileName(i))), QByteArray());
+    const QByteArray card = readFile(fileInFolder(dir.path(), kCardFile));
     QCOMPARE(card.count("\r\n"), 27);
     QVERIFY(card.startsWith("Ny\r\n\r\n\r\n\r\n\r\n\r\nMobil\r\nArbejdstelefon\r\nF\xF8"
                             "dselsdag\r\n"));
@@ -217,12 +217,12 @@ void CardFilesTest::failedSaveStopsAndReportsFalse() {
     QVERIFY(!QFile::exists(dir.filePath("mangler")));
 
     // memo3.txt cannot be replaced: the files before it are written, none after.
-    QVERIFY(QDir(dir.path()).mkdir(memoFilnavn(2)));
+    QVERIFY(QDir(dir.path()).mkdir(memoFileName(2)));
     QVERIFY(!gemKontaktInfo(dir.path(), soeren()));
-    QCOMPARE(readFile(filIMappe(dir.path(), kKontaktfil)),
-             readFile(filIMappe(kGolden, kKontaktfil)));
-    QVERIFY(QFile::exists(filIMappe(dir.path(), memoFilnavn(1))));
-    QVERIFY(!QFile::exists(filIMappe(dir.path(), memoFilnavn(3))));
+    QCOMPARE(readFile(fileInFolder(dir.path(), kCardFile)),
+             readFile(fileInFolder(kGolden, kCardFile)));
+    QVERIFY(QFile::exists(fileInFolder(dir.path(), memoFileName(1))));
+    QVERIFY(!QFile::exists(fileInFolder(dir.path(), memoFileName(3))));
 }
 
 void CardFilesTest::unreadPartsAreWrittenBackAsFound_data() {
@@ -231,15 +231,14 @@ void CardFilesTest::unreadPartsAreWrittenBackAsFound_data() {
     QTest::addColumn<QByteArray>("to");
     const QByteArray longLine(kMaxShownLine + 1, 'x');
     QTest::newRow("icon-not-a-number")
-        << kKontaktfil << QByteArray("\r\n-1\r\n") << QByteArray("\r\nto\r\n");
-    QTest::newRow("value-line-too-long")
-        << kKontaktfil << QByteArray("+45 12 34 56 78") << longLine;
-    QTest::newRow("card-file-is-a-pipe") << kKontaktfil << QByteArray() << QByteArray("fifo");
-    QTest::newRow("memo-line-too-long") << memoFilnavn(2) << QByteArray("Tandl\xE6ge") << longLine;
+        << kCardFile << QByteArray("\r\n-1\r\n") << QByteArray("\r\nto\r\n");
+    QTest::newRow("value-line-too-long") << kCardFile << QByteArray("+45 12 34 56 78") << longLine;
+    QTest::newRow("card-file-is-a-pipe") << kCardFile << QByteArray() << QByteArray("fifo");
+    QTest::newRow("memo-line-too-long") << memoFileName(2) << QByteArray("Tandl\xE6ge") << longLine;
     QTest::newRow("memo-too-long")
-        << memoFilnavn(2) << QByteArray("Tandl\xE6ge")
+        << memoFileName(2) << QByteArray("Tandl\xE6ge")
         << QByteArray(kMaxShownMemo / 99, 'y').append("\r\n").repeated(100);
-    QTest::newRow("memo-is-a-pipe") << memoFilnavn(2) << QByteArray() << QByteArray("fifo");
+    QTest::newRow("memo-is-a-pipe") << memoFileName(2) << QByteArray() << QByteArray("fifo");
 }
 
 // Saving a card as it was read leaves every damaged part exactly as found;
@@ -250,13 +249,13 @@ void CardFilesTest::unreadPartsAreWrittenBackAsFound() {
     QFETCH(QByteArray, to);
     QTemporaryDir dir;
     for (const QString& name : sixFiles())
-        QVERIFY(QFile::copy(filIMappe(kGolden, name), filIMappe(dir.path(), name)));
-    const QString path = filIMappe(dir.path(), file);
+        QVERIFY(QFile::copy(fileInFolder(kGolden, name), fileInFolder(dir.path(), name)));
+    const QString path = fileInFolder(dir.path(), file);
     QFile::remove(path);
     if (to == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else {
-        QByteArray bytes = readFile(filIMappe(kGolden, file));
+        QByteArray bytes = readFile(fileInFolder(kGolden, file));
         QVERIFY(bytes.contains(from));
         writeFile(path, bytes.replace(from, to));
     }
@@ -274,7 +273,8 @@ void CardFilesTest::unreadPartsAreWrittenBackAsFound() {
         QCOMPARE(readFile(path), damaged);
     for (const QString& name : sixFiles())
         if (name != file)
-            QCOMPARE(readFile(filIMappe(dir.path(), name)), readFile(filIMappe(kGolden, name)));
+            QCOMPARE(readFile(fileInFolder(dir.path(), name)),
+                     readFile(fileInFolder(kGolden, name)));
 
     // What the user types over a damaged part is saved as typed.
     k.info2 = QStringLiteral("99");
@@ -307,8 +307,8 @@ void CardFilesTest::billedOptReading() {
     QFETCH(int, index);
     QTemporaryDir dir;
     if (!bytes.isEmpty())
-        writeFile(filIMappe(dir.path(), kBilledOpt), bytes);
-    const BilledOpt opt = HentOpt(dir.path());
+        writeFile(fileInFolder(dir.path(), kPictureOptionsFile), bytes);
+    const PictureOptions opt = HentOpt(dir.path());
     QCOMPARE(opt.transparent, transparent);
     QCOMPARE(opt.farveImageIndex, index);
 }
@@ -316,22 +316,22 @@ void CardFilesTest::billedOptReading() {
 void CardFilesTest::billedOptWriting() {
     QTemporaryDir dir;
     QVERIFY(gemOpt(dir.path(), false, 19));
-    QCOMPARE(readFile(filIMappe(dir.path(), kBilledOpt)), QByteArray("0\r\n19\r\n"));
+    QCOMPARE(readFile(fileInFolder(dir.path(), kPictureOptionsFile)), QByteArray("0\r\n19\r\n"));
     QVERIFY(gemOpt(dir.path(), true, 0));
-    QCOMPARE(readFile(filIMappe(dir.path(), kBilledOpt)), QByteArray("1\r\n0\r\n"));
+    QCOMPARE(readFile(fileInFolder(dir.path(), kPictureOptionsFile)), QByteArray("1\r\n0\r\n"));
     QVERIFY(!gemOpt(dir.filePath("mangler"), true, 0));
 }
 
 void CardFilesTest::billedOptGoldenRoundTrip() {
     const QString golden = QStringLiteral(ZK_FORMATS "/billedOpt.txt");
     QTemporaryDir from, to;
-    QVERIFY(QFile::copy(golden, filIMappe(from.path(), kBilledOpt)));
-    const BilledOpt opt = HentOpt(from.path());
+    QVERIFY(QFile::copy(golden, fileInFolder(from.path(), kPictureOptionsFile)));
+    const PictureOptions opt = HentOpt(from.path());
     QCOMPARE(opt.transparent, false);
     QCOMPARE(opt.farveImageIndex, 17);
 
     QVERIFY(gemOpt(to.path(), opt.transparent, opt.farveImageIndex));
-    QCOMPARE(readFile(filIMappe(to.path(), kBilledOpt)), readFile(golden));
+    QCOMPARE(readFile(fileInFolder(to.path(), kPictureOptionsFile)), readFile(golden));
 }
 
 ZK_TEST(CardFilesTest)

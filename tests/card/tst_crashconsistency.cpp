@@ -79,7 +79,7 @@ void CrashConsistencyTest::checkFolder(const QString& folder) {
         QCOMPARE(lines, listOf(generationOf(lines.first()), folder));
     }
     const QString kort = folder + "/kort";
-    if (storage::readLines(card::filIMappe(kort, card::kKontaktfil), lines)) {
+    if (storage::readLines(card::fileInFolder(kort, card::kCardFile), lines)) {
         QCOMPARE(lines.size(), 27);
         const TKontaktInfo want = cardOf(generationOf(lines.first()));
         QCOMPARE(lines.at(1), want.info2);
@@ -87,7 +87,7 @@ void CrashConsistencyTest::checkFolder(const QString& folder) {
     }
     for (int i = 0; i < 5; ++i) {
         QString text;
-        if (!storage::readText(card::filIMappe(kort, card::memoFilnavn(i)), text))
+        if (!storage::readText(card::fileInFolder(kort, card::memoFileName(i)), text))
             continue;
         const int g = generationOf(text.section(u'\r', 0, 0));
         QVERIFY2(g >= 0, "a memo file without its first line");

@@ -104,7 +104,7 @@ QAction* menuItem(Twinform* card, const QString& name) {
 }
 
 QString messageText() {
-    return toolkit::withLineBreaks(kFejlBesked);
+    return toolkit::withLineBreaks(kErrorMessage);
 }
 
 } // namespace

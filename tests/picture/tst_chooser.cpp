@@ -388,7 +388,7 @@ void ChooserTest::colourMenu() {
     items.last()->trigger();
     QCOMPARE(form->colourIndex(), 19);
     QCOMPARE(form->BgFarve(), std::optional<TColor>(rgbColor(0, 128, 128)));
-    const QImage swatch = picture::farveSwatch(19).pixmap(16, 16).toImage();
+    const QImage swatch = picture::colourSwatch(19).pixmap(16, 16).toImage();
     QCOMPARE(form->page()->colButton->icon().pixmap(16, 16).toImage(), swatch);
     QCOMPARE(form->page()->farveButton->icon().pixmap(16, 16).toImage(), swatch);
 
@@ -448,7 +448,7 @@ void ChooserTest::figureRoadRoundTripThroughACard() {
     QTest::mouseClick(pic, Qt::LeftButton);
     QCOMPARE(seenIndex, 19);
     QCOMPARE(seenColour, std::optional<TColor>(rgbColor(0, 128, 128)));
-    QCOMPARE(seenSwatch, picture::farveSwatch(19).pixmap(16, 16).toImage());
+    QCOMPARE(seenSwatch, picture::colourSwatch(19).pixmap(16, 16).toImage());
     QVERIFY(!seenTicked); // the box keeps its state between uses
     QCOMPARE(readFile(folder + "/billedOpt.txt"), QByteArray("0\r\n19\r\n"));
     // Closed as a user closes it, before its area goes.

@@ -29,12 +29,12 @@ private slots:
 namespace {
 
 // The photo road on a picture already cropped to `photo`.
-Fremstillet fromPhoto(const QImage& photo, bool rundt, const QString& circle,
+MadePicture fromPhoto(const QImage& photo, bool rounded, const QString& circle,
                       QSize* scaled = nullptr) {
     TImagePic image;
     image.SetAutoDim(true);
     image.SetPicture(photo);
-    const Fremstillet made = fotoBillede(image, rgbColor(255, 0, 0), rundt, circle);
+    const MadePicture made = photoPicture(image, rgbColor(255, 0, 0), rounded, circle);
     if (scaled)
         *scaled = QSize(image.Width(), image.Height());
     return made;
@@ -70,19 +70,19 @@ void MakerTest::shippedMasks() {
 }
 
 void MakerTest::colourTable() {
-    QCOMPARE(QString::fromUtf8(farve(0).caption), QStringLiteral("Beige"));
-    QCOMPARE(QString::fromUtf8(farve(19).caption), QStringLiteral("Turkis"));
-    QCOMPARE(QString::fromLatin1(farve(19).item), QStringLiteral("m20"));
-    QCOMPARE(farveVaerdi(19), std::optional<TColor>(rgbColor(0, 128, 128)));
-    QCOMPARE(farveVaerdi(2), std::optional<TColor>(rgbColor(0, 0, 155)));
-    QVERIFY(!farveVaerdi(20));
-    QVERIFY(!farveVaerdi(-1));
-    QVERIFY(!farveSwatch(19).isNull());
-    QVERIFY(farveSwatch(20).isNull());
+    QCOMPARE(QString::fromUtf8(tableColour(0).caption), QStringLiteral("Beige"));
+    QCOMPARE(QString::fromUtf8(tableColour(19).caption), QStringLiteral("Turkis"));
+    QCOMPARE(QString::fromLatin1(tableColour(19).item), QStringLiteral("m20"));
+    QCOMPARE(colourValue(19), std::optional<TColor>(rgbColor(0, 128, 128)));
+    QCOMPARE(colourValue(2), std::optional<TColor>(rgbColor(0, 0, 155)));
+    QVERIFY(!colourValue(20));
+    QVERIFY(!colourValue(-1));
+    QVERIFY(!colourSwatch(19).isNull());
+    QVERIFY(colourSwatch(20).isNull());
     // Each swatch shows its own colour in the middle.
-    for (int i = 0; i < kFarveAntal; ++i) {
-        const QImage swatch = farveSwatch(i).pixmap(16, 16).toImage();
-        const Farve& f = farve(i);
+    for (int i = 0; i < kColourCount; ++i) {
+        const QImage swatch = colourSwatch(i).pixmap(16, 16).toImage();
+        const TableColour& f = tableColour(i);
         QCOMPARE(QColor(swatch.pixel(8, 8)), QColor(f.r, f.g, f.b));
     }
 }
@@ -100,28 +100,28 @@ void MakerTest::photoSizes() {
     QFETCH(QSize, photo);
     QFETCH(QSize, scaled);
     QSize control;
-    const Fremstillet made =
+    const MadePicture made =
         fromPhoto(patterned(photo.width(), photo.height()), false, QString(), &control);
     QCOMPARE(control, scaled);
-    QCOMPARE(made.billede.size(), QSize(112, 112));
+    QCOMPARE(made.image.size(), QSize(112, 112));
     QCOMPARE(made.transparent, std::optional<bool>(false));
     // The preview is the top-left 112x112 of the scaled photo.
     TImagePic image;
     image.SetAutoDim(true);
     image.SetPicture(patterned(photo.width(), photo.height()));
     photo.height() < photo.width() ? image.ScaleWidth(112) : image.ScaleHeight(112);
-    QCOMPARE(made.billede, image.Picture().Image().copy(0, 0, 112, 112));
+    QCOMPARE(made.image, image.Picture().Image().copy(0, 0, 112, 112));
 }
 
 void MakerTest::roundMaskTakesTheCorners() {
     const QImage photo = patterned(150, 150);
-    const Fremstillet made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
+    const MadePicture made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
     QCOMPARE(made.transparent, std::optional<bool>(true));
     for (QPoint corner : {QPoint(0, 0), QPoint(111, 0), QPoint(0, 111), QPoint(111, 111)})
-        QCOMPARE(at(made.billede, corner.x(), corner.y()), kMaskColour);
-    const Fremstillet square = fromPhoto(photo, false, kShippedProgram + "circle.bmp");
-    QCOMPARE(at(made.billede, 56, 56), at(square.billede, 56, 56));
-    QCOMPARE(at(made.billede, 1, 56), at(square.billede, 1, 56));
+        QCOMPARE(at(made.image, corner.x(), corner.y()), kMaskColour);
+    const MadePicture square = fromPhoto(photo, false, kShippedProgram + "circle.bmp");
+    QCOMPARE(at(made.image, 56, 56), at(square.image, 56, 56));
+    QCOMPARE(at(made.image, 1, 56), at(square.image, 1, 56));
 }
 
 // The card leaves out the mask's colour; a photo of exactly that colour must
@@ -129,18 +129,18 @@ void MakerTest::roundMaskTakesTheCorners() {
 void MakerTest::photoInTheMaskColourKeepsNoHoles() {
     QImage photo(150, 150, QImage::Format_RGB32);
     photo.fill(kMaskColour);
-    const Fremstillet made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
-    QCOMPARE(at(made.billede, 0, 111), kMaskColour);
-    QVERIFY(at(made.billede, 56, 56) != kMaskColour);
-    QCOMPARE(at(made.billede, 56, 56), kMaskColour + 1);
+    const MadePicture made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
+    QCOMPARE(at(made.image, 0, 111), kMaskColour);
+    QVERIFY(at(made.image, 56, 56) != kMaskColour);
+    QCOMPARE(at(made.image, 56, 56), kMaskColour + 1);
 }
 
 void MakerTest::missingCircleLeavesItSquare() {
     ProgramFolder program(false, true);
     const QImage photo = patterned(120, 120);
-    const Fremstillet made = fromPhoto(photo, true, program.path() + "circle.bmp");
+    const MadePicture made = fromPhoto(photo, true, program.path() + "circle.bmp");
     QVERIFY(!made.transparent); // the preview keeps what it had
-    QCOMPARE(made.billede, fromPhoto(photo, false, QString()).billede);
+    QCOMPARE(made.image, fromPhoto(photo, false, QString()).image);
 }
 
 void MakerTest::unreadableCircleIsAnError() {
@@ -155,7 +155,7 @@ void MakerTest::unreadableCircleIsAnError() {
 
 void MakerTest::figures_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("rundt");
+    QTest::addColumn<bool>("rounded");
     QTest::newRow("turkis-square") << 19 << false;
     QTest::newRow("turkis-circle") << 19 << true;
     QTest::newRow("no-colour-square-outline-only") << 25 << false;
@@ -163,14 +163,14 @@ void MakerTest::figures_data() {
 
 void MakerTest::figures() {
     QFETCH(int, index);
-    QFETCH(bool, rundt);
-    const Fremstillet made =
-        farveFigur(kShippedProgram + "onlyColor.bmp", farveVaerdi(index), rundt);
-    const QImage& b = made.billede;
+    QFETCH(bool, rounded);
+    const MadePicture made =
+        colourFigure(kShippedProgram + "onlyColor.bmp", colourValue(index), rounded);
+    const QImage& b = made.image;
     QCOMPARE(b.size(), QSize(112, 112));
-    QCOMPARE(made.transparent, std::optional<bool>(rundt));
+    QCOMPARE(made.transparent, std::optional<bool>(rounded));
     const QRgb fill = index == 19 ? kTurkis : kCanvasColour;
-    if (rundt) {
+    if (rounded) {
         // A 62-pixel circle in (20, 20)-(82, 82), the canvas colour around it.
         QCOMPARE(at(b, 51, 51), fill);
         QCOMPARE(at(b, 20, 51), QRgb(0xFF000000));
@@ -194,7 +194,7 @@ void MakerTest::figures() {
 void MakerTest::missingCanvasIsAnError() {
     ProgramFolder program(true, false);
     try {
-        farveFigur(program.path() + "onlyColor.bmp", rgbColor(0, 128, 128), true);
+        colourFigure(program.path() + "onlyColor.bmp", rgbColor(0, 128, 128), true);
         QFAIL("no error");
     } catch (const std::runtime_error& e) {
         QVERIFY(QString::fromStdString(e.what()).contains("onlyColor.bmp"));
@@ -205,8 +205,8 @@ void MakerTest::savesA24BitBitmap() {
     QTemporaryDir dir;
     const QString file = dir.path() + "/kontaktbillede.bmp";
     const QImage made =
-        farveFigur(kShippedProgram + "onlyColor.bmp", farveVaerdi(19), false).billede;
-    gemBillede(file, made);
+        colourFigure(kShippedProgram + "onlyColor.bmp", colourValue(19), false).image;
+    saveBitmap(file, made);
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -214,13 +214,13 @@ void MakerTest::savesA24BitBitmap() {
     QCOMPARE(int(quint8(bytes[28])), 24);
     QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), made);
     // Saving again replaces the file.
-    gemBillede(file, fromPhoto(patterned(112, 112), false, QString()).billede);
+    saveBitmap(file, fromPhoto(patterned(112, 112), false, QString()).image);
     QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), patterned(112, 112));
 }
 
 void MakerTest::failedSaveIsAnError() {
     QTemporaryDir dir;
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, gemBillede(dir.path() + "/gone/kontaktbillede.bmp",
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, saveBitmap(dir.path() + "/gone/kontaktbillede.bmp",
                                                             patterned(112, 112)));
 }
 

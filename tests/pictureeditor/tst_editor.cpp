@@ -6,10 +6,10 @@
 #include "info/infoform.h"
 #include "pictureeditor/colourbar.h"
 #include "pictureeditor/colourbutton.h"
+#include "pictureeditor/editordialogs.h"
 #include "pictureeditor/editormenus.h"
 #include "pictureeditor/editortoolbar.h"
 #include "pictureeditor/editortools.h"
-#include "pictureeditor/paramdialog.h"
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/settingsform.h"
 #include "pictureeditor/settingspanel.h"
@@ -96,26 +96,39 @@ struct Answers {
     QMap<QString, TColor> colours;
 };
 
-// Fills in every parameter dialog with `a` and presses "OK".
-void answerDialogs(const Answers& a) {
-    pictureeditor::askParams() =
-        [a](QWidget*, const QString&,
-            const std::function<void(pictureeditor::SettingsForm&)>& fill) {
-            pictureeditor::SettingsForm form;
-            fill(form);
-            form.refresh();
-            for (auto it = a.numbers.begin(); it != a.numbers.end(); ++it) {
-                Setting s(qPrintable(it.key()), it.value());
-                apply(&form, s);
-            }
-            for (auto it = a.colours.begin(); it != a.colours.end(); ++it) {
-                const TColor c = it.value();
-                pictureeditor::askColour() = [c](TColor, const QString&) { return c; };
-                form.findChild<pictureeditor::ColourButton*>(it.key())->click();
-            }
-            return true;
-        };
-}
+// The editor's own dialogs answered from a script: every file question gets
+// `fileName`; every parameter dialog is filled in with `params` and gets
+// "OK", and a colour dialog opened from one of its rows gets that row's colour.
+class ScriptedEditorDialogs : public pictureeditor::EditorDialogs {
+public:
+    QString fileName;
+    Answers params;
+
+    QString askFileName(QWidget*, bool) override { return fileName; }
+
+    bool askParams(QWidget*, const QString&,
+                   const std::function<void(pictureeditor::SettingsForm&)>& fill) override {
+        pictureeditor::SettingsForm form(*this);
+        fill(form);
+        form.refresh();
+        for (auto it = params.numbers.begin(); it != params.numbers.end(); ++it) {
+            Setting s(qPrintable(it.key()), it.value());
+            apply(&form, s);
+        }
+        for (auto it = params.colours.begin(); it != params.colours.end(); ++it) {
+            colour_ = it.value();
+            form.findChild<pictureeditor::ColourButton*>(it.key())->click();
+        }
+        colour_.reset();
+        return true;
+    }
+
+    // Outside a parameter dialog nobody chooses a colour: cancelled.
+    std::optional<TColor> askColour(TColor, const QString&) override { return colour_; }
+
+private:
+    std::optional<TColor> colour_;
+};
 
 // "1:1" leaves the fitted zoom; from there the zoom of Ctrl + wheel.
 void zoomTo(PictureEditor& e, double zoom) {
@@ -146,12 +159,13 @@ private slots:
 
 private:
     ScriptedDialogs dialogs_;
+    ScriptedEditorDialogs editorDialogs_;
 };
 
 // Every tool number with a row in the component's table and a cursor has a
 // button, and every button has a tool the component knows.
 void EditorTest::everyToolOfTheTableIsOffered() {
-    PictureEditor e(patterned(20, 20), dialogs_);
+    PictureEditor e(patterned(20, 20), dialogs_, editorDialogs_);
     const int offered[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 21, 22,  30,  31, 32,
                            33, 34, 40, 50, 60, 61, 62, 63, 64, 65, 70, 71, 80, 100, 101, 102};
     for (int nr : offered) {
@@ -207,7 +221,7 @@ void EditorTest::strokeMatchesTheComponent() {
     QImage start(48, 38, QImage::Format_RGB32);
     start.fill(Qt::white);
 
-    PictureEditor e(start, dialogs_);
+    PictureEditor e(start, dialogs_, editorDialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     e.toolBar()->toolAction(tool)->trigger();
@@ -264,7 +278,7 @@ void EditorTest::strokeMatchesTheComponent() {
 
 void EditorTest::undoAndRedoFromTheMenuWithCaptions() {
     QImage start = patterned(40, 30);
-    PictureEditor e(start, dialogs_);
+    PictureEditor e(start, dialogs_, editorDialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     auto* undo = e.findChild<toolkit::Action*>("aFortryd");
@@ -300,7 +314,7 @@ void EditorTest::undoAndRedoFromTheMenuWithCaptions() {
 }
 
 void EditorTest::coloursFromThePaletteAndTheExchange() {
-    PictureEditor e(patterned(10, 10), dialogs_);
+    PictureEditor e(patterned(10, 10), dialogs_, editorDialogs_);
     pictureeditor::ColourBar* bar = e.colourBar();
     bar->setPenColour(rgbColor(1, 2, 3));
     bar->setBrushColour(rgbColor(4, 5, 6));
@@ -323,7 +337,7 @@ void EditorTest::coloursFromThePaletteAndTheExchange() {
 }
 
 void EditorTest::statusShowsPositionColourAndSize() {
-    PictureEditor e(patterned(30, 20), dialogs_);
+    PictureEditor e(patterned(30, 20), dialogs_, editorDialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     zoomTo(e, 2);
@@ -339,7 +353,7 @@ void EditorTest::statusShowsPositionColourAndSize() {
 
 void EditorTest::okAndCancel() {
     for (bool ok : {true, false}) {
-        PictureEditor e(patterned(16, 16), dialogs_);
+        PictureEditor e(patterned(16, 16), dialogs_, editorDialogs_);
         bool reported = !ok;
         connect(&e, &PictureEditor::finished, [&](bool result) { reported = result; });
         QTimer::singleShot(0, &e, [&e, ok] {
@@ -419,7 +433,7 @@ void EditorTest::menuOperationsMatchTheComponent() {
          true},
     };
     for (const Op& op : ops) {
-        PictureEditor e(patterned(40, 30), dialogs_);
+        PictureEditor e(patterned(40, 30), dialogs_, editorDialogs_);
         e.chooseTool(30);
         TImagePic direct;
         direct.SetAutoDim(true);
@@ -429,7 +443,7 @@ void EditorTest::menuOperationsMatchTheComponent() {
             e.pic().NewFocusRect(4, 6, 25, 21);
             direct.NewFocusRect(4, 6, 25, 21);
         }
-        answerDialogs(op.answers);
+        editorDialogs_.params = op.answers;
         QVERIFY2(command(e, op.action), op.what);
         op.direct(direct);
         QVERIFY2(e.picture() != patterned(40, 30), op.what);
@@ -438,7 +452,7 @@ void EditorTest::menuOperationsMatchTheComponent() {
 }
 
 void EditorTest::arrowKeysMoveTheSelectionEnterPlacesIt() {
-    PictureEditor e(patterned(40, 30), dialogs_);
+    PictureEditor e(patterned(40, 30), dialogs_, editorDialogs_);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     e.settings()->findChild<QSpinBox*>("MoveStep")->setValue(5);
@@ -464,7 +478,7 @@ void EditorTest::arrowKeysMoveTheSelectionEnterPlacesIt() {
 }
 
 void EditorTest::clearingCanBeUndone() {
-    PictureEditor e(patterned(20, 20), dialogs_);
+    PictureEditor e(patterned(20, 20), dialogs_, editorDialogs_);
     e.colourBar()->setBrushColour(rgbColor(0, 0, 255));
     command(e, "aRyd");
     QImage blue(20, 20, QImage::Format_RGB32);
@@ -476,7 +490,7 @@ void EditorTest::clearingCanBeUndone() {
 
 void EditorTest::deleteEmptiesTheSelectionAndKeepsTheClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("behold mig"));
-    PictureEditor e(patterned(20, 20), dialogs_);
+    PictureEditor e(patterned(20, 20), dialogs_, editorDialogs_);
     e.pic().NewFocusRect(2, 3, 12, 9);
     command(e, "aSlet");
     QImage expected = patterned(20, 20);
@@ -494,11 +508,10 @@ void EditorTest::deleteEmptiesTheSelectionAndKeepsTheClipboard() {
 void EditorTest::openAndSaveThroughTheFileMenu() {
     QTemporaryDir dir;
     const QString saved = dir.path() + "/kopi.bmp";
-    PictureEditor e(patterned(12, 9), dialogs_);
-    pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
+    PictureEditor e(patterned(12, 9), dialogs_, editorDialogs_);
+    editorDialogs_.fileName = saved;
     command(e, "aGemSom");
-    PictureEditor other(patterned(4, 4), dialogs_);
-    pictureeditor::askFileName() = [&saved](QWidget*, bool) { return saved; };
+    PictureEditor other(patterned(4, 4), dialogs_, editorDialogs_);
     command(other, "aAabn");
     QCOMPARE(other.picture(), patterned(12, 9));
 
@@ -506,7 +519,7 @@ void EditorTest::openAndSaveThroughTheFileMenu() {
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("ikke et billede");
     bad.close();
-    pictureeditor::askFileName() = [&bad](QWidget*, bool) { return bad.fileName(); };
+    editorDialogs_.fileName = bad.fileName();
     QString told;
     dialogs_.answerNext(1, false, &told);
     command(other, "aAabn");
@@ -517,7 +530,7 @@ void EditorTest::openAndSaveThroughTheFileMenu() {
 void EditorTest::helpOpensTheEditorsPage() {
     QTemporaryDir opt;
     info::Tinfoform help(QStringLiteral(ZK_SHIPPED_PROGRAM "/"), opt.path() + "/", dialogs_);
-    PictureEditor e(patterned(10, 10), dialogs_);
+    PictureEditor e(patterned(10, 10), dialogs_, editorDialogs_);
     command(e, "aHjaelp"); // no help window: nothing
     e.setHelpWindow(&help);
     command(e, "aHjaelp");

@@ -217,7 +217,7 @@ void CardMappingTest::roundTripKeepsEveryField_data() {
     full.info.Label11 = "Noter; mine";
     full.info.ikon5 = -1;
     full.info.ikon11 = 11;
-    full.billedOpt = card::BilledOpt{false, 19};
+    full.billedOpt = card::PictureOptions{false, 19};
     full.billede = QByteArray("\x89PNG not really", 15);
     full.billedType = "image/png";
     QTest::newRow("every-field") << full;

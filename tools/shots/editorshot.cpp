@@ -5,6 +5,7 @@
 #include "imagepic/text/tekstx.h"
 #include "info/dialogs.h"
 #include "pictureeditor/colourbar.h"
+#include "pictureeditor/editordialogs.h"
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/settingspanel.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
     if (photo.isNull())
         return 1;
     info::ModalDialogs dialogs;
-    pictureeditor::PictureEditor editor(photo.convertToFormat(QImage::Format_RGB32), dialogs);
+    pictureeditor::ModalEditorDialogs editorDialogs;
+    pictureeditor::PictureEditor editor(photo.convertToFormat(QImage::Format_RGB32), dialogs,
+                                        editorDialogs);
     TImagePic& pic = editor.pic();
 
     // A ribbed golden frame along the whole picture.
