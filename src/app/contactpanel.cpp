@@ -144,3 +144,56 @@ void ContactPanel::bindActions(const Actions& a) {
     for (const auto& [button, action] : bindings)
         button->setDefaultAction(action);
 }
+
+void ContactPanel::showList(int listeNummer) {
+    struct Row {
+        const char* title;
+        bool but2, but3, checks;
+    };
+    static const Row rows[] = {
+        {"Alle kontakter", true, true, true},
+        {"Favorit-kontakter", false, true, false},
+        {"Familie-kontakter", true, false, false},
+        {"Andre kontakter", true, true, false},
+    };
+    const int L = listeNummer;
+    if (L < 0 || L > 3)
+        return;
+    const Row& r = rows[L];
+    kontaktLabel->setText(QString::fromUtf8(r.title));
+    listebut1->setEnabled(true);
+    listebut2->setEnabled(r.but2);
+    listebut3->setEnabled(r.but3);
+    favoritCheck->setEnabled(r.checks);
+    familieCheck->setEnabled(r.checks);
+    if (L == 0 || L == 3) {
+        const bool all = L == 0;
+        listebut1->setText(all ? QStringLiteral("Andre") : QStringLiteral("Alle"));
+        setHint(listebut1,
+                all ? QStringLiteral("Andre kontakter") : QStringLiteral("Alle kontakter"));
+    }
+    navnEdit->setPlaceholderText(L == 0 ? QStringLiteral("Der kan indføres kontakter")
+                                        : QStringLiteral("Vælg listen med alle kontakter"));
+    navnEdit->clear();
+}
+
+void ContactPanel::showFlags(int favorit, int familie) {
+    if (favorit == 1 || favorit == 0)
+        favoritCheck->setChecked(favorit == 1);
+    if (familie == 1 || familie == 0)
+        familieCheck->setChecked(familie == 1);
+}
+
+int ContactPanel::favoritFlag() const {
+    return favoritCheck->isChecked() ? 1 : 0;
+}
+
+int ContactPanel::familieFlag() const {
+    return familieCheck->isChecked() ? 1 : 0;
+}
+
+void ContactPanel::clearEntry() {
+    favoritCheck->setChecked(false);
+    familieCheck->setChecked(false);
+    navnEdit->clear();
+}

@@ -12,8 +12,8 @@ class ListBox;
 
 // The main window's left column (hovedPanel): the list buttons, the name field,
 // the flag check boxes, the list title, the contact list box and the row of
-// command buttons. It only builds and lays out the controls; the commands that
-// drive them live in ListCommands.
+// command buttons. It builds the controls and sets their state; the commands
+// that act on the contacts live in ListCommands.
 class ContactPanel : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +52,18 @@ public:
             *alfaSorterListen, *ItemOp, *itemNed, *sletValgteItem, *lukAktuelle, *lukAlle;
     };
     void bindActions(const Actions& a);
+
+    // Title, list buttons, flag boxes and name field for list `listeNummer`
+    // (0 all, 1 favourites, 2 family, 3 the others); clears the name field.
+    void showList(int listeNummer);
+    // Ticks the flag boxes from an entry's flags; a flag other than 0 or 1
+    // leaves its box as it is.
+    void showFlags(int favorit, int familie);
+    // The flag boxes as an entry's flags (1 ticked, 0 not).
+    int favoritFlag() const;
+    int familieFlag() const;
+    // Empties the flag boxes and the name field, ready for the next contact.
+    void clearEntry();
 
 private:
     QWidget* row(int height, bool sunken = false);

@@ -13,10 +13,8 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QToolButton>
 
 ListCommands::ListCommands(const Context& context, QObject* parent)
@@ -62,34 +60,30 @@ void ListCommands::makeActions() {
     itemNed = make(toolkit::Icon::Down, listen, "Flyt valgte ned");
     ListeInfo = make(toolkit::Icon::Info, listen, "Information", Qt::Key_F1);
 
-    const std::pair<toolkit::Action*, void (ListCommands::*)()> executes[] = {
-        {insertKontakt, &ListCommands::insertKontaktExecute},
-        {redigerKontakt, &ListCommands::redigerKontaktExecute},
-        {renameItem, &ListCommands::renameItemExecute},
-        {sletValgteItem, &ListCommands::sletValgteItemExecute},
-        {sletAlleItems, &ListCommands::sletAlleItemsExecute},
-        {sletAllePermanent, &ListCommands::sletAllePermanentExecute},
-        {alfaSorterListen, &ListCommands::alfaSorterListenExecute},
-        {ItemOp, &ListCommands::ItemOpExecute},
-        {itemNed, &ListCommands::itemNedExecute},
+    // Each command, what it does and the rule that enables it.
+    struct Command {
+        toolkit::Action* action;
+        void (ListCommands::*execute)();
+        bool EnabledListCommands::*rule;
     };
-    for (const auto& [action, execute] : executes)
-        action->onExecute([this, execute = execute] { (this->*execute)(); });
+    using E = EnabledListCommands;
+    using L = ListCommands;
+    const Command commands[] = {
+        {insertKontakt, &L::insertKontaktExecute, &E::insertKontakt},
+        {redigerKontakt, &L::redigerKontaktExecute, &E::redigerKontakt},
+        {renameItem, &L::renameItemExecute, &E::renameItem},
+        {sletValgteItem, &L::sletValgteItemExecute, &E::sletValgteItem},
+        {sletAlleItems, &L::sletAlleItemsExecute, &E::sletAlleItems},
+        {sletAllePermanent, &L::sletAllePermanentExecute, &E::sletAlleItems},
+        {alfaSorterListen, &L::alfaSorterListenExecute, &E::alfaSorterListen},
+        {ItemOp, &L::ItemOpExecute, &E::ItemOp},
+        {itemNed, &L::itemNedExecute, &E::itemNed},
+    };
+    for (const Command& c : commands) {
+        c.action->onExecute([this, execute = c.execute] { (this->*execute)(); });
+        c.action->onUpdate([this, rule = c.rule] { return enabled().*rule; });
+    }
     ListeInfo->onExecute([this] { ctx_.showHelp(); });
-
-    const std::pair<toolkit::Action*, bool (ListCommands::*)() const> updates[] = {
-        {insertKontakt, &ListCommands::insertKontaktUpdate},
-        {redigerKontakt, &ListCommands::redigerKontaktUpdate},
-        {renameItem, &ListCommands::renameItemUpdate},
-        {sletValgteItem, &ListCommands::sletValgteItemUpdate},
-        {sletAlleItems, &ListCommands::sletAlleItemsUpdate},
-        {sletAllePermanent, &ListCommands::sletAlleItemsUpdate},
-        {alfaSorterListen, &ListCommands::alfaSorterListenUpdate},
-        {ItemOp, &ListCommands::ItemOpUpdate},
-        {itemNed, &ListCommands::itemNedUpdate},
-    };
-    for (const auto& [action, update] : updates)
-        action->onUpdate([this, update = update] { return (this->*update)(); });
 }
 
 void ListCommands::connectControls() {
@@ -104,48 +98,21 @@ void ListCommands::connectControls() {
     connect(p.familieCheck, &QCheckBox::clicked, this, [this] { favFamOk = true; });
     connect(p.Kontaktliste, &toolkit::ListBox::keyPressed, this,
             &ListCommands::KontaktlisteKeyPress);
-    p.Kontaktliste->setDrawItem(
-        [this](QPainter& painter, int index, const QRect& rect, bool selected) {
-            KontaktlisteDrawItem(painter, index, rect, selected);
-        });
 }
 
 // --- enabling rules -------------------------------------------------------
 
-bool ListCommands::insertKontaktUpdate() const {
-    return renameOK && listeNummer() == 0 && !nameText().isEmpty();
-}
-
-bool ListCommands::redigerKontaktUpdate() const {
-    return !renameOK && listeNummer() == 0 && !nameText().isEmpty() && selected() >= 0 && favFamOk;
-}
-
-bool ListCommands::renameItemUpdate() const {
-    return renameOK && listeNummer() == 0 && !nameText().isEmpty() && selected() >= 0;
-}
-
-bool ListCommands::sletValgteItemUpdate() const {
-    // An entry whose folder is gone cannot be clicked into the name field, but
-    // can still be deleted: the message on clicking it says so.
-    const int i = selected();
-    return listeNummer() == 0 && i >= 0 && (!renameOK || !hasFolder(i));
-}
-
-bool ListCommands::sletAlleItemsUpdate() const {
-    return listeNummer() == 0 && ctx_.panel.Kontaktliste->count() > 0;
-}
-
-bool ListCommands::alfaSorterListenUpdate() const {
-    return listeNummer() == 0 && ctx_.panel.Kontaktliste->count() > 1;
-}
-
-bool ListCommands::ItemOpUpdate() const {
-    return listeNummer() == 0 && selected() > 0;
-}
-
-bool ListCommands::itemNedUpdate() const {
-    const int i = selected();
-    return listeNummer() == 0 && i >= 0 && i < ctx_.panel.Kontaktliste->count() - 1;
+ListCommandState ListCommands::state() const {
+    ListCommandState s;
+    s.listeNummer = listeNummer();
+    s.selected = selected();
+    s.count = ctx_.panel.Kontaktliste->count();
+    s.nameEmpty = nameText().isEmpty();
+    s.renameOK = renameOK;
+    s.favFamOk = favFamOk;
+    const TReopenRec* r = ctx_.Kontakter.entry(s.selected);
+    s.selectedHasFolder = r && QFileInfo(r->Filnavn).isDir();
+    return s;
 }
 
 // --- helpers --------------------------------------------------------------
@@ -159,11 +126,6 @@ bool ListCommands::acceptName(const QString& name) const {
         return true;
     ctx_.dialogs.inform(invalidContactNameMessage(name));
     return false;
-}
-
-bool ListCommands::hasFolder(int index) const {
-    const TReopenRec* r = ctx_.Kontakter.entry(index);
-    return r && QFileInfo(r->Filnavn).isDir();
 }
 
 void ListCommands::openContact(const QString& caption) {
@@ -183,11 +145,8 @@ void ListCommands::insertKontaktExecute() {
     if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
         return;
     ContactPanel& p = ctx_.panel;
-    insertContact(aCaption, p.favoritCheck->isChecked() ? 1 : 0,
-                  p.familieCheck->isChecked() ? 1 : 0);
-    p.favoritCheck->setChecked(false);
-    p.familieCheck->setChecked(false);
-    p.navnEdit->clear();
+    insertContact(aCaption, p.favoritFlag(), p.familieFlag());
+    p.clearEntry();
 }
 
 void ListCommands::insertContact(const QString& aCaption, int favorit, int familie) {
@@ -205,9 +164,8 @@ void ListCommands::redigerKontaktExecute() {
                  QStringLiteral(" opdateres med Favorit og Familie valg?")))
         return;
     ContactPanel& p = ctx_.panel;
-    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption,
-                              p.favoritCheck->isChecked() ? 1 : 0,
-                              p.familieCheck->isChecked() ? 1 : 0);
+    ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption, p.favoritFlag(),
+                              p.familieFlag());
     p.navnEdit->clear();
     favFamOk = false;
 }
@@ -316,8 +274,7 @@ void ListCommands::itemNedExecute() {
 void ListCommands::switchList(int nummer, bool favorit, bool familie) {
     ctx_.Kontakter.ListeNummer = nummer;
     ctx_.Kontakter.HentReopenFiler();
-    ctx_.panel.favoritCheck->setChecked(favorit);
-    ctx_.panel.familieCheck->setChecked(familie);
+    ctx_.panel.showFlags(favorit ? 1 : 0, familie ? 1 : 0);
     setKontaktLabel();
     toolkit::requestActionUpdate();
 }
@@ -335,37 +292,7 @@ void ListCommands::listebut3Click() {
 }
 
 void ListCommands::setKontaktLabel() {
-    struct Row {
-        const char* title;
-        bool but2, but3, checks;
-    };
-    static const Row rows[] = {
-        {"Alle kontakter", true, true, true},
-        {"Favorit-kontakter", false, true, false},
-        {"Familie-kontakter", true, false, false},
-        {"Andre kontakter", true, true, false},
-    };
-    const int L = listeNummer();
-    if (L < 0 || L > 3)
-        return;
-    ContactPanel& p = ctx_.panel;
-    const Row& r = rows[L];
-    p.kontaktLabel->setText(QString::fromUtf8(r.title));
-    p.listebut1->setEnabled(true);
-    p.listebut2->setEnabled(r.but2);
-    p.listebut3->setEnabled(r.but3);
-    p.favoritCheck->setEnabled(r.checks);
-    p.familieCheck->setEnabled(r.checks);
-    if (L == 0 || L == 3) {
-        const bool all = L == 0;
-        p.listebut1->setText(all ? QStringLiteral("Andre") : QStringLiteral("Alle"));
-        const QString hint =
-            all ? QStringLiteral("Andre kontakter") : QStringLiteral("Alle kontakter");
-        p.listebut1->setToolTip(hint);
-    }
-    p.navnEdit->setPlaceholderText(L == 0 ? QStringLiteral("Der kan indføres kontakter")
-                                          : QStringLiteral("Vælg listen med alle kontakter"));
-    p.navnEdit->clear();
+    ctx_.panel.showList(listeNummer());
 }
 
 void ListCommands::navnEditChange(const QString& text) {
@@ -373,7 +300,8 @@ void ListCommands::navnEditChange(const QString& text) {
 }
 
 void ListCommands::navnEditKeyPress() {
-    if (insertKontaktUpdate() && !renameItemUpdate())
+    const EnabledListCommands e = enabled();
+    if (e.insertKontakt && !e.renameItem)
         insertKontaktExecute();
     toolkit::requestActionUpdate();
 }
@@ -390,10 +318,7 @@ void ListCommands::KontaktlisteKlik(const QString& Capnavn, const QString&, int 
                                     int Familie) {
     kontaktNavn = Capnavn;
     ContactPanel& p = ctx_.panel;
-    if (Favorit == 1 || Favorit == 0)
-        p.favoritCheck->setChecked(Favorit == 1);
-    if (Familie == 1 || Familie == 0)
-        p.familieCheck->setChecked(Familie == 1);
+    p.showFlags(Favorit, Familie);
     p.navnEdit->setText(kontaktNavn);
     if (listeNummer() != 0)
         p.navnEdit->clear();
@@ -405,23 +330,4 @@ void ListCommands::KontaktlisteDblListeKlik(const QString& Capnavn, const QStrin
                                             int) {
     if (QFileInfo(Filnavn).isDir())
         openContact(Capnavn);
-}
-
-void ListCommands::KontaktlisteDrawItem(QPainter& painter, int index, const QRect& rect, bool) {
-    painter.fillRect(rect, painter.brush());
-    const QBrush remembered = painter.brush();
-    static const QColor markers[] = {QColor(166, 202, 240), QColor(255, 192, 0),
-                                     QColor(192, 220, 192)};
-    const int L = listeNummer();
-    const QBrush marker = L >= 0 && L <= 2 ? QBrush(markers[L]) : remembered;
-    painter.fillRect(QRect(rect.left() + 2, rect.top() + 5, 10, 10), marker);
-    painter.setBrush(remembered);
-    const QRect textRect(rect.left() + 14, rect.top() + 1, rect.width() - 14, rect.height() - 1);
-    // The row shows a few dozen characters; a hand-edited caption may be
-    // megabytes long and would stall every repaint if laid out whole.
-    constexpr int kDrawnCharacters = 500;
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     ctx_.Kontakter.GetCaption(index).left(kDrawnCharacters));
-    painter.setPen(QPen(QColor(192, 192, 192), 1));
-    painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contactfolders.h"
+#include "listcommandrules.h"
 
 #include <QObject>
 #include <QString>
@@ -8,8 +9,6 @@
 
 class CardWindows;
 class ContactPanel;
-class QPainter;
-class QRect;
 class TReopenFilerX;
 namespace info {
 class Dialogs;
@@ -18,10 +17,11 @@ namespace toolkit {
 class Action;
 }
 
-// Everything the main window does to the contact list: which list is shown,
-// the owner-drawn list box, the name field and flag boxes in step with the
-// contact last clicked, and the commands that insert, update, rename, move,
-// sort and delete contacts (keeping entries and folders in step).
+// The commands of the contact list: which list is shown, the name field and
+// flag boxes in step with the contact last clicked, and the commands that
+// insert, update, rename, move, sort and delete contacts (keeping entries and
+// folders in step). The panel shows the state; the enabling rules are in
+// listcommandrules.h, the rows are drawn by ContactRowPainter.
 class ListCommands : public QObject {
     Q_OBJECT
 public:
@@ -68,19 +68,13 @@ public:
     void ItemOpExecute();
     void itemNedExecute();
 
-    bool insertKontaktUpdate() const;
-    bool redigerKontaktUpdate() const;
-    bool renameItemUpdate() const;
-    bool sletValgteItemUpdate() const;
-    bool sletAlleItemsUpdate() const;
-    bool alfaSorterListenUpdate() const;
-    bool ItemOpUpdate() const;
-    bool itemNedUpdate() const;
+    // The state the enabling rules read, and which commands it enables.
+    ListCommandState state() const;
+    EnabledListCommands enabled() const { return enabledListCommands(state()); }
 
     void KontaktlisteKlik(const QString& Capnavn, const QString& Filnavn, int Favorit, int Familie);
     void KontaktlisteDblListeKlik(const QString& Capnavn, const QString& Filnavn, int Favorit,
                                   int Familie);
-    void KontaktlisteDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
 
     QString kontaktNavn;
     bool renameOK = false;
@@ -92,8 +86,6 @@ private:
     void navnEditChange(const QString& text);
     void navnEditKeyPress();
     void KontaktlisteKeyPress(int key);
-    // Whether the entry at `index` still has its folder.
-    bool hasFolder(int index) const;
     // Opens a contact's card, refusing a name that is not a contact folder's.
     void openContact(const QString& caption);
     // Refuses `name` with a message when it cannot be a contact's folder name.

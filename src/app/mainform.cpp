@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "cardwindows.h"
+#include "contactlist/contactrowpainter.h"
 #include "contactlist/listfile.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
@@ -41,6 +42,7 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
 
     buildLayout();
     binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, this);
+    ContactRowPainter::install(*panel->Kontaktliste, *Kontakter);
     connect(binding_, &ReopenListBinding::OnListeKlik, commands, &ListCommands::KontaktlisteKlik);
     connect(binding_, &ReopenListBinding::OnDblListeKlik, commands,
             &ListCommands::KontaktlisteDblListeKlik);

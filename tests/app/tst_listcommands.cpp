@@ -474,7 +474,7 @@ void ListCommandsTest::listBoxDrawsMarkerByList() {
         QPainter p(&item);
         p.setBrush(Qt::white);
         p.setPen(Qt::black);
-        f.form->commands->KontaktlisteDrawItem(p, 0, item.rect(), false);
+        f.form->panel->Kontaktliste->drawItem()(p, 0, item.rect(), false);
     }
     // The 10x10 marker square from (2, 5); the item's last row a silver line.
     QCOMPARE(QColor(item.pixel(2, 5)), marker);
