@@ -57,61 +57,61 @@ ImportPreview::ImportPreview(QList<vcardimport::Row>& rows, QWidget* parent)
 void ImportPreview::fillRow(int i) {
     const vcardimport::Row& row = rows_.at(i);
     const QString source =
-        row.linje > 0
-            ? QStringLiteral("%1, linje %2").arg(QFileInfo(row.fil).fileName()).arg(row.linje)
-            : QFileInfo(row.fil).fileName();
-    const bool ok = row.kanImporteres();
-    tabel->setItem(i, Navn, cell(row.kontakt.navn, ok));
+        row.line > 0
+            ? QStringLiteral("%1, linje %2").arg(QFileInfo(row.file).fileName()).arg(row.line)
+            : QFileInfo(row.file).fileName();
+    const bool ok = row.importable();
+    tabel->setItem(i, Navn, cell(row.contact.name, ok));
     tabel->setItem(i, Kort, cell(source, ok));
     if (!ok) {
         tabel->setItem(i, Status,
                        cell(QStringLiteral("Kan ikke importeres: ") + row.problem, false));
         return;
     }
-    const QString note = row.advarsel.isEmpty() ? QString() : QStringLiteral(" ") + row.advarsel;
-    if (!row.findes) {
+    const QString note = row.warning.isEmpty() ? QString() : QStringLiteral(" ") + row.warning;
+    if (!row.exists) {
         tabel->setItem(i, Status, cell(QStringLiteral("Importeres.") + note, true));
         return;
     }
     auto* choice = new QComboBox(tabel);
     choice->addItem(QStringLiteral("Findes allerede: spring over"));
-    choice->addItem(QStringLiteral("Findes allerede: importér som \"%1\"").arg(row.ledigtNavn) +
+    choice->addItem(QStringLiteral("Findes allerede: importér som \"%1\"").arg(row.freeName) +
                     note);
-    choice->setCurrentIndex(row.importer ? 1 : 0);
+    choice->setCurrentIndex(row.chosen ? 1 : 0);
     connect(choice, &QComboBox::currentIndexChanged, this,
             [this, i](int index) { choose(i, index == 1); });
     tabel->setCellWidget(i, Status, choice);
 }
 
-void ImportPreview::choose(int i, bool importer) {
-    if (i < 0 || i >= rows_.size() || !rows_[i].findes)
+void ImportPreview::choose(int i, bool chosen) {
+    if (i < 0 || i >= rows_.size() || !rows_[i].exists)
         return;
-    rows_[i].importer = importer;
+    rows_[i].chosen = chosen;
     if (auto* choice = qobject_cast<QComboBox*>(tabel->cellWidget(i, Status)))
-        choice->setCurrentIndex(importer ? 1 : 0);
-    tabel->item(i, Navn)->setText(importer ? rows_[i].ledigtNavn : rows_[i].kontakt.navn);
+        choice->setCurrentIndex(chosen ? 1 : 0);
+    tabel->item(i, Navn)->setText(chosen ? rows_[i].freeName : rows_[i].contact.name);
     refresh();
 }
 
 int ImportPreview::toImport() const {
     int n = 0;
     for (const vcardimport::Row& row : rows_)
-        n += row.kanImporteres() && row.importer ? 1 : 0;
+        n += row.importable() && row.chosen ? 1 : 0;
     return n;
 }
 
 void ImportPreview::refresh() {
-    int findes = 0, fejl = 0, kort = 0;
+    int clashing = 0, refused = 0, cards = 0;
     for (const vcardimport::Row& row : rows_) {
-        kort += row.linje > 0 ? 1 : 0;
-        findes += row.kanImporteres() && row.findes ? 1 : 0;
-        fejl += row.kanImporteres() ? 0 : 1;
+        cards += row.line > 0 ? 1 : 0;
+        clashing += row.importable() && row.exists ? 1 : 0;
+        refused += row.importable() ? 0 : 1;
     }
     summary->setText(QStringLiteral("%1 kort fundet. %2 importeres, %3 findes allerede, %4 kan "
                                     "ikke importeres.")
-                         .arg(kort)
+                         .arg(cards)
                          .arg(toImport())
-                         .arg(findes)
-                         .arg(fejl));
+                         .arg(clashing)
+                         .arg(refused));
     importButton->setEnabled(toImport() > 0);
 }

@@ -16,13 +16,13 @@ class QTableWidget;
 class ImportPreview : public QDialog {
     Q_OBJECT
 public:
-    // The rows' `importer` follows the user's choices.
+    // The rows' `chosen` follows the user's choices.
     ImportPreview(QList<vcardimport::Row>& rows, QWidget* parent);
 
     enum Column { Navn, Status, Kort };
 
     // For a row whose name exists: import it under the free name, or skip it.
-    void choose(int row, bool importer);
+    void choose(int row, bool chosen);
     int toImport() const;
 
     QTableWidget* tabel;

@@ -26,7 +26,7 @@ public:
         QString KontaktMappe;
         QString ProgramDir;
         // The list's insert (the same as the insert command's).
-        std::function<void(const QString& caption, int favorit, int familie)> insert;
+        std::function<void(const QString& caption, int favourite, int family)> insert;
         // The picture chooser's "Rundt billede".
         std::function<bool()> rundtBillede;
     };

@@ -11,22 +11,22 @@
 namespace vcardexport {
 namespace {
 
-vcard::Kontakt kontakt(const TReopenRec& entry, const QString& mappe) {
-    vcard::Kontakt k;
-    k.navn = entry.Caption;
-    k.favorit = entry.Favorit;
-    k.familie = entry.Familie;
+vcard::Contact contact(const TReopenRec& entry, const QString& mappe) {
+    vcard::Contact k;
+    k.name = entry.Caption;
+    k.favourite = entry.Favorit;
+    k.family = entry.Familie;
     k.info = TKontaktInfo(entry.Caption);
     if (mappe.isEmpty())
         return k;
     if (QFileInfo::exists(card::fileInFolder(mappe, card::kCardFile)))
         card::getKontaktInfo(mappe, k.info); // a damaged file gives what was read
-    k.billede = vcardphoto::pngFromFile(card::fileInFolder(mappe, card::kPictureFile));
-    if (!k.billede.isEmpty())
-        k.billedType = QStringLiteral("image/png");
-    if (!k.billede.isEmpty() ||
+    k.photo = vcardphoto::pngFromFile(card::fileInFolder(mappe, card::kPictureFile));
+    if (!k.photo.isEmpty())
+        k.photoType = QStringLiteral("image/png");
+    if (!k.photo.isEmpty() ||
         QFileInfo::exists(card::fileInFolder(mappe, card::kPictureOptionsFile)))
-        k.billedOpt = card::HentOpt(mappe);
+        k.pictureOptions = card::HentOpt(mappe);
     return k;
 }
 
@@ -39,7 +39,7 @@ QByteArray contacts(const TReopenFilerX& list, const QString& kontaktMappe) {
         // Only a folder inside the contacts folder is read, whatever the list file says.
         const QString mappe =
             folders.holds(entry.Caption) ? folders.folderOf(entry.Caption) : QString();
-        cards << vcard::tilVCard(kontakt(entry, mappe));
+        cards << vcard::toVCard(contact(entry, mappe));
     }
     return vcard::write(cards);
 }

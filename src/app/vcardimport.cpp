@@ -50,7 +50,7 @@ public:
         }
         if (!problem.isEmpty()) {
             Row row;
-            row.fil = path;
+            row.file = path;
             row.problem = problem;
             rows << row;
         }
@@ -61,53 +61,53 @@ public:
 private:
     void addCard(const QString& path, const vcard::Card& card) {
         Row row;
-        row.fil = path;
-        row.linje = card.line;
-        row.kontakt = vcard::fraVCard(card, row.problem);
-        if (row.kanImporteres())
+        row.file = path;
+        row.line = card.line;
+        row.contact = vcard::fromVCard(card, row.problem);
+        if (row.importable())
             name(row);
-        if (row.kanImporteres())
+        if (row.importable())
             photo(row);
         rows << row;
     }
 
     void name(Row& row) {
-        const QString navn = toContactName(row.kontakt.navn, kMaxNameLength);
-        if (navn.isEmpty()) {
+        const QString name = toContactName(row.contact.name, kMaxNameLength);
+        if (name.isEmpty()) {
             row.problem = QStringLiteral("Navnet \"%1\" kan ikke bruges som kontaktnavn.")
-                              .arg(row.kontakt.navn);
+                              .arg(row.contact.name);
             return;
         }
-        row.kontakt.navn = navn;
-        if (taken(navn)) {
-            row.findes = true;
-            row.importer = false;
-            for (int n = 2; row.ledigtNavn.isEmpty(); ++n)
-                if (const QString free = QStringLiteral("%1 (%2)").arg(navn).arg(n); !taken(free))
-                    row.ledigtNavn = free;
+        row.contact.name = name;
+        if (taken(name)) {
+            row.exists = true;
+            row.chosen = false;
+            for (int n = 2; row.freeName.isEmpty(); ++n)
+                if (const QString free = QStringLiteral("%1 (%2)").arg(name).arg(n); !taken(free))
+                    row.freeName = free;
         }
-        reserved_ << row.navn();
+        reserved_ << row.name();
     }
 
-    bool taken(const QString& navn) const {
-        if (list_.EksistererCaption(navn) || QFileInfo::exists(settings_.KontaktMappe + navn))
+    bool taken(const QString& name) const {
+        if (list_.EksistererCaption(name) || QFileInfo::exists(settings_.KontaktMappe + name))
             return true;
         for (const QString& r : reserved_)
-            if (SameText(r, navn))
+            if (SameText(r, name))
                 return true;
         return false;
     }
 
     void photo(Row& row) {
-        vcard::Kontakt& k = row.kontakt;
-        row.advarsel = k.billedProblem;
-        if (k.billede.isEmpty())
+        vcard::Contact& k = row.contact;
+        row.warning = k.photoProblem;
+        if (k.photo.isEmpty())
             return;
-        const QImage foto = vcardphoto::decode(k.billede, row.advarsel);
-        if (!foto.isNull())
-            row.billede =
-                vcardphoto::makePicture(foto, settings_.rundt, settings_.ProgramDir, k.billedOpt);
-        k.billede.clear(); // only the made picture is kept
+        const QImage image = vcardphoto::decode(k.photo, row.warning);
+        if (!image.isNull())
+            row.picture = vcardphoto::makePicture(image, settings_.rounded, settings_.ProgramDir,
+                                                  k.pictureOptions);
+        k.photo.clear(); // only the made picture is kept
     }
 
     const TReopenFilerX& list_;
@@ -116,16 +116,16 @@ private:
 };
 
 void importRow(const Row& row, const Settings& settings, QStringList& failures) {
-    const QString navn = row.navn();
-    settings.insert(navn, row.kontakt.favorit, row.kontakt.familie);
-    const QString mappe = settings.KontaktMappe + navn;
-    if (!card::gemKontaktInfo(mappe, row.kontakt.info))
-        failures << QStringLiteral("Kortet for %1 kunne ikke gemmes.").arg(navn);
-    if (!row.billede)
+    const QString name = row.name();
+    settings.insert(name, row.contact.favourite, row.contact.family);
+    const QString mappe = settings.KontaktMappe + name;
+    if (!card::gemKontaktInfo(mappe, row.contact.info))
+        failures << QStringLiteral("Kortet for %1 kunne ikke gemmes.").arg(name);
+    if (!row.picture)
         return;
-    picture::saveBitmap(card::fileInFolder(mappe, card::kPictureFile), row.billede->billede);
-    if (!card::gemOpt(mappe, row.billede->opt.transparent, row.billede->opt.farveImageIndex))
-        failures << QStringLiteral("Billedindstillingerne for %1 kunne ikke gemmes.").arg(navn);
+    picture::saveBitmap(card::fileInFolder(mappe, card::kPictureFile), row.picture->image);
+    if (!card::gemOpt(mappe, row.picture->opt.transparent, row.picture->opt.farveImageIndex))
+        failures << QStringLiteral("Billedindstillingerne for %1 kunne ikke gemmes.").arg(name);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ QList<Row> plan(const QStringList& files, const TReopenFilerX& Kontakter,
 QStringList run(const QList<Row>& rows, const Settings& settings) {
     QStringList failures;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (!it->kanImporteres() || !it->importer)
+        if (!it->importable() || !it->chosen)
             continue;
         try {
             importRow(*it, settings, failures);

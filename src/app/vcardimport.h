@@ -17,31 +17,31 @@ class TReopenFilerX;
 namespace vcardimport {
 
 struct Row {
-    QString fil;   // the file the card came from
-    int linje = 0; // the line of its BEGIN:VCARD (0: the file itself)
-    vcard::Kontakt kontakt;
-    QString problem;  // set: the card cannot be imported, this is why
-    QString advarsel; // set: it imports, but its photo is left out, this is why
+    QString file; // the file the card came from
+    int line = 0; // the line of its BEGIN:VCARD (0: the file itself)
+    vcard::Contact contact;
+    QString problem; // set: the card cannot be imported, this is why
+    QString warning; // set: it imports, but its photo is left out, this is why
     // The contact picture made from the card's photo; none when it has none.
-    std::optional<vcardphoto::Billede> billede;
+    std::optional<vcardphoto::ContactPicture> picture;
     // The name exists already (in the list, as a folder or earlier in this
-    // import); the card then imports under `ledigtNavn` or is skipped.
-    bool findes = false;
-    QString ledigtNavn;
-    bool importer = true; // the user's choice
+    // import); the card then imports under `freeName` or is skipped.
+    bool exists = false;
+    QString freeName;
+    bool chosen = true; // the user's choice
 
-    bool kanImporteres() const { return problem.isEmpty(); }
+    bool importable() const { return problem.isEmpty(); }
     // The name the contact gets.
-    QString navn() const { return findes ? ledigtNavn : kontakt.navn; }
+    QString name() const { return exists ? freeName : contact.name; }
 };
 
 // Where the contacts go and how their pictures are made.
 struct Settings {
     QString KontaktMappe;
     QString ProgramDir;
-    bool rundt = true; // the picture chooser's "Rundt billede"
+    bool rounded = true; // the picture chooser's "Rundt billede"
     // The list's insert: folder, entry on top, list file saved; throws on failure.
-    std::function<void(const QString& caption, int favorit, int familie)> insert;
+    std::function<void(const QString& caption, int favourite, int family)> insert;
 };
 
 // A file larger than this is refused without reading it (many cards with

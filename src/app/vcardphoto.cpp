@@ -12,7 +12,7 @@
 namespace vcardphoto {
 namespace {
 
-const QString kUlaeseligt =
+const QString kUnreadable =
     QStringLiteral("Billedet i kortet kan ikke læses (ukendt format, ødelagt eller over 100 "
                    "megapixel) og udelades.");
 
@@ -43,16 +43,16 @@ QImage decode(const QByteArray& bytes, QString& problem) {
     else
         ok = !(image = decodeByQt(bytes)).isNull();
     if (!ok || image.isNull()) {
-        problem = kUlaeseligt;
+        problem = kUnreadable;
         return QImage();
     }
     return image;
 }
 
-Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
-                    const std::optional<card::PictureOptions>& egne) {
-    if (egne && photo.size() == QSize(picture::kSide, picture::kSide))
-        return {photo.convertToFormat(QImage::Format_RGB32), *egne};
+ContactPicture makePicture(const QImage& photo, bool rounded, const QString& programDir,
+                           const std::optional<card::PictureOptions>& own) {
+    if (own && photo.size() == QSize(picture::kSide, picture::kSide))
+        return {photo.convertToFormat(QImage::Format_RGB32), *own};
     // Only the top-left square of the scaled photo is used; a strip far longer
     // than wide would scale to a huge picture first, so keep no more of it than
     // kMaxStrip squares; the square shows the same part of the photo.
@@ -65,9 +65,9 @@ Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
     TImagePic image;
     image.SetAutoDim(true);
     image.SetPicture(kept);
-    const card::PictureOptions opt{rundt, 0}; // a new contact's colour index
+    const card::PictureOptions opt{rounded, 0}; // a new contact's colour index
     const picture::MadePicture made = picture::photoPicture(
-        image, picture::colourValue(opt.farveImageIndex), rundt, programDir + "circle.bmp");
+        image, picture::colourValue(opt.farveImageIndex), rounded, programDir + "circle.bmp");
     return {made.image, opt};
 }
 

@@ -16,16 +16,16 @@ namespace vcardphoto {
 QImage decode(const QByteArray& bytes, QString& problem);
 
 // The contact picture and its settings, as the picture chooser makes them.
-struct Billede {
-    QImage billede;
+struct ContactPicture {
+    QImage image;
     card::PictureOptions opt;
 };
 
 // From the whole photo, square or round by the chooser's "Rundt billede"
-// (`rundt`), on the background colour of a new contact. A picture that a card
-// of our own carries with its settings (`egne`) is taken as it is.
-Billede makePicture(const QImage& photo, bool rundt, const QString& programDir,
-                    const std::optional<card::PictureOptions>& egne);
+// (`rounded`), on the background colour of a new contact. A picture that a card
+// of our own carries with its settings (`own`) is taken as it is.
+ContactPicture makePicture(const QImage& photo, bool rounded, const QString& programDir,
+                           const std::optional<card::PictureOptions>& own);
 
 // A contact picture file as PNG bytes for a card; empty when it cannot be read.
 QByteArray pngFromFile(const QString& path);

@@ -10,10 +10,10 @@ using K = TKontaktInfo;
 inline const QString kCrLf = QStringLiteral("\r\n");
 
 // Our own properties, for what the format has no place for.
-inline const QString kOverskrifter = QStringLiteral("X-ZUNKONTAKTER-OVERSKRIFTER");
-inline const QString kIkoner = QStringLiteral("X-ZUNKONTAKTER-IKONER");
-inline const QString kBilledOpt = QStringLiteral("X-ZUNKONTAKTER-BILLEDOPT");
-inline const QString kListenavn = QStringLiteral("X-ZUNKONTAKTER-LISTENAVN");
+inline const QString kHeadingsProperty = QStringLiteral("X-ZUNKONTAKTER-OVERSKRIFTER");
+inline const QString kIconsProperty = QStringLiteral("X-ZUNKONTAKTER-IKONER");
+inline const QString kPictureOptionsProperty = QStringLiteral("X-ZUNKONTAKTER-BILLEDOPT");
+inline const QString kListNameProperty = QStringLiteral("X-ZUNKONTAKTER-LISTENAVN");
 // Apple's label of a grouped property, which many programs show.
 inline const QString kAbLabel = QStringLiteral("X-ABLABEL");
 
@@ -36,8 +36,8 @@ inline const Slot kSlots[] = {
     {&K::Memo2, 6, "ADR", "work", Kind::Address}, {&K::Memo3, 7, "TITLE", "", Kind::Lines},
     {&K::Memo4, 8, "ORG", "", Kind::Units},       {&K::Memo5, 9, "NOTE", "", Kind::Lines},
 };
-constexpr int kMobil = 0, kArbejde = 1, kFodselsdag = 2, kMail = 3, kFirmaMail = 4, kHjem = 5,
-              kFirmaAdr = 6, kStilling = 7, kFirma = 8, kNoter = 9;
+constexpr int kMobile = 0, kWorkPhone = 1, kBirthday = 2, kHomeMail = 3, kWorkMail = 4,
+              kHomeAddress = 5, kWorkAddress = 6, kJobTitle = 7, kCompany = 8, kNotes = 9;
 
 // Line breaks of the format ('\n') as the card's memos keep them (CR LF).
 QString crlf(QString text);

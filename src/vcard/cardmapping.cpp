@@ -24,7 +24,7 @@ QStringList memoLines(const QString& memo) {
 
 using fields::oneLine;
 
-QString fodselsdagFraVCard(const Property& bday) {
+QString birthdayFromVCard(const Property& bday) {
     const QString written = oneLine(bday.text());
     if (bday.param(QStringLiteral("VALUE")).contains(QStringLiteral("text"), Qt::CaseInsensitive))
         return written;
@@ -46,7 +46,7 @@ QString fodselsdagFraVCard(const Property& bday) {
     return written;
 }
 
-Property fodselsdagTilVCard(const QString& text) {
+Property birthdayToVCard(const QString& text) {
     Property p;
     p.name = QStringLiteral("BDAY");
     const QDate full = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));

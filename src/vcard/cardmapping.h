@@ -27,31 +27,31 @@
 // the name on the card.
 namespace vcard {
 
-struct Kontakt {
-    QString navn; // the name in the list; on import not yet checked as a folder name
-    int favorit = 0;
-    int familie = 0;
+struct Contact {
+    QString name; // the name in the list; on import not yet checked as a folder name
+    int favourite = 0;
+    int family = 0;
     TKontaktInfo info;
     // The picture settings, when the card carries ours (then the picture is
     // taken as it is, not made anew).
-    std::optional<card::PictureOptions> billedOpt;
-    QByteArray billede; // the photo's bytes, empty when none
-    QString billedType; // its media type as the card says ("image/jpeg"), may be empty
+    std::optional<card::PictureOptions> pictureOptions;
+    QByteArray photo;  // the photo's bytes, empty when none
+    QString photoType; // its media type as the card says ("image/jpeg"), may be empty
     // Why the card's photo cannot be taken (Danish); the rest still imports.
-    QString billedProblem;
+    QString photoProblem;
 };
 
 // Reads one card. On a card that cannot become a contact (damaged, no name)
 // `problem` is set to the Danish reason.
-Kontakt fraVCard(const Card& card, QString& problem);
+Contact fromVCard(const Card& card, QString& problem);
 
-// Writes one contact as a 4.0 card; `billede` must already be PNG/JPEG bytes
-// with their media type in `billedType`.
-Card tilVCard(const Kontakt& kontakt);
+// Writes one contact as a 4.0 card; `photo` must already be PNG/JPEG bytes
+// with their media type in `photoType`.
+Card toVCard(const Contact& contact);
 
 // The birthday as the card shows it, and back; a text that is no date stays
 // as written.
-QString fodselsdagFraVCard(const Property& bday);
-Property fodselsdagTilVCard(const QString& text);
+QString birthdayFromVCard(const Property& bday);
+Property birthdayToVCard(const QString& text);
 
 } // namespace vcard

@@ -1,4 +1,5 @@
 #include "cardfields.h"
+#include "storage/textfile.h"
 #include "vcardinline.h"
 
 namespace vcard {
@@ -51,7 +52,7 @@ QString groupLabel(const Card& card, const Property& p) {
     return QString();
 }
 
-QStringList adresseLinjer(const Property& p) {
+QStringList addressLines(const Property& p) {
     QStringList c = p.components();
     c.resize(7);
     QStringList lines;
@@ -97,7 +98,7 @@ QString noteFor(const Card& card, const Property& p) {
     }
     QString value;
     if (p.name == QLatin1String("ADR"))
-        value = adresseLinjer(p).join(QLatin1String(", "));
+        value = addressLines(p).join(QLatin1String(", "));
     else if (isEmbedded(p))
         value = QStringLiteral("(indlejrede data er ikke taget med)");
     else
@@ -107,27 +108,27 @@ QString noteFor(const Card& card, const Property& p) {
 
 // The field a property fills, or -1 when it goes to the notes.
 int slotFor(const Property& p, const K& info) {
-    const auto ledig = [&info](int slot) {
+    const auto ifEmpty = [&info](int slot) {
         return (info.*kSlots[slot].field).isEmpty() ? slot : -1;
     };
     const QString& n = p.name;
     if (n == QLatin1String("TEL")) {
         if (p.hasType(QStringLiteral("cell")))
-            return ledig(kMobil);
-        return p.hasType(QStringLiteral("work")) ? ledig(kArbejde) : -1;
+            return ifEmpty(kMobile);
+        return p.hasType(QStringLiteral("work")) ? ifEmpty(kWorkPhone) : -1;
     }
     if (n == QLatin1String("EMAIL"))
-        return ledig(p.hasType(QStringLiteral("work")) ? kFirmaMail : kMail);
+        return ifEmpty(p.hasType(QStringLiteral("work")) ? kWorkMail : kHomeMail);
     if (n == QLatin1String("ADR"))
-        return ledig(p.hasType(QStringLiteral("work")) ? kFirmaAdr : kHjem);
+        return ifEmpty(p.hasType(QStringLiteral("work")) ? kWorkAddress : kHomeAddress);
     if (n == QLatin1String("BDAY"))
-        return ledig(kFodselsdag);
+        return ifEmpty(kBirthday);
     if (n == QLatin1String("TITLE") || n == QLatin1String("ROLE"))
-        return kStilling;
+        return kJobTitle;
     if (n == QLatin1String("ORG"))
-        return kFirma;
+        return kCompany;
     if (n == QLatin1String("NOTE"))
-        return kNoter;
+        return kNotes;
     return -1;
 }
 
@@ -144,11 +145,11 @@ QString fieldText(const Property& p, Kind kind) {
         return text;
     }
     case Kind::Date:
-        return fodselsdagFraVCard(p);
+        return birthdayFromVCard(p);
     case Kind::Lines:
         return crlf(p.text());
     case Kind::Address:
-        return adresseLinjer(p).join(kCrLf);
+        return addressLines(p).join(kCrLf);
     case Kind::Units:
         return crlf(p.components().join(u'\n'));
     }
@@ -159,58 +160,58 @@ void append(QString& memo, const QString& text) {
     memo += memo.isEmpty() ? text : kCrLf + text;
 }
 
-void takeOurs(const Property& p, Kontakt& k, const QString& fn) {
-    if (p.name == kListenavn) {
-        k.navn = oneLine(p.text()).trimmed();
+void takeOurs(const Property& p, Contact& k, const QString& fn) {
+    if (p.name == kListNameProperty) {
+        k.name = oneLine(p.text()).trimmed();
         // Written only when the list name differs from the card's name, so
         // the two equal means the card's name field was empty.
         if (p.text() == fn)
             k.info.info1.clear();
-    } else if (p.name == kOverskrifter) {
+    } else if (p.name == kHeadingsProperty) {
         const QStringList c = p.components();
         for (int i = 0; i < int(K::labelFields.size()) && i < c.size(); ++i)
             k.info.*K::labelFields[i] = oneLine(c.at(i));
-    } else if (p.name == kIkoner) {
+    } else if (p.name == kIconsProperty) {
         const QStringList c = p.list();
         std::array<int, 11> ikoner{};
         for (int i = 0; i < int(c.size()) && i < int(ikoner.size()); ++i) {
-            bool ok = false;
-            ikoner[i] = c.at(i).trimmed().toInt(&ok);
-            if (!ok || ikoner[i] < -1 || ikoner[i] > 11 || c.size() != 11)
+            const auto ikon = storage::lineNumber(c, i);
+            if (!ikon || *ikon < -1 || *ikon > 11 || c.size() != 11)
                 return;
+            ikoner[i] = *ikon;
         }
         for (int i = 0; i < int(ikoner.size()); ++i)
             k.info.*K::ikonFields[i] = ikoner[i];
-    } else if (p.name == kBilledOpt) {
+    } else if (p.name == kPictureOptionsProperty) {
         const QStringList c = p.components();
         const int index = c.value(1).toInt();
-        k.billedOpt = card::PictureOptions{c.value(0).trimmed() != QLatin1String("0"),
-                                           index >= 0 && index <= 19 ? index : 0};
+        k.pictureOptions = card::PictureOptions{c.value(0).trimmed() != QLatin1String("0"),
+                                                index >= 0 && index <= 19 ? index : 0};
     }
 }
 
-void takePhoto(const Card& card, const Property& p, Kontakt& k, QStringList& extra) {
-    if (!k.billede.isEmpty() || !k.billedProblem.isEmpty())
+void takePhoto(const Card& card, const Property& p, Contact& k, QStringList& extra) {
+    if (!k.photo.isEmpty() || !k.photoProblem.isEmpty())
         return; // only the first picture
     const InlineData data = inlineData(p);
     if (data.kind == InlineData::Data) {
-        k.billede = data.bytes;
-        k.billedType = data.mediaType;
+        k.photo = data.bytes;
+        k.photoType = data.mediaType;
     } else if (data.kind == InlineData::Invalid) {
-        k.billedProblem = QStringLiteral("Billedet i kortet er ikke gyldigt base64 og udelades.");
+        k.photoProblem = QStringLiteral("Billedet i kortet er ikke gyldigt base64 og udelades.");
     } else if (data.kind == InlineData::External) {
         extra << noteFor(card, p); // a link is noted, never fetched
     }
 }
 
-void takeCategories(const Card& card, const Property& p, Kontakt& k, QStringList& extra) {
+void takeCategories(const Card& card, const Property& p, Contact& k, QStringList& extra) {
     Property rest = p;
     QStringList others;
     for (const QString& c : p.list()) {
         if (c.trimmed().compare(QLatin1String("Favorit"), Qt::CaseInsensitive) == 0)
-            k.favorit = 1;
+            k.favourite = 1;
         else if (c.trimmed().compare(QLatin1String("Familie"), Qt::CaseInsensitive) == 0)
-            k.familie = 1;
+            k.family = 1;
         else if (!c.trimmed().isEmpty())
             others << c.trimmed();
     }
@@ -221,7 +222,8 @@ void takeCategories(const Card& card, const Property& p, Kontakt& k, QStringList
 }
 
 bool isOurs(const QString& name) {
-    return name == kListenavn || name == kOverskrifter || name == kIkoner || name == kBilledOpt;
+    return name == kListNameProperty || name == kHeadingsProperty || name == kIconsProperty ||
+           name == kPictureOptionsProperty;
 }
 
 QString firstName(const Card& card) {
@@ -236,7 +238,7 @@ struct CardReader {
     explicit CardReader(const Card& c) : card(c), fn(firstName(c)) {}
 
     const Card& card;
-    Kontakt k;
+    Contact k;
     QString fn; // the card's name as written (first FN that is not empty)
     bool fnTaken = false;
     QStringList extra;
@@ -283,11 +285,11 @@ struct CardReader {
 
 } // namespace
 
-Kontakt fraVCard(const Card& card, QString& problem) {
+Contact fromVCard(const Card& card, QString& problem) {
     CardReader r(card);
     const Property* n = card.first(QStringLiteral("N"));
     r.k.info.info1 = r.fn.isEmpty() && n ? formattedN(*n) : oneLine(r.fn);
-    r.k.navn = r.k.info.info1.trimmed();
+    r.k.name = r.k.info.info1.trimmed();
     for (const Property& p : card.properties)
         r.take(p);
     for (const QString& line : r.extra)
@@ -295,7 +297,7 @@ Kontakt fraVCard(const Card& card, QString& problem) {
 
     if (!card.problem.isEmpty())
         problem = card.problem;
-    else if (r.k.navn.isEmpty())
+    else if (r.k.name.isEmpty())
         problem = QStringLiteral("Kortet har intet navn (FN og N mangler eller er tomme).");
     return r.k;
 }

@@ -13,8 +13,8 @@ void addText(Card& card, const QString& name, const QString& text) {
     card.properties << p;
 }
 
-void addName(Card& card, const Kontakt& k) {
-    const QString fn = k.info.info1.isEmpty() ? k.navn : k.info.info1;
+void addName(Card& card, const Contact& k) {
+    const QString fn = k.info.info1.isEmpty() ? k.name : k.info.info1;
     addText(card, QStringLiteral("FN"), fn);
     QStringList words = fn.split(u' ', Qt::SkipEmptyParts);
     const QString family = words.isEmpty() ? QString() : words.takeLast();
@@ -22,8 +22,8 @@ void addName(Card& card, const Kontakt& k) {
     n.name = QStringLiteral("N");
     n.setComponents({family, words.join(u' '), QString(), QString(), QString()});
     card.properties << n;
-    if (k.navn != k.info.info1)
-        addText(card, kListenavn, k.navn);
+    if (k.name != k.info.info1)
+        addText(card, kListNameProperty, k.name);
 }
 
 Property slotProperty(const Slot& s, const QString& text) {
@@ -31,7 +31,7 @@ Property slotProperty(const Slot& s, const QString& text) {
     p.name = QString::fromLatin1(s.property);
     switch (s.kind) {
     case Kind::Date:
-        p = fodselsdagTilVCard(text);
+        p = birthdayToVCard(text);
         break;
     case Kind::Address:
         p.setComponents({QString(), QString(), text, QString(), QString(), QString(), QString()});
@@ -69,7 +69,7 @@ void addFields(Card& card, const TKontaktInfo& info) {
     }
     if (rewritten) {
         Property p;
-        p.name = kOverskrifter;
+        p.name = kHeadingsProperty;
         QStringList headings;
         for (auto f : K::labelFields)
             headings << info.*f;
@@ -89,22 +89,22 @@ void addIcons(Card& card, const TKontaktInfo& info) {
     if (!own)
         return;
     Property p;
-    p.name = kIkoner;
+    p.name = kIconsProperty;
     p.value = icons.join(u',');
     card.properties << p;
 }
 
 } // namespace
 
-Card tilVCard(const Kontakt& k) {
+Card toVCard(const Contact& k) {
     Card card;
     addName(card, k);
     addFields(card, k.info);
     addIcons(card, k.info);
     QStringList categories;
-    if (k.favorit == 1)
+    if (k.favourite == 1)
         categories << QStringLiteral("Favorit");
-    if (k.familie == 1)
+    if (k.family == 1)
         categories << QStringLiteral("Familie");
     if (!categories.isEmpty()) {
         Property p;
@@ -112,14 +112,14 @@ Card tilVCard(const Kontakt& k) {
         p.setList(categories);
         card.properties << p;
     }
-    if (!k.billede.isEmpty())
-        card.properties << dataProperty(QStringLiteral("PHOTO"), k.billede, k.billedType);
-    if (k.billedOpt) {
+    if (!k.photo.isEmpty())
+        card.properties << dataProperty(QStringLiteral("PHOTO"), k.photo, k.photoType);
+    if (k.pictureOptions) {
         Property p;
-        p.name = kBilledOpt;
+        p.name = kPictureOptionsProperty;
         p.value = QStringLiteral("%1;%2")
-                      .arg(k.billedOpt->transparent ? 1 : 0)
-                      .arg(k.billedOpt->farveImageIndex);
+                      .arg(k.pictureOptions->transparent ? 1 : 0)
+                      .arg(k.pictureOptions->farveImageIndex);
         card.properties << p;
     }
     return card;

@@ -183,7 +183,7 @@ bool isMarker(const Property& p, const char* name) {
            p.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
 }
 
-const QString kUafsluttet = QStringLiteral("Kortet er ufuldstændigt: END:VCARD mangler.");
+const QString kUnfinished = QStringLiteral("Kortet er ufuldstændigt: END:VCARD mangler.");
 
 } // namespace
 
@@ -201,7 +201,7 @@ ReadResult read(const QByteArray& input) {
             continue;
         if (isMarker(prop, "BEGIN")) {
             if (open)
-                close(kUafsluttet);
+                close(kUnfinished);
             open = Card{};
             open->line = logical.line;
         } else if (!open) {
@@ -215,7 +215,7 @@ ReadResult read(const QByteArray& input) {
         }
     }
     if (open)
-        close(kUafsluttet);
+        close(kUnfinished);
     if (result.cards.isEmpty())
         result.problem = QStringLiteral("Filen er ikke en vCard-fil: den indeholder intet kort.");
     return result;

@@ -168,13 +168,13 @@ void VCardCommandsTest::nameClashes() {
 
     const Rows rows = importFiles(
         f, {fixture("google-30.vcf"), fixture("apple-40.vcf"), f.box.path() + "/twice.vcf"}, true,
-        [](Rows& r) { r[0].importer = true; }); // Anna under a free name, Søren skipped
+        [](Rows& r) { r[0].chosen = true; }); // Anna under a free name, Søren skipped
     QCOMPARE(rows.size(), 5);
-    QVERIFY(rows[0].findes && rows[0].ledigtNavn == "Anna Jensen (3)");
-    QVERIFY(!rows[1].findes);
-    QVERIFY(rows[2].findes && rows[2].ledigtNavn == "Søren Ørsted (2)" && !rows[2].importer);
-    QVERIFY(!rows[3].findes);
-    QVERIFY(rows[4].findes && rows[4].ledigtNavn == "ny (2)");
+    QVERIFY(rows[0].exists && rows[0].freeName == "Anna Jensen (3)");
+    QVERIFY(!rows[1].exists);
+    QVERIFY(rows[2].exists && rows[2].freeName == "Søren Ørsted (2)" && !rows[2].chosen);
+    QVERIFY(!rows[3].exists);
+    QVERIFY(rows[4].exists && rows[4].freeName == "ny (2)");
     QCOMPARE(shownCaptions(f), QStringList({"Anna Jensen (3)", "Dr. Peter Hansen", "Ny",
                                             "Anna Jensen (2)", "anna jensen"}));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Søren Ørsted/kontaktfil.txt"));
@@ -222,9 +222,9 @@ void VCardCommandsTest::badInputsAreListedAndTheRestImports() {
     QCOMPARE(rows.size(), 8);
     const QList<bool> importable{false, true, true, true, false, false, false, false};
     for (int i = 0; i < rows.size(); ++i)
-        QCOMPARE(rows[i].kanImporteres(), importable[i]);
-    QVERIFY(rows[1].advarsel.contains("100 megapixel"));
-    QVERIFY(rows[2].advarsel.contains("base64"));
+        QCOMPARE(rows[i].importable(), importable[i]);
+    QVERIFY(rows[1].warning.contains("100 megapixel"));
+    QVERIFY(rows[2].warning.contains("base64"));
     QVERIFY(rows[4].problem.contains("END:VCARD"));
     QVERIFY(rows[5].problem.contains("ikke en vCard-fil"));
     QVERIFY(rows[6].problem.contains("findes ikke"));
@@ -339,14 +339,14 @@ void VCardCommandsTest::roundTripIntoAnEmptyDataFolder() {
 
 void VCardCommandsTest::previewShowsEveryCardAndTheChoices() {
     Rows rows(3);
-    rows[0].kontakt.navn = "Anna";
-    rows[0].linje = 1;
-    rows[1].kontakt.navn = "Bo";
-    rows[1].linje = 9;
-    rows[1].findes = true;
-    rows[1].importer = false;
-    rows[1].ledigtNavn = "Bo (2)";
-    rows[2].fil = "/tmp/x.vcf";
+    rows[0].contact.name = "Anna";
+    rows[0].line = 1;
+    rows[1].contact.name = "Bo";
+    rows[1].line = 9;
+    rows[1].exists = true;
+    rows[1].chosen = false;
+    rows[1].freeName = "Bo (2)";
+    rows[2].file = "/tmp/x.vcf";
     rows[2].problem = "Filen findes ikke.";
     ImportPreview preview(rows, nullptr);
     QCOMPARE(preview.tabel->rowCount(), 3);
@@ -356,10 +356,10 @@ void VCardCommandsTest::previewShowsEveryCardAndTheChoices() {
     auto* choice = qobject_cast<QComboBox*>(preview.tabel->cellWidget(1, ImportPreview::Status));
     QVERIFY(choice);
     choice->setCurrentIndex(1);
-    QVERIFY(rows[1].importer);
+    QVERIFY(rows[1].chosen);
     QCOMPARE(preview.tabel->item(1, ImportPreview::Navn)->text(), QString("Bo (2)"));
     QCOMPARE(preview.toImport(), 2);
-    rows[0].importer = false;
+    rows[0].chosen = false;
     preview.choose(1, false);
     QVERIFY(!preview.importButton->isEnabled());
 }

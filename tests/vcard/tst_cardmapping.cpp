@@ -6,7 +6,7 @@
 
 using namespace vcard;
 
-Q_DECLARE_METATYPE(vcard::Kontakt)
+Q_DECLARE_METATYPE(vcard::Contact)
 
 class CardMappingTest : public QObject {
     Q_OBJECT
@@ -32,23 +32,23 @@ QStringList values(const TKontaktInfo& i) {
             i.Memo1, i.Memo2, i.Memo3, i.Memo4, i.Memo5};
 }
 
-QList<Kontakt> fromFile(const QString& name, QStringList* problems = nullptr) {
+QList<Contact> fromFile(const QString& name, QStringList* problems = nullptr) {
     QFile f(QStringLiteral(ZK_FIXTURES "/") + name);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("fixture missing");
-    QList<Kontakt> out;
+    QList<Contact> out;
     for (const Card& c : read(f.readAll()).cards) {
         QString problem;
-        out << fraVCard(c, problem);
+        out << fromVCard(c, problem);
         if (problems)
             *problems << problem;
     }
     return out;
 }
 
-Kontakt oneCard(const QByteArray& body, QString* problem = nullptr) {
+Contact oneCard(const QByteArray& body, QString* problem = nullptr) {
     QString p;
-    const Kontakt k = fraVCard(
+    const Contact k = fromVCard(
         read("BEGIN:VCARD\r\nVERSION:3.0\r\n" + body + "\r\nEND:VCARD\r\n").cards.value(0), p);
     if (problem)
         *problem = p;
@@ -60,10 +60,10 @@ Kontakt oneCard(const QByteArray& body, QString* problem = nullptr) {
 void CardMappingTest::realWorldCards_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("navn");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("mailHeading");
-    QTest::addColumn<int>("favorit");
+    QTest::addColumn<int>("favourite");
     QTest::addColumn<QByteArray>("photoStart");
     const QString crlf = "\r\n";
     QTest::newRow("2.1-quoted-printable-and-folded-base64-photo")
@@ -125,27 +125,27 @@ void CardMappingTest::realWorldCards_data() {
 void CardMappingTest::realWorldCards() {
     QFETCH(QString, file);
     QFETCH(int, index);
-    QFETCH(QString, navn);
+    QFETCH(QString, name);
     QFETCH(QStringList, fields);
     QFETCH(QString, mailHeading);
-    QFETCH(int, favorit);
+    QFETCH(int, favourite);
     QFETCH(QByteArray, photoStart);
     QStringList problems;
-    const Kontakt k = fromFile(file, &problems).value(index);
+    const Contact k = fromFile(file, &problems).value(index);
     QCOMPARE(problems.value(index), QString());
-    QCOMPARE(k.navn, navn);
-    QCOMPARE(k.info.info1, navn);
+    QCOMPARE(k.name, name);
+    QCOMPARE(k.info.info1, name);
     QCOMPARE(values(k.info), fields);
     QCOMPARE(k.info.Label5, mailHeading);
     QCOMPARE(k.info.Label2, QString("Mobil"));
-    QCOMPARE(k.favorit, favorit);
-    QVERIFY(k.billede.startsWith(photoStart));
-    QVERIFY(!k.billedOpt);
+    QCOMPARE(k.favourite, favourite);
+    QVERIFY(k.photo.startsWith(photoStart));
+    QVERIFY(!k.pictureOptions);
 }
 
 void CardMappingTest::names_data() {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("navn");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("problem");
     QTest::newRow("fn-wins-over-n")
         << QByteArray("N:Jensen;Anna;;;\r\nFN:Anne J.") << "Anne J." << false;
@@ -159,11 +159,11 @@ void CardMappingTest::names_data() {
 
 void CardMappingTest::names() {
     QFETCH(QByteArray, body);
-    QFETCH(QString, navn);
+    QFETCH(QString, name);
     QFETCH(bool, problem);
     QString why;
-    const Kontakt k = oneCard(body, &why);
-    QCOMPARE(k.navn, navn);
+    const Contact k = oneCard(body, &why);
+    QCOMPARE(k.name, name);
     QCOMPARE(!why.isEmpty(), problem);
 }
 
@@ -189,19 +189,19 @@ void CardMappingTest::birthdays() {
     QFETCH(QByteArray, line);
     QFETCH(QString, shown);
     QFETCH(QByteArray, written);
-    const Kontakt k = oneCard("FN:A\r\n" + line);
+    const Contact k = oneCard("FN:A\r\n" + line);
     QCOMPARE(k.info.info4, shown);
     Card c;
-    c.properties << fodselsdagTilVCard(shown);
+    c.properties << birthdayToVCard(shown);
     QVERIFY(write({c}).contains("\r\n" + written + "\r\n"));
 }
 
 void CardMappingTest::roundTripKeepsEveryField_data() {
-    QTest::addColumn<Kontakt>("kontakt");
-    Kontakt full;
-    full.navn = "Tandlæge";
-    full.favorit = 1;
-    full.familie = 1;
+    QTest::addColumn<Contact>("contact");
+    Contact full;
+    full.name = "Tandlæge";
+    full.favourite = 1;
+    full.family = 1;
     full.info.info1 = "Hans Hansen; tandlæge, DDS";
     int i = 0;
     for (auto f : {&K::info2, &K::info3, &K::info5, &K::info6})
@@ -217,59 +217,59 @@ void CardMappingTest::roundTripKeepsEveryField_data() {
     full.info.Label11 = "Noter; mine";
     full.info.ikon5 = -1;
     full.info.ikon11 = 11;
-    full.billedOpt = card::PictureOptions{false, 19};
-    full.billede = QByteArray("\x89PNG not really", 15);
-    full.billedType = "image/png";
+    full.pictureOptions = card::PictureOptions{false, 19};
+    full.photo = QByteArray("\x89PNG not really", 15);
+    full.photoType = "image/png";
     QTest::newRow("every-field") << full;
 
-    Kontakt emptyName;
-    emptyName.navn = "Kun listenavn";
+    Contact emptyName;
+    emptyName.name = "Kun listenavn";
     emptyName.info.info1.clear();
     emptyName.info.Label2 = "Uden værdi";
     QTest::newRow("empty-card-name-and-heading-without-value") << emptyName;
 
-    Kontakt plain;
-    plain.navn = "Anna";
+    Contact plain;
+    plain.name = "Anna";
     plain.info.info1 = "Anna";
     QTest::newRow("name-only") << plain;
 }
 
 void CardMappingTest::roundTripKeepsEveryField() {
-    QFETCH(Kontakt, kontakt);
-    const ReadResult r = read(write({tilVCard(kontakt)}));
+    QFETCH(Contact, contact);
+    const ReadResult r = read(write({toVCard(contact)}));
     QCOMPARE(r.cards.size(), 1);
     QString problem;
-    const Kontakt back = fraVCard(r.cards[0], problem);
+    const Contact back = fromVCard(r.cards[0], problem);
     QCOMPARE(problem, QString());
-    QCOMPARE(back.navn, kontakt.navn);
-    QCOMPARE(back.info.info1, kontakt.info.info1);
-    QCOMPARE(values(back.info), values(kontakt.info));
-    QVERIFY(back.info == kontakt.info);
-    QCOMPARE(back.favorit, kontakt.favorit);
-    QCOMPARE(back.familie, kontakt.familie);
-    QCOMPARE(back.billede, kontakt.billede);
-    QCOMPARE(back.billedType, kontakt.billedType);
-    QCOMPARE(bool(back.billedOpt), bool(kontakt.billedOpt));
-    if (kontakt.billedOpt) {
-        QCOMPARE(back.billedOpt->transparent, kontakt.billedOpt->transparent);
-        QCOMPARE(back.billedOpt->farveImageIndex, kontakt.billedOpt->farveImageIndex);
+    QCOMPARE(back.name, contact.name);
+    QCOMPARE(back.info.info1, contact.info.info1);
+    QCOMPARE(values(back.info), values(contact.info));
+    QVERIFY(back.info == contact.info);
+    QCOMPARE(back.favourite, contact.favourite);
+    QCOMPARE(back.family, contact.family);
+    QCOMPARE(back.photo, contact.photo);
+    QCOMPARE(back.photoType, contact.photoType);
+    QCOMPARE(bool(back.pictureOptions), bool(contact.pictureOptions));
+    if (contact.pictureOptions) {
+        QCOMPARE(back.pictureOptions->transparent, contact.pictureOptions->transparent);
+        QCOMPARE(back.pictureOptions->farveImageIndex, contact.pictureOptions->farveImageIndex);
     }
 }
 
 void CardMappingTest::fileOf500Cards() {
     QList<Card> cards;
     for (int i = 1; i <= 500; ++i) {
-        Kontakt k;
-        k.navn = k.info.info1 = QString("Kontakt %1").arg(i);
+        Contact k;
+        k.name = k.info.info1 = QString("Kontakt %1").arg(i);
         k.info.info2 = QString::number(10000000 + i);
-        cards << tilVCard(k);
+        cards << toVCard(k);
     }
     const ReadResult r = read(write(cards));
     QCOMPARE(r.cards.size(), 500);
     for (int i = 0; i < 500; ++i) {
         QString problem;
-        const Kontakt k = fraVCard(r.cards[i], problem);
-        QCOMPARE(k.navn, QString("Kontakt %1").arg(i + 1));
+        const Contact k = fromVCard(r.cards[i], problem);
+        QCOMPARE(k.name, QString("Kontakt %1").arg(i + 1));
         QCOMPARE(k.info.info2, QString::number(10000001 + i));
     }
 }
