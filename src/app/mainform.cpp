@@ -2,6 +2,7 @@
 
 #include "cardwindows.h"
 #include "contactlist/contactrowpainter.h"
+#include "contactlist/listfile.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
 #include "contactpanel.h"
@@ -36,7 +37,7 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       folders_(folders), brugernavn_(brugernavn), dialogs_(dialogs) {
     Kontakter = new TReopenFilerX(this);
-    Kontakter->Itemfile = folders_.KontaktMappe + QStringLiteral("kontakter.txt");
+    Kontakter->Itemfile = listFilePath(folders_.KontaktMappe);
     Kontakter->Itemtype = TItemtype::itBibliotek;
 
     buildLayout();
@@ -152,6 +153,10 @@ QString Tmainform::winCaption() const {
 
 bool Tmainform::winHint() const {
     return toolkit::tooltipsShown(this);
+}
+
+QString Tmainform::optFilnavn() const {
+    return MainSettings::path(folders_.OptMappe);
 }
 
 void Tmainform::HentOpt() {

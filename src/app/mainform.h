@@ -26,7 +26,7 @@ class HintTracker;
 // The program's fixed-size main window: the contact list on the left, the
 // contact cards with their tab strip on the right, the hint line at the bottom.
 // It owns the folder paths and the contact list, and keeps its own settings
-// (style, list shown, place on the screen) in "Egenskaber.txt".
+// (style, list shown, place on the screen) in the file of MainSettings.
 class Tmainform : public QMainWindow, public CardHost, public OptionsHost {
     Q_OBJECT
 public:
@@ -55,7 +55,8 @@ public:
     void HintInfo(const QString& hint);
     void egenskaberExecute();
 
-    QString optFilnavn() const { return folders_.OptMappe + QStringLiteral("Egenskaber.txt"); }
+    // The path of this window's settings file.
+    QString optFilnavn() const;
 
     // CardHost
     QString winCaption() const override;

@@ -2,13 +2,14 @@
 
 #include "storage/textfile.h"
 
+QString MainSettings::path(const QString& OptMappe) {
+    return OptMappe + QStringLiteral("Egenskaber.txt");
+}
+
 MainSettings MainSettings::read(const QString& path, QString* failure) {
     MainSettings s;
     QStringList lines;
-    const storage::ReadStatus status = storage::readLineFile(path, lines);
-    if (failure)
-        *failure = storage::readFailureMessage(path, status);
-    if (status != storage::ReadStatus::Ok)
+    if (!storage::readLines(path, lines, failure))
         return s;
     // A file without any line has no style to take.
     s.DesignName = lines.value(0, s.DesignName);

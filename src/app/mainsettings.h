@@ -3,12 +3,16 @@
 #include <QPoint>
 #include <QString>
 
-// The main window's settings file "Egenskaber.txt": four lines, the visual
-// style's name, the list number, and the window's left and top edges.
+// The main window's settings file "Egenskaber.txt" in the user's settings
+// folder: four lines, the visual style's name, the list number, and the
+// window's left and top edges.
 struct MainSettings {
     QString DesignName = QStringLiteral("Windows10 Clear Day");
     int ListeNummer = 0;
     QPoint position{840, 300};
+
+    // The file inside `OptMappe`, which ends with '/'.
+    static QString path(const QString& OptMappe);
 
     // Reads the file; a missing file gives the defaults above. With fewer than
     // four lines the window stands at 0, 0; a line that is missing or not a

@@ -11,14 +11,6 @@ constexpr int kInfoLines = 6;   // lines 0-5
 constexpr int kLabelLines = 16; // lines 6-15 present from 16 lines on
 constexpr int kAllLines = 27;   // lines 16-26 only in a file of exactly 27 lines
 
-bool toInt(const QString& line, int& value) {
-    bool ok = false;
-    const int v = line.trimmed().toInt(&ok, 10);
-    if (ok)
-        value = v;
-    return ok;
-}
-
 // One-line fields keep their line; a line break pasted into one would shift
 // every following line of the file.
 QString oneLine(const QString& text) {
@@ -83,8 +75,12 @@ void readTextLines(const QStringList& lines, int first, int count,
 void readIconLines(const QStringList& lines, TKontaktInfo& info, CardReading& r) {
     bool failed = false;
     for (int i = 0; i < int(TKontaktInfo::ikonFields.size()); ++i) {
-        failed = failed || !toInt(lines.at(kLabelLines + i), info.*TKontaktInfo::ikonFields[i]);
-        if (failed)
+        const std::optional<int> ikon =
+            failed ? std::nullopt : storage::lineNumber(lines, kLabelLines + i);
+        failed = !ikon;
+        if (ikon)
+            info.*TKontaktInfo::ikonFields[i] = *ikon;
+        else
             r.badLines.set(size_t(kLabelLines + i));
     }
 }
@@ -177,12 +173,14 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading
 PictureOptions HentOpt(const QString& folder) {
     PictureOptions opt;
     QStringList lines;
-    int flag = 0, index = 0;
-    if (!storage::readLines(fileInFolder(folder, kPictureOptionsFile), lines) || lines.size() < 2 ||
-        !toInt(lines.at(0), flag) || !toInt(lines.at(1), index))
+    if (!storage::readLines(fileInFolder(folder, kPictureOptionsFile), lines))
         return opt;
-    opt.transparent = flag != 0;
-    opt.farveImageIndex = index;
+    const auto flag = storage::lineNumber(lines, 0);
+    const auto index = storage::lineNumber(lines, 1);
+    if (!flag || !index)
+        return opt;
+    opt.transparent = *flag != 0;
+    opt.farveImageIndex = *index;
     return opt;
 }
 

@@ -1,5 +1,6 @@
 #include "reopenfilerx.h"
 
+#include "listfile.h"
 #include "storage/textfile.h"
 #include "textcompare.h"
 
@@ -34,25 +35,17 @@ bool TReopenFilerX::passesFilter(const TReopenRec& r) const {
 
 void TReopenFilerX::HentReopenFiler() {
     DeleteAllItems();
-    QStringList lines;
-    const storage::ReadStatus status = storage::readLineFile(Itemfile, lines);
+    std::vector<TReopenRec> read;
+    const storage::ReadStatus status = readListFile(Itemfile, read);
     // A list file that is there but cannot be read must not be replaced by
     // the empty list shown in its place.
     fileUnread_ = status != storage::ReadStatus::Ok && status != storage::ReadStatus::Missing;
     if (fileUnread_)
         emit fileUnreadable(storage::readFailureMessage(Itemfile, status) +
                             QStringLiteral("\rListen gemmes ikke, før filen er rettet."));
-    if (status != storage::ReadStatus::Ok) {
-        MakeListeMenu();
-        return;
-    }
-    // An incomplete trailing group is ignored; a flag that is no number reads as 0.
-    for (int i = 0; i + 3 < lines.size(); i += 4) {
-        TReopenRec r{lines[i], lines[i + 1], storage::lineAsInt(lines, i + 2, 0),
-                     storage::lineAsInt(lines, i + 3, 0)};
+    for (TReopenRec& r : read)
         if (passesFilter(r))
             Ropen.push_back(std::move(r));
-    }
     MakeListeMenu();
 }
 
@@ -64,11 +57,7 @@ void TReopenFilerX::GemReopenFiler() {
             QStringLiteral("Kontaktlisten gemmes ikke, fordi filen %1 ikke kunne læses.")
                 .arg(Itemfile)
                 .toStdString());
-    QStringList lines;
-    lines.reserve(4 * Antal());
-    for (const TReopenRec& r : Ropen)
-        lines << r.Caption << r.Filnavn << QString::number(r.Favorit) << QString::number(r.Familie);
-    storage::saveLines(Itemfile, lines);
+    writeListFile(Itemfile, Ropen);
 }
 
 int TReopenFilerX::findFileName(const QString& FNavn) const {

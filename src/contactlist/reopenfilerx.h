@@ -8,10 +8,10 @@
 
 // The ordered list of entries and its list file, without any user interface.
 //
-// The list file holds four lines per entry (caption, file name, favourite flag,
-// family flag), top entry first. ListeNummer picks what HentReopenFiler loads:
-// 0 all, 1 favourites, 2 family, 3 the others; only list 0 is ever saved or
-// inserted into, so a filtered view never overwrites the file.
+// The list file (listfile.h) holds four lines per entry, top entry first.
+// ListeNummer picks what HentReopenFiler loads: 0 all, 1 favourites, 2 family,
+// 3 the others; only list 0 is ever saved or inserted into, so a filtered view
+// never overwrites the file.
 //
 // MakeListeMenu is the point where views refresh: it emits listChanged().
 class TReopenFilerX : public QObject {

@@ -1,7 +1,7 @@
 #include "infoform.h"
 
 #include "dialogs.h"
-#include "storage/textfile.h"
+#include "helpplace.h"
 #include "strukturlist.h"
 #include "toolkit/icons.h"
 
@@ -36,8 +36,6 @@ const Topic kTopics[] = {
     {"Rediger billede", 2, 10},
 };
 
-constexpr int kDefaultEdge = 30;
-
 } // namespace
 
 QStringList helpTopics() {
@@ -56,15 +54,6 @@ QToolButton* flatButton(const QIcon& icon, const QString& hint, QWidget* parent)
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-// A whole number, or nothing for a missing line or one that is not a number.
-bool lineNumber(const QStringList& lines, int index, int& value) {
-    if (index >= lines.size())
-        return false;
-    bool ok = false;
-    value = lines.at(index).trimmed().toInt(&ok);
-    return ok;
 }
 
 } // namespace
@@ -116,7 +105,7 @@ Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, Dialogs
     connect(Web, &QTextBrowser::sourceChanged, this, &Tinfoform::markTopicOf);
 
     preUrl = ProgramDir + QStringLiteral("Information/");
-    optFilnavn = OptMappe + QStringLiteral("information.txt");
+    optFilnavn = helpPlacePath(OptMappe);
     HentOpt();
 }
 
@@ -201,22 +190,16 @@ void Tinfoform::vis() {
 }
 
 void Tinfoform::HentOpt() {
-    QStringList lines;
-    int left = kDefaultEdge, top = kDefaultEdge;
-    const storage::ReadStatus status = storage::readLineFile(optFilnavn, lines);
-    if (const QString failure = storage::readFailureMessage(optFilnavn, status); !failure.isEmpty())
+    QString failure;
+    const QPoint place = readHelpPlace(optFilnavn, &failure);
+    if (!failure.isEmpty())
         dialogs_.inform(failure);
-    if (status != storage::ReadStatus::Ok || !lineNumber(lines, 0, left) ||
-        !lineNumber(lines, 1, top)) {
-        left = kDefaultEdge;
-        top = kDefaultEdge;
-    }
-    move(left, top);
+    move(place);
 }
 
 void Tinfoform::GemOpt() {
     // The place is a convenience: a file that cannot be written never keeps the window open.
-    storage::writeLines(optFilnavn, {QString::number(x()), QString::number(y())});
+    writeHelpPlace(optFilnavn, pos());
 }
 
 void Tinfoform::FormActivate() {

@@ -21,7 +21,7 @@ QStringList helpTopics();
 // chosen topic. The pages are local HTML files, one per topic, named after it,
 // in the folder "Information" of the program folder. The window exists once for
 // the whole run, is shown without waiting and remembers its place on the screen
-// in "information.txt" in the user's settings folder.
+// in the file of helpplace.h.
 class Tinfoform : public QWidget {
     Q_OBJECT
 public:
@@ -34,9 +34,9 @@ public:
     // Shows the window, or brings it to the front when it is shown already.
     void vis();
 
-    // Places the window from information.txt, else at (30, 30).
+    // Places the window from its place file, else at (30, 30).
     void HentOpt();
-    // Writes the window's left and top edges to information.txt.
+    // Writes the window's left and top edges to its place file.
     void GemOpt();
     // The first activation turns to "Velkommen" and unfolds the whole tree.
     void FormActivate();

@@ -81,7 +81,7 @@ Toptform::Toptform(OptionsHost& host, QWidget* parent)
         startProgDoButton->setText(kIndfoer);
     });
 
-    optFilnavn = host_.OptMappe() + QStringLiteral("optUnit.txt");
+    optFilnavn = optUnitPath(host_.OptMappe());
     HentOpt();
     bestemHints();
     fillDesignBox();

@@ -27,9 +27,9 @@ public:
     bool askChecked() const override;
     int hintMode() const override;
 
-    // Reads optUnit.txt into the controls and sets the start-up button's caption.
+    // Reads the options file into the controls and sets the start-up button's caption.
     void HentOpt();
-    // Writes the controls to optUnit.txt; throws storage::FileError on failure.
+    // Writes the controls to the options file; throws storage::FileError on failure.
     void GemOpt();
     // Applies the hint mode to the program's windows.
     void bestemHints();

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The options dialog's settings file "optUnit.txt": five lines in the program's
-// text-file convention, their meaning given by position.
+// The options dialog's settings file "optUnit.txt" in the user's settings
+// folder: five lines in the program's text-file convention, their meaning
+// given by position.
 //
 //   0 trayCheck          "1" ticked, "0" not
 //   1 minimerCheck       "1" ticked, "0" not
@@ -19,6 +20,9 @@ struct OptUnit {
     int hintBox = 1;
     bool askCheck = true;
 };
+
+// The file inside `OptMappe`, which ends with '/'.
+QString optUnitPath(const QString& OptMappe);
 
 // Reads `path` over `opt`, line by line in the order of the table. The first
 // line that is missing or not a whole number ends the reading: what was read

@@ -69,6 +69,13 @@ bool readLines(const QString& path, QStringList& lines) {
     return readLineFile(path, lines) == ReadStatus::Ok;
 }
 
+bool readLines(const QString& path, QStringList& lines, QString* failure) {
+    const ReadStatus status = readLineFile(path, lines);
+    if (failure)
+        *failure = readFailureMessage(path, status);
+    return status == ReadStatus::Ok;
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     return replaceFile(path, bytes);
 }
@@ -91,12 +98,12 @@ void saveLines(const QString& path, const QStringList& lines) {
         throw FileError(QStringLiteral("Filen %1 kunne ikke gemmes.").arg(path).toStdString());
 }
 
-int lineAsInt(const QStringList& lines, int index, int fallback) {
+std::optional<int> lineNumber(const QStringList& lines, int index) {
     if (index < 0 || index >= lines.size())
-        return fallback;
+        return std::nullopt;
     bool ok = false;
     const int v = lines.at(index).trimmed().toInt(&ok);
-    return ok ? v : fallback;
+    return ok ? std::optional<int>(v) : std::nullopt;
 }
 
 } // namespace storage

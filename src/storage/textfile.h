@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
 // The program's one text-file convention.
@@ -36,6 +37,10 @@ ReadStatus readTextFile(const QString& path, QString& text);
 // As above; false for every status but Ok.
 bool readLines(const QString& path, QStringList& lines);
 bool readText(const QString& path, QString& text);
+// As readLines; a file that is there but cannot be read also puts its Danish
+// message in *failure (which is emptied otherwise), for a settings file whose
+// reader falls back on its defaults.
+bool readLines(const QString& path, QStringList& lines, QString* failure);
 
 // False when the file could not be written; the old file then stays untouched.
 bool writeLines(const QString& path, const QStringList& lines);
@@ -45,7 +50,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes);
 // As writeLines, but a failure throws FileError.
 void saveLines(const QString& path, const QStringList& lines);
 
-// Line `index` as a whole number; `fallback` when missing or not a number.
-int lineAsInt(const QStringList& lines, int index, int fallback);
+// Line `index` as a whole decimal number, blanks around it allowed; nothing
+// when the line is missing or is not one.
+std::optional<int> lineNumber(const QStringList& lines, int index);
+// As lineNumber, with `fallback` for a missing line or one that is no number.
+inline int lineAsInt(const QStringList& lines, int index, int fallback) {
+    return lineNumber(lines, index).value_or(fallback);
+}
 
 } // namespace storage

@@ -1,4 +1,5 @@
 #include "cardfields.h"
+#include "storage/textfile.h"
 #include "vcardinline.h"
 
 namespace vcard {
@@ -174,10 +175,10 @@ void takeOurs(const Property& p, Contact& k, const QString& fn) {
         const QStringList c = p.list();
         std::array<int, 11> ikoner{};
         for (int i = 0; i < int(c.size()) && i < int(ikoner.size()); ++i) {
-            bool ok = false;
-            ikoner[i] = c.at(i).trimmed().toInt(&ok);
-            if (!ok || ikoner[i] < -1 || ikoner[i] > 11 || c.size() != 11)
+            const auto ikon = storage::lineNumber(c, i);
+            if (!ikon || *ikon < -1 || *ikon > 11 || c.size() != 11)
                 return;
+            ikoner[i] = *ikon;
         }
         for (int i = 0; i < int(ikoner.size()); ++i)
             k.info.*K::ikonFields[i] = ikoner[i];

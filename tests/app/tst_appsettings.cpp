@@ -1,6 +1,7 @@
 #include "app/contactfolders.h"
 #include "app/contactname.h"
 #include "app/mainsettings.h"
+#include "goldenfile.h"
 #include "sandbox.h"
 #include "testprogram.h"
 
@@ -17,6 +18,7 @@ private slots:
     void readsSettings_data();
     void readsSettings();
     void writesFourLines();
+    void goldenFileRoundTrip();
     void unreadableFileGivesDefaultsAndMessage();
     void contactNames_data();
     void contactNames();
@@ -66,6 +68,16 @@ void AppSettingsTest::writesFourLines() {
     s.write(box.path() + "/Egenskaber.txt");
     QCOMPARE(readFile(box.path() + "/Egenskaber.txt"),
              QByteArray("Windows10 Clear Day\r\n1\r\n12\r\n-3\r\n"));
+}
+
+void AppSettingsTest::goldenFileRoundTrip() {
+    const QString golden = QStringLiteral(ZK_FORMATS "/Egenskaber.txt");
+    const MainSettings s = MainSettings::read(golden);
+    QCOMPARE(s.DesignName, "Smokey Quartz Kamri");
+    QCOMPARE(s.ListeNummer, 2);
+    QCOMPARE(s.position, QPoint(-12, 345));
+    QCOMPARE(writtenBytes(golden, MainSettings::path, [&](const QString& p) { s.write(p); }),
+             readFile(golden));
 }
 
 // Start-up met a named pipe in place of the settings file and waited forever.

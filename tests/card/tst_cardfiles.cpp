@@ -13,7 +13,7 @@ using namespace card;
 
 namespace {
 
-const QString kGolden = QStringLiteral(ZK_FIXTURES "/soeren");
+const QString kGolden = QStringLiteral(ZK_FORMATS "/soeren");
 
 // The record the golden folder holds.
 TKontaktInfo soeren() {
@@ -66,6 +66,7 @@ private slots:
     void billedOptReading_data();
     void billedOptReading();
     void billedOptWriting();
+    void billedOptGoldenRoundTrip();
 };
 
 void CardFilesTest::writesTheGoldenBytes() {
@@ -319,6 +320,18 @@ void CardFilesTest::billedOptWriting() {
     QVERIFY(gemOpt(dir.path(), true, 0));
     QCOMPARE(readFile(fileInFolder(dir.path(), kPictureOptionsFile)), QByteArray("1\r\n0\r\n"));
     QVERIFY(!gemOpt(dir.filePath("mangler"), true, 0));
+}
+
+void CardFilesTest::billedOptGoldenRoundTrip() {
+    const QString golden = QStringLiteral(ZK_FORMATS "/billedOpt.txt");
+    QTemporaryDir from, to;
+    QVERIFY(QFile::copy(golden, fileInFolder(from.path(), kPictureOptionsFile)));
+    const PictureOptions opt = HentOpt(from.path());
+    QCOMPARE(opt.transparent, false);
+    QCOMPARE(opt.farveImageIndex, 17);
+
+    QVERIFY(gemOpt(to.path(), opt.transparent, opt.farveImageIndex));
+    QCOMPARE(readFile(fileInFolder(to.path(), kPictureOptionsFile)), readFile(golden));
 }
 
 ZK_TEST(CardFilesTest)

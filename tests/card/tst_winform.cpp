@@ -30,7 +30,7 @@ using namespace card;
 
 namespace {
 
-const QString kGolden = QStringLiteral(ZK_FIXTURES "/soeren");
+const QString kGolden = QStringLiteral(ZK_FORMATS "/soeren");
 
 // The main window as a card sees it: records every call, in order, with the
 // caption of the active card where the call works on the active card.

@@ -1,3 +1,4 @@
+#include "goldenfile.h"
 #include "sandbox.h"
 #include "settings/optunit.h"
 #include "testprogram.h"
@@ -12,6 +13,7 @@ private slots:
     void reading_data();
     void reading();
     void writesFiveLinesInTheProgramsConvention();
+    void goldenFileRoundTrip();
 };
 
 void OptUnitTest::reading_data() {
@@ -76,6 +78,20 @@ void OptUnitTest::writesFiveLinesInTheProgramsConvention() {
     QCOMPARE(back.trayCheck, false);
     QCOMPARE(back.startProgFilename, opt.startProgFilename);
     QCOMPARE(back.hintBox, -1);
+}
+
+void OptUnitTest::goldenFileRoundTrip() {
+    const QString golden = QStringLiteral(ZK_FORMATS "/optUnit.txt");
+    OptUnit opt;
+    readOptUnit(golden, opt);
+    QCOMPARE(opt.trayCheck, false);
+    QCOMPARE(opt.minimerCheck, true);
+    QCOMPARE(opt.startProgFilename,
+             QString::fromUtf8("/home/søren/.config/autostart/zunKontakter.desktop"));
+    QCOMPARE(opt.hintBox, 0);
+    QCOMPARE(opt.askCheck, false);
+    QCOMPARE(writtenBytes(golden, optUnitPath, [&](const QString& p) { writeOptUnit(p, opt); }),
+             readFile(golden));
 }
 
 ZK_TEST(OptUnitTest)
