@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 bool ContactFolders::isContactFolder(const QString& folder) const {
-    return ::isContactFolder(kontaktMappe_, folder);
+    return ::isContactFolder(contactsFolder_, folder);
 }
 
 bool ContactFolders::holds(const QString& caption) const {

@@ -14,9 +14,9 @@ class Dialogs;
 // acts only on a direct child of it.
 class ContactFolders {
 public:
-    explicit ContactFolders(const QString& kontaktMappe) : kontaktMappe_(kontaktMappe) {}
+    explicit ContactFolders(const QString& contactsFolder) : contactsFolder_(contactsFolder) {}
 
-    QString folderOf(const QString& caption) const { return kontaktMappe_ + caption; }
+    QString folderOf(const QString& caption) const { return contactsFolder_ + caption; }
     // The contact's folder is a direct child of the contacts folder.
     bool holds(const QString& caption) const;
 
@@ -41,5 +41,5 @@ public:
 private:
     bool isContactFolder(const QString& folder) const;
 
-    QString kontaktMappe_;
+    QString contactsFolder_;
 };

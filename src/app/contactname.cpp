@@ -50,14 +50,14 @@ QString invalidContactNameMessage(const QString& name) {
         .arg(name);
 }
 
-bool isContactFolder(const QString& kontaktMappe, const QString& folder) {
+bool isContactFolder(const QString& contactsFolder, const QString& folder) {
     // The folder of a name is the contacts folder joined with it; a name such
     // as "/Anne" or "./Anne" spells another contact's folder and is none.
-    if (kontaktMappe.endsWith(u'/') && folder.startsWith(kontaktMappe))
-        return isValidContactName(folder.mid(kontaktMappe.size()));
+    if (contactsFolder.endsWith(u'/') && folder.startsWith(contactsFolder))
+        return isValidContactName(folder.mid(contactsFolder.size()));
     const QFileInfo info(folder);
     if (!isValidContactName(info.fileName()) || QDir::cleanPath(folder) != folder)
         return false;
     return QDir::cleanPath(info.absolutePath()) ==
-           QDir::cleanPath(QFileInfo(kontaktMappe).absoluteFilePath());
+           QDir::cleanPath(QFileInfo(contactsFolder).absoluteFilePath());
 }

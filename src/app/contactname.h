@@ -20,6 +20,6 @@ QString toContactName(const QString& text, int maxLength);
 // The Danish message shown when `name` is refused.
 QString invalidContactNameMessage(const QString& name);
 
-// True when `folder` is `kontaktMappe` + a valid contact name: a direct child
+// True when `folder` is `contactsFolder` + a valid contact name: a direct child
 // of the contacts folder, never anything outside it.
-bool isContactFolder(const QString& kontaktMappe, const QString& folder);
+bool isContactFolder(const QString& contactsFolder, const QString& folder);

@@ -32,8 +32,8 @@ vcard::Contact contact(const TReopenRec& entry, const QString& mappe) {
 
 } // namespace
 
-QByteArray contacts(const TReopenFilerX& list, const QString& kontaktMappe) {
-    const ContactFolders folders(kontaktMappe);
+QByteArray contacts(const TReopenFilerX& list, const QString& contactsFolder) {
+    const ContactFolders folders(contactsFolder);
     QList<vcard::Card> cards;
     for (const TReopenRec& entry : list.entries()) {
         // Only a folder inside the contacts folder is read, whatever the list file says.

@@ -10,7 +10,7 @@ namespace vcardexport {
 // The contacts `list` holds (the list as shown: all, favourites, family or
 // the others), in list order, as one vCard 4.0 file: each card with its
 // fields, headings, icons, flags and picture as read from its folder in
-// `kontaktMappe`. A folder that is missing or damaged gives what could be read.
-QByteArray contacts(const TReopenFilerX& list, const QString& kontaktMappe);
+// `contactsFolder`. A folder that is missing or damaged gives what could be read.
+QByteArray contacts(const TReopenFilerX& list, const QString& contactsFolder);
 
 } // namespace vcardexport

@@ -10,7 +10,7 @@ FieldIcon::FieldIcon(QWidget* parent) : QToolButton(parent) {
     setToolTip(QStringLiteral("Klik for at give feltet billedet fra billedknappen"));
 }
 
-void FieldIcon::setBillede(int index) {
-    billede_ = index;
+void FieldIcon::setPictureIndex(int index) {
+    pictureIndex_ = index;
     setIcon(QIcon(card::iconPicture(index)));
 }

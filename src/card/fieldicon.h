@@ -10,9 +10,9 @@ class FieldIcon : public QToolButton {
 public:
     explicit FieldIcon(QWidget* parent = nullptr);
 
-    int billede() const { return billede_; }
-    void setBillede(int index);
+    int pictureIndex() const { return pictureIndex_; }
+    void setPictureIndex(int index);
 
 private:
-    int billede_ = -1;
+    int pictureIndex_ = -1;
 };

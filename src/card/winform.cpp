@@ -25,8 +25,8 @@
 namespace {
 
 const QString kKategori = QStringLiteral("Kontakt");
-const QKeySequence kGemKey(Qt::CTRL | Qt::Key_S);
-const QKeySequence kOmskrivKey(Qt::CTRL | Qt::Key_O);
+const QKeySequence kSaveKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence kRewriteKey(Qt::CTRL | Qt::Key_O);
 
 // Memo texts are stored with CR LF; the editor works with LF.
 QString memoToEditor(QString text) {
@@ -76,7 +76,7 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     if (QFileInfo::exists(billedFilnavn))
         page_->personBillede->loadPicture(billedFilnavn);
 
-    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonBillede_)));
+    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonPicture_)));
 
     // A new contact (no card file yet) counts as changed until it is saved.
     TKontaktInfo info(windowTitle());
@@ -86,7 +86,7 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     else
         reading_->r.shown = info;
     const bool read = hasFile && reading_->r.ok;
-    visKontaktInfo(info);
+    showInfo(info);
     keepUnreadMemos();
     infoErGemt = read;
     if (hasFile && !read)
@@ -200,11 +200,11 @@ void Twinform::closeEvent(QCloseEvent* event) {
 }
 
 void Twinform::setShortcutsLive(bool live) {
-    gemKontakt_->setShortcut(live ? kGemKey : QKeySequence());
-    omskrivLabel_->setShortcut(live ? kOmskrivKey : QKeySequence());
+    gemKontakt_->setShortcut(live ? kSaveKey : QKeySequence());
+    omskrivLabel_->setShortcut(live ? kRewriteKey : QKeySequence());
 }
 
-void Twinform::visKontaktInfo(const TKontaktInfo& info) {
+void Twinform::showInfo(const TKontaktInfo& info) {
     const auto edits = page_->infoEdits();
     for (size_t i = 0; i < edits.size(); ++i)
         edits[i]->setText(info.*TKontaktInfo::infoFields[i]);
@@ -213,7 +213,7 @@ void Twinform::visKontaktInfo(const TKontaktInfo& info) {
         headings[i]->setText(info.*TKontaktInfo::labelFields[i]);
     const auto icons = page_->icons();
     for (size_t i = 0; i < icons.size(); ++i)
-        icons[i]->setBillede(info.*TKontaktInfo::ikonFields[i]);
+        icons[i]->setPictureIndex(info.*TKontaktInfo::ikonFields[i]);
     const auto memos = page_->memos();
     for (size_t i = 0; i < memos.size(); ++i)
         memos[i]->setPlainText(memoToEditor(info.*TKontaktInfo::memoFields[i]));
@@ -229,7 +229,7 @@ TKontaktInfo Twinform::kontaktInfo() const {
         info.*TKontaktInfo::labelFields[i] = headings[i]->text();
     const auto icons = page_->icons();
     for (size_t i = 0; i < icons.size(); ++i)
-        info.*TKontaktInfo::ikonFields[i] = icons[i]->billede();
+        info.*TKontaktInfo::ikonFields[i] = icons[i]->pictureIndex();
     const auto memos = page_->memos();
     for (size_t i = 0; i < memos.size(); ++i)
         info.*TKontaktInfo::memoFields[i] = memoFromEditor(memos[i]);
@@ -268,12 +268,12 @@ void Twinform::gemKontaktExecute() {
 }
 
 void Twinform::mPu1Click(QAction* item) {
-    ikonButtonBillede_ = item->data().toInt();
-    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonBillede_)));
+    ikonButtonPicture_ = item->data().toInt();
+    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonPicture_)));
 }
 
 void Twinform::ikon1Click(FieldIcon* icon) {
-    icon->setBillede(ikonButtonBillede_);
+    icon->setPictureIndex(ikonButtonPicture_);
     info1Change();
 }
 

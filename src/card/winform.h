@@ -68,7 +68,7 @@ private:
     void connectControls();
     void FormShow();
     void FormActivate();
-    void visKontaktInfo(const TKontaktInfo& info);
+    void showInfo(const TKontaktInfo& info);
     void keepUnreadMemos();
     void info1Change();
     void mPu1Click(QAction* item);
@@ -91,5 +91,5 @@ private:
     int showDepth_ = 0;
     bool closed_ = false;
     bool winHint_ = true;
-    int ikonButtonBillede_ = 0;
+    int ikonButtonPicture_ = 0;
 };

@@ -60,7 +60,7 @@ void TReopenFilerX::GemReopenFiler() {
     writeListFile(Itemfile, Ropen);
 }
 
-int TReopenFilerX::findFilnavn(const QString& FNavn) const {
+int TReopenFilerX::findFileName(const QString& FNavn) const {
     for (int i = 0; i < Antal(); ++i)
         if (SameText(Ropen[i].Filnavn, FNavn))
             return i;
@@ -73,7 +73,7 @@ void TReopenFilerX::InsertItem(const QString& FNavn, const QString& MenuCaption,
         return;
     if (Itemtype == TItemtype::itFil && !QFileInfo(FNavn).isFile())
         return;
-    const int old = findFilnavn(FNavn);
+    const int old = findFileName(FNavn);
     if (old >= 0)
         Ropen.erase(Ropen.begin() + old);
     Ropen.insert(Ropen.begin(), TReopenRec{MenuCaption, FNavn, erFavorit, erFamilie});
@@ -88,7 +88,7 @@ void TReopenFilerX::DeleteItem(const QString& FNavn) {
 void TReopenFilerX::DeleteItem(const QString& FNavn, bool Opdater) {
     if (Ropen.empty())
         return;
-    const int i = findFilnavn(FNavn);
+    const int i = findFileName(FNavn);
     if (i >= 0)
         Ropen.erase(Ropen.begin() + i);
     if (Opdater) {

@@ -63,7 +63,7 @@ signals:
 private:
     bool validIndex(int i) const { return i >= 0 && i < Antal(); }
     bool passesFilter(const TReopenRec& r) const;
-    int findFilnavn(const QString& FNavn) const;
+    int findFileName(const QString& FNavn) const;
 
     std::vector<TReopenRec> Ropen;
     bool fileUnread_ = false;

@@ -256,7 +256,7 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     QTest::mouseClick(p->ikon5, Qt::LeftButton);
     menuItem(card, "Starinlys1")->trigger();
     QTest::mouseClick(p->ikon11, Qt::LeftButton);
-    QCOMPARE(p->ikon5->billede(), -1);
+    QCOMPARE(p->ikon5->pictureIndex(), -1);
 
     QTest::keyClick(p->info2, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(card->infoErGemt);
@@ -325,7 +325,7 @@ void WinformTest::changedFlagRules() {
         break;
     case Step::ClickIcon:
         QTest::mouseClick(p->ikon8, Qt::LeftButton);
-        QCOMPARE(p->ikon8->billede(), 0); // ikonButton starts with picture 0
+        QCOMPARE(p->ikon8->pictureIndex(), 0); // ikonButton starts with picture 0
         break;
     case Step::HeadingClickEditorHidden:
         p->labelEdit->setText("Ny");
@@ -389,7 +389,7 @@ void WinformTest::malformedCardFileShowsMessage() {
     QCOMPARE(p->info1->text(), QStringLiteral("Søren Ærø"));
     QCOMPARE(p->info5->text(), info5);
     QCOMPARE(p->Label4->text(), Label4);
-    QCOMPARE(p->ikon5->billede(), 3); // the default: the icons were not taken
+    QCOMPARE(p->ikon5->pictureIndex(), 3); // the default: the icons were not taken
     QVERIFY(!card->infoErGemt);
 }
 
@@ -450,7 +450,7 @@ void WinformTest::oddFilesOpenWithoutHarm() {
 
     Twinform* c = open("Odd");
     QVERIFY(c->infoErGemt);
-    QCOMPARE(c->page()->ikon5->billede(), 57);
+    QCOMPARE(c->page()->ikon5->pictureIndex(), 57);
     QVERIFY(c->page()->ikon5->icon().isNull());
     QVERIFY(!c->page()->personBillede->hasPicture());
     QVERIFY(c->page()->personBillede->isTransparent());
@@ -565,8 +565,8 @@ void WinformTest::cardsKeepTheirOwnIconChoiceAndShortcuts() {
     menuItem(b, "Websted1")->trigger();
     QTest::mouseClick(a->page()->ikon1, Qt::LeftButton);
     QTest::mouseClick(b->page()->ikon1, Qt::LeftButton);
-    QCOMPARE(a->page()->ikon1->billede(), 5);
-    QCOMPARE(b->page()->ikon1->billede(), 9);
+    QCOMPARE(a->page()->ikon1->pictureIndex(), 5);
+    QCOMPARE(b->page()->ikon1->pictureIndex(), 9);
 
     // Only the active card answers Ctrl+S.
     QCOMPARE(area->activeSubWindow(), b);
