@@ -111,8 +111,13 @@ ListCommandState ListCommands::state() const {
     s.nameEmpty = nameText().isEmpty();
     s.renameOK = renameOK;
     s.favFamOk = favFamOk;
-    const TReopenRec* r = ctx_.Kontakter.entry(s.selected);
-    s.selectedHasFolder = r && QFileInfo(r->Filnavn).isDir();
+    // The disk is asked only where the rules read the answer (a selected entry
+    // while the name field names another contact): the state is built for every
+    // command on every idle pass.
+    if (s.listeNummer == 0 && s.selected >= 0 && s.renameOK) {
+        const TReopenRec* r = ctx_.Kontakter.entry(s.selected);
+        s.selectedHasFolder = r && QFileInfo(r->Filnavn).isDir();
+    }
     return s;
 }
 
