@@ -4,11 +4,21 @@
 
 namespace picturecodecs {
 
-// Whether every Huffman table a scan of the JPEG uses was defined before that
-// scan. The decoder would quietly put its standard tables in the place of a
-// missing one and give a nonsense picture, so such a file counts as damaged.
-// Arithmetic-coded files and marker streams this walk cannot follow are left
-// to the decoder's own checks (true).
-bool huffmanTablesDefined(const uchar* data, qint64 size);
+// What a walk over a JPEG's markers finds before the decoder is started.
+struct JpegMarkers {
+    // A scan reads a Huffman table that no table segment before it defined.
+    // The decoder would quietly put its standard table in its place and give
+    // a nonsense picture, so such a file counts as damaged.
+    bool undefinedTable = false;
+    // The scans the walk got to; a marker stream it cannot follow ends the
+    // count early and is left to the decoder's own checks.
+    int scans = 0;
+};
+
+// Walks the markers as the decoder reads them: bytes between segments that
+// are no marker are skipped, as the decoder skips them, and the entropy-coded
+// data of a scan is passed over. Huffman tables are not looked at in an
+// arithmetic-coded file.
+JpegMarkers walkJpegMarkers(const uchar* data, qint64 size);
 
 } // namespace picturecodecs
