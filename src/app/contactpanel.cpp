@@ -104,6 +104,25 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
     kontaktLabel->setFont(titleFont);
     column->addWidget(kontaktLabel);
 
+    QWidget* searchRow = row(27);
+    searchEdit = new QLineEdit(searchRow);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    searchEdit->setPlaceholderText(QStringLiteral("Søg"));
+    searchEdit->setClearButtonEnabled(true);
+    searchEdit->setAccessibleName(QStringLiteral("Søg i kontakterne"));
+    setHint(searchEdit, QStringLiteral("Søg efter alt, hvad du husker om en kontakt (Ctrl+F)"));
+    searchRow->layout()->addWidget(searchEdit);
+    column->addWidget(searchRow);
+    searchInfo = new QLabel(this);
+    searchInfo->setObjectName(QStringLiteral("searchInfo"));
+    searchInfo->setWordWrap(true);
+    searchInfo->setContentsMargins(4, 0, 4, 2);
+    QFont infoFont = searchInfo->font();
+    infoFont.setPixelSize(11);
+    searchInfo->setFont(infoFont);
+    searchInfo->hide();
+    column->addWidget(searchInfo);
+
     Kontaktliste = new toolkit::ListBox(this);
     Kontaktliste->setObjectName(QStringLiteral("Kontaktliste"));
     Kontaktliste->setFrameShape(QFrame::NoFrame);

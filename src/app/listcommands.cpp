@@ -1,5 +1,6 @@
 #include "listcommands.h"
 
+#include "card/contactevents.h"
 #include "cardwindows.h"
 #include "contactfolders.h"
 #include "contactlist/reopenfilerx.h"
@@ -111,6 +112,7 @@ ListCommandState ListCommands::state() const {
     s.nameEmpty = nameText().isEmpty();
     s.renameOK = renameOK;
     s.favFamOk = favFamOk;
+    s.searching = ctx_.panel.Kontaktliste->isFiltered();
     // The disk is asked only where the rules read the answer (a selected entry
     // while the name field names another contact): the state is built for every
     // command on every idle pass.
@@ -159,9 +161,12 @@ void ListCommands::insertContact(const QString& aCaption, int favorit, int famil
     const QString oldSpelling = folders_.create(aCaption, ctx_.Kontakter);
     // The folder took the spelling just typed: a card open on the old one
     // follows it and stays open with whatever was typed into it.
-    if (!oldSpelling.isEmpty())
+    if (!oldSpelling.isEmpty()) {
         ctx_.cards.followFolder(oldSpelling, aCaption);
+        emit ctx_.events.renamed(oldSpelling, aCaption);
+    }
     ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption, favorit, familie);
+    emit ctx_.events.written({aCaption});
 }
 
 void ListCommands::redigerKontaktExecute() {
@@ -196,9 +201,10 @@ void ListCommands::renameItemExecute() {
                 QStringLiteral("eksisterer allerede i forvejen. Indfør et andet navn."));
             return;
         } else {
-            if (folders_.rename(aOldCaption, aNewCaption))
+            if (folders_.rename(aOldCaption, aNewCaption)) {
                 ctx_.Kontakter.SetCapFil(I, aNewCaption, folders_.folderOf(aNewCaption));
-            else
+                emit ctx_.events.renamed(aOldCaption, aNewCaption);
+            } else
                 ctx_.dialogs.inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
                                     QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." +
                                     "\r" + QStringLiteral("Mappen er måske anvendt andet sted."));
@@ -224,6 +230,7 @@ void ListCommands::sletValgteItemExecute() {
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);
     folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+    emit ctx_.events.removed(aCaption);
     ctx_.panel.navnEdit->clear();
 }
 
@@ -244,9 +251,11 @@ void ListCommands::sletAllePermanentExecute() {
             (*it)->close();
         for (int i = ctx_.panel.Kontaktliste->count() - 1; i >= 0; --i) {
             ctx_.panel.Kontaktliste->selectIndex(i);
-            const QString aMappe = folders_.folderOf(ctx_.Kontakter.GetCaption(i));
+            const QString aCaption = ctx_.Kontakter.GetCaption(i);
+            const QString aMappe = folders_.folderOf(aCaption);
             ctx_.Kontakter.DeleteItem(i);
             folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+            emit ctx_.events.removed(aCaption);
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {

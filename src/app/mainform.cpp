@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "card/contactevents.h"
 #include "cardwindows.h"
 #include "contactlist/contactrowpainter.h"
 #include "contactlist/listfile.h"
@@ -8,9 +9,11 @@
 #include "contactpanel.h"
 #include "info/dialogs.h"
 #include "listcommands.h"
+#include "listsearch.h"
 #include "mainsettings.h"
 #include "picture/bilform.h"
 #include "picture/bilpage.h"
+#include "search/contactsearch.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/hinttracker.h"
@@ -39,10 +42,11 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
     Kontakter = new TReopenFilerX(this);
     Kontakter->Itemfile = listFilePath(folders_.KontaktMappe);
     Kontakter->Itemtype = TItemtype::itBibliotek;
+    events = new ContactEvents(this);
 
     buildLayout();
     binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, this);
-    ContactRowPainter::install(*panel->Kontaktliste, *Kontakter);
+    makeSearch();
     connect(binding_, &ReopenListBinding::OnListeKlik, commands, &ListCommands::KontaktlisteKlik);
     connect(binding_, &ReopenListBinding::OnDblListeKlik, commands,
             &ListCommands::KontaktlisteDblListeKlik);
@@ -57,6 +61,20 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
 }
 
 Tmainform::~Tmainform() = default;
+
+void Tmainform::makeSearch() {
+    contactSearch = new search::ContactSearch(
+        folders_.UserDir + QStringLiteral("Søgeindeks.sqlite"), folders_.KontaktMappe, this);
+    connect(events, &ContactEvents::written, contactSearch, &search::ContactSearch::update);
+    connect(events, &ContactEvents::removed, contactSearch,
+            [this](const QString& name) { contactSearch->update({name}); });
+    connect(events, &ContactEvents::renamed, contactSearch, &search::ContactSearch::rename);
+    listSearch = new ListSearch(*panel, *Kontakter, *binding_, *contactSearch, this);
+    ContactRowPainter::install(*panel->Kontaktliste, *Kontakter,
+                               [this](int index) { return listSearch->detail(index); });
+    addAction(listSearch->soeg);
+    contactSearch->start();
+}
 
 void Tmainform::buildLayout() {
     setFont([] {
@@ -86,6 +104,7 @@ void Tmainform::buildLayout() {
                               *Kontakter,
                               *cardWindows,
                               dialogs_,
+                              *events,
                               folders_.KontaktMappe,
                               [this] { return userOptions().askChecked(); },
                               [this] {
@@ -96,16 +115,16 @@ void Tmainform::buildLayout() {
                                   }
                               }};
     commands = new ListCommands(ctx, this);
-    vcardCommands =
-        new VCardCommands({*Kontakter, dialogs_, folders_.KontaktMappe, folders_.ProgramDir,
-                           [this](const QString& caption, int favorit, int familie) {
-                               commands->insertContact(caption, favorit, familie);
-                           },
-                           [this] {
-                               const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
-                               return !chooser || chooser->page()->circleCheck->isChecked();
-                           }},
-                          this);
+    vcardCommands = new VCardCommands(
+        {*Kontakter, dialogs_, *events, folders_.KontaktMappe, folders_.ProgramDir,
+         [this](const QString& caption, int favorit, int familie) {
+             commands->insertContact(caption, favorit, familie);
+         },
+         [this] {
+             const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
+             return !chooser || chooser->page()->circleCheck->isChecked();
+         }},
+        this);
 
     egenskaber = new toolkit::Action(QStringLiteral("Programmet"),
                                      QStringLiteral("Indstil egenskaber for programmet"),

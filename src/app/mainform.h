@@ -8,7 +8,9 @@
 #include <QMainWindow>
 
 class CardWindows;
+class ContactEvents;
 class ContactPanel;
+class ListSearch;
 class ListCommands;
 class QStatusBar;
 class QSystemTrayIcon;
@@ -17,6 +19,9 @@ class TReopenFilerX;
 class VCardCommands;
 namespace info {
 class Dialogs;
+}
+namespace search {
+class ContactSearch;
 }
 namespace toolkit {
 class Action;
@@ -68,6 +73,7 @@ public:
     void CloseTab(const QString& aCapNavn) override;
     QAction* lukAktuelleAction() const override;
     info::Dialogs& dialogs() const override { return dialogs_; }
+    ContactEvents* contactEvents() const override { return events; }
     PictureChooser* pictureChooser() const override;
 
     // OptionsHost
@@ -83,7 +89,12 @@ public:
     QList<QWidget*> hintWindows() const override;
 
     TReopenFilerX* Kontakter;
+    // Every change the program makes to contact folders is told here; the
+    // search index follows it.
+    ContactEvents* events;
+    search::ContactSearch* contactSearch;
     ContactPanel* panel;
+    ListSearch* listSearch;
     CardWindows* cardWindows;
     ListCommands* commands;
     VCardCommands* vcardCommands;
@@ -98,6 +109,7 @@ protected:
 
 private:
     void buildLayout();
+    void makeSearch();
     void makeTrayIcon();
     void FormShow();
     void FormCloseQuery();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ContactEvents;
 class PictureChooser;
 class QAction;
 namespace info {
@@ -35,6 +36,9 @@ public:
     // The picture chooser a click on the card's picture opens; without one
     // the click does nothing.
     virtual PictureChooser* pictureChooser() const { return nullptr; }
+
+    // Told when the card has written its contact's files.
+    virtual ContactEvents* contactEvents() const { return nullptr; }
 
     // The command "Luk aktuelle kontakt", which the card's close button runs.
     // Without one the card shows no close button.

@@ -3,6 +3,7 @@
 #include "cardfiles.h"
 #include "cardhost.h"
 #include "cardpage.h"
+#include "contactevents.h"
 #include "fieldicon.h"
 #include "headinglabel.h"
 #include "iconpictures.h"
@@ -259,6 +260,8 @@ void Twinform::gemKontaktExecute() {
     card::SaveFailure failure;
     if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r, &failure)) {
         infoErGemt = true;
+        if (ContactEvents* events = host_.contactEvents())
+            emit events->written({QFileInfo(Mappenavn).fileName()});
     } else {
         infoErGemt = false;
         host_.dialogs().inform(card::saveFailedMessage(failure));

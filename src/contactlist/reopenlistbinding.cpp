@@ -17,8 +17,26 @@ ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box,
     MakeListeMenu();
 }
 
+void ReopenListBinding::setFilter(Filter shown) {
+    filter_ = std::move(shown);
+    MakeListeMenu();
+}
+
 void ReopenListBinding::MakeListeMenu() {
-    box_->setCaptions(list_->captions());
+    if (!filter_) {
+        box_->setCaptions(list_->captions());
+        return;
+    }
+    QStringList captions;
+    std::vector<int> indexes;
+    const auto& entries = list_->entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (filter_(entries[i])) {
+            captions << entries[i].Caption;
+            indexes.push_back(static_cast<int>(i));
+        }
+    }
+    box_->setShownCaptions(captions, std::move(indexes));
 }
 
 int ReopenListBinding::checkedSelection() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class TReopenFilerX;
+struct TReopenRec;
 namespace toolkit {
 class ListBox;
 }
@@ -13,6 +15,12 @@ class ReopenListBinding : public QObject {
     Q_OBJECT
 public:
     ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box, QObject* parent = nullptr);
+
+    // Shows only the entries `shown` lets through (a search), each time the
+    // list changes too, until it is cleared with an empty function.
+    using Filter = std::function<bool(const TReopenRec&)>;
+    void setFilter(Filter shown);
+    bool isFiltered() const { return static_cast<bool>(filter_); }
 
     // Handlers the list box calls; public so the owner can raise them too.
     void OnClickListe();
@@ -29,4 +37,5 @@ private:
 
     TReopenFilerX* list_;
     toolkit::ListBox* box_;
+    Filter filter_;
 };

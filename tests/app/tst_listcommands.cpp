@@ -6,6 +6,7 @@
 #include "contactlist/reopenfilerx.h"
 #include "dialogdriver.h"
 #include "mainfixture.h"
+#include "search/contactsearch.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/listbox.h"
@@ -194,6 +195,8 @@ void ListCommandsTest::refusedNamesTouchNothing() {
     QFETCH(QString, expected);
     MainFixture f;
     insert(f, {"Anna"});
+    // The search index has made its files beside the contacts folder.
+    f.form->contactSearch->waitForWorker();
     const QByteArray before = f.listFile();
     const QStringList folders =
         QDir(f.folders.UserDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
