@@ -42,7 +42,7 @@ template <size_t N> QString pick(std::mt19937& rng, const char* const (&list)[N]
 QString digits(std::mt19937& rng, int count) {
     QString s;
     for (int i = 0; i < count; ++i)
-        s += QChar(u'0' + rng() % 10);
+        s += QChar(char16_t(u'0' + rng() % 10));
     return s;
 }
 
