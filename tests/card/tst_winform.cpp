@@ -221,7 +221,8 @@ void WinformTest::newContactShowsDefaults() {
                                     "Mappe Firma", "Starinlys", "-", "Uden billede"}));
 
     QVERIFY(!card->infoErGemt);
-    QTRY_VERIFY(card->gemKontakt()->isEnabled());
+    card->gemKontakt()->runUpdate();
+    QVERIFY(card->gemKontakt()->isEnabled());
     QCOMPARE(card->gemKontakt()->toolTip(), QStringLiteral("Gem indførte forandringer"));
     QCOMPARE(card->gemKontakt()->shortcut(), QKeySequence("Ctrl+S"));
     QCOMPARE(card->omskrivLabel()->toolTip(), QStringLiteral("Indfør ny overskrift"));
@@ -261,7 +262,8 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     QTest::keyClick(p->info2, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(card->infoErGemt);
     QVERIFY(p->labelEdit->isHidden());
-    QTRY_VERIFY(!card->gemKontakt()->isEnabled());
+    card->gemKontakt()->runUpdate();
+    QVERIFY(!card->gemKontakt()->isEnabled());
 
     // The six files are exactly those of the golden folder.
     for (const QString& file : QDir(kGolden).entryList(QDir::Files))
@@ -275,13 +277,15 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     Twinform* again = open(name);
     QVERIFY(again->kontaktInfo() == saved);
     QVERIFY(again->infoErGemt);
-    QTRY_VERIFY(!again->gemKontakt()->isEnabled());
+    again->gemKontakt()->runUpdate();
+    QVERIFY(!again->gemKontakt()->isEnabled());
     QCOMPARE(again->page()->ikon5->icon().isNull(), true);
 
     // One typed character makes it changed again.
     QTest::keyClicks(again->page()->info3, "9");
     QVERIFY(!again->infoErGemt);
-    QTRY_VERIFY(again->gemKontakt()->isEnabled());
+    again->gemKontakt()->runUpdate();
+    QVERIFY(again->gemKontakt()->isEnabled());
 }
 
 enum class Step {
@@ -348,7 +352,8 @@ void WinformTest::changedFlagRules() {
         break;
     }
     QCOMPARE(card->infoErGemt, stillSaved);
-    QTRY_COMPARE(card->gemKontakt()->isEnabled(), !stillSaved);
+    card->gemKontakt()->runUpdate();
+    QCOMPARE(card->gemKontakt()->isEnabled(), !stillSaved);
 }
 
 void WinformTest::malformedCardFileShowsMessage_data() {
@@ -406,7 +411,8 @@ void WinformTest::failedSaveShowsMessageAndStaysChanged() {
     QCOMPARE(seen, messageText());
     QVERIFY(!card->infoErGemt);
     QVERIFY(card->page()->labelEdit->isHidden());
-    QTRY_VERIFY(card->gemKontakt()->isEnabled());
+    card->gemKontakt()->runUpdate();
+    QVERIFY(card->gemKontakt()->isEnabled());
     QVERIFY(!QFile::exists(folder("Søren")));
 }
 

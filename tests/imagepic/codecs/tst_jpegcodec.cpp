@@ -1,5 +1,6 @@
 #include "imagepic/codecs/picturecodecs.h"
 #include "testpictures.h"
+#include "testprogram.h"
 #include "tst_codecs.h"
 
 #include <QFileInfo>
@@ -201,3 +202,5 @@ void JpegCodecTest::writeFailsWhereItCannot() {
     QVERIFY(!picturecodecs::writeJpeg(dir_.filePath(QStringLiteral("missing/x.jpg")),
                                       photoLike(3, 3), 80));
 }
+
+ZK_TEST(JpegCodecTest)
