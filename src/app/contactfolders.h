@@ -16,8 +16,13 @@ public:
     explicit ContactFolders(const QString& contactsFolder) : contactsFolder_(contactsFolder) {}
 
     QString folderOf(const QString& caption) const { return contactsFolder_ + caption; }
-    // The contact's folder is a direct child of the contacts folder.
+    // The contact's folder is a direct child of the contacts folder, and not
+    // a symbolic link to a folder anywhere else (a card saved there would be
+    // written outside the contacts folder).
     bool holds(const QString& caption) const;
+    // Why the contact's folder is none the program may use, in Danish; empty
+    // when it holds.
+    QString refusal(const QString& caption) const;
 
     // Makes the folder of a new contact (an existing one is taken over).
     // Names that differ only in ASCII letter case are one contact, as the list

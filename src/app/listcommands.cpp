@@ -135,8 +135,8 @@ bool ListCommands::acceptName(const QString& name) const {
 }
 
 void ListCommands::openContact(const QString& caption) {
-    if (!folders_.holds(caption)) {
-        ctx_.dialogs.inform(invalidContactNameMessage(caption));
+    if (const QString why = folders_.refusal(caption); !why.isEmpty()) {
+        ctx_.dialogs.inform(why);
         return;
     }
     ctx_.cards.openwin(caption);
