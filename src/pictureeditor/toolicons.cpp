@@ -1,5 +1,7 @@
 #include "toolicons.h"
 
+#include "toolkit/contrasticon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -228,15 +230,21 @@ const std::map<int, Draw>& drawings() {
 } // namespace
 
 QIcon toolIcon(int nr) {
-    QPixmap pm(kSide, kSide);
-    pm.fill(Qt::transparent);
     const auto it = drawings().find(nr);
-    if (it != drawings().end()) {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        it->second(p);
-    }
-    return QIcon(pm);
+    const Draw draw = it != drawings().end() ? it->second : Draw();
+    return toolkit::contrastingIcon(
+        [draw](int side) {
+            QPixmap pm(side, side);
+            pm.fill(Qt::transparent);
+            if (draw) {
+                QPainter p(&pm);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(double(side) / kSide, double(side) / kSide);
+                draw(p);
+            }
+            return pm;
+        },
+        {kSide});
 }
 
 } // namespace pictureeditor
