@@ -6,7 +6,6 @@
 #include "info/dialogs.h"
 #include "platform/platform.h"
 #include "storage/userfolders.h"
-#include "toolkit/messagebox.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -54,8 +53,7 @@ bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
     return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
 }
 
-void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* window,
-                            info::Dialogs& dialogs) const {
+void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, info::Dialogs& dialogs) const {
     if (!isContactFolder(aMappe)) {
         dialogs.inform(QStringLiteral("Mappen ") + aMappe +
                        QStringLiteral(" ligger ikke i kontaktmappen og slettes ikke."));
@@ -64,8 +62,8 @@ void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* wi
     if (!QFileInfo::exists(aMappe))
         return;
     if (!sletMappe(aMappe, toPapirkurv))
-        toolkit::showStandardMessage(
-            window, (toPapirkurv ? QStringLiteral("Mappen %1 kunne ikke flyttes til papirkurven.")
-                                 : QStringLiteral("Mappen %1 kunne ikke slettes."))
-                        .arg(aMappe));
+        dialogs.inform((toPapirkurv
+                            ? QStringLiteral("Mappen %1 kunne ikke flyttes til papirkurven.")
+                            : QStringLiteral("Mappen %1 kunne ikke slettes."))
+                           .arg(aMappe));
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 class TReopenFilerX;
-class QWidget;
 namespace info {
 class Dialogs;
 }
@@ -34,9 +33,8 @@ public:
     // Deletes a folder, to the desktop trash or for good; false for a path that
     // is not a contact's folder, or when the deletion failed.
     bool sletMappe(const QString& aMappe, bool toPapirkurv) const;
-    // As sletMappe, telling the user (over `window`) what could not be done.
-    void remove(const QString& aMappe, bool toPapirkurv, QWidget* window,
-                info::Dialogs& dialogs) const;
+    // As sletMappe, telling the user through `dialogs` what could not be done.
+    void remove(const QString& aMappe, bool toPapirkurv, info::Dialogs& dialogs) const;
 
 private:
     bool isContactFolder(const QString& folder) const;

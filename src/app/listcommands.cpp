@@ -223,7 +223,7 @@ void ListCommands::sletValgteItemExecute() {
         return;
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);
-    folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+    folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
     ctx_.panel.navnEdit->clear();
 }
 
@@ -246,7 +246,7 @@ void ListCommands::sletAllePermanentExecute() {
             ctx_.panel.Kontaktliste->selectIndex(i);
             const QString aMappe = folders_.folderOf(ctx_.Kontakter.GetCaption(i));
             ctx_.Kontakter.DeleteItem(i);
-            folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+            folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {

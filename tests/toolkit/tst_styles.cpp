@@ -1,4 +1,5 @@
 #include "iconcontrast.h"
+#include "testprogram.h"
 #include "toolkit/icons.h"
 #include "toolkit/styles.h"
 
@@ -105,5 +106,5 @@ void StylesTest::cardAreaFollowsTheStyle() {
     QVERIFY(area.background().color().lightness() > 80);
 }
 
-QTEST_MAIN(StylesTest)
+ZK_TEST(StylesTest)
 #include "tst_styles.moc"
