@@ -257,9 +257,12 @@ void TBilForm::ImageFocusEnd(const TRect& FocusR) {
     toolkit::requestActionUpdate();
 }
 
+// The largest square in the middle of the photo, as a marking would take it.
 void TBilForm::aSelBilExecute() {
-    Image_->SelectAlt();
-    FokusOprettet_ = true;
+    const int w = Image_->Picture().Width(), h = Image_->Picture().Height();
+    const int side = std::min(w, h);
+    const int left = (w - side) / 2, top = (h - side) / 2;
+    Image_->NewFocusRect(left, top, left + side, top + side); // reported like a marking
 }
 
 void TBilForm::aTilpasBilExecute() {
@@ -294,7 +297,9 @@ void TBilForm::aRedigerBilExecute() {
     if (!edited)
         return;
     if (finished) {
-        page_->firstBil->setPicture(*edited);
+        // A round picture stays round whatever was drawn past its circle.
+        page_->firstBil->setPicture(
+            page_->firstBil->isTransparent() ? picture::keptRound(before, *edited) : *edited);
     } else {
         Image_->SetPicture(*edited);
         page_->ScrollBox->fitToArea();
