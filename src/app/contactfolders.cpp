@@ -49,18 +49,24 @@ QString ContactFolders::create(const QString& caption, const TReopenFilerX& list
     const QString folder = folderOf(caption);
     if (const QString why = refusal(caption); !why.isEmpty())
         throw std::runtime_error(why.toStdString());
-    QString takenOver;
-    for (const TReopenRec& r : list.entries()) {
-        if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
-            continue;
-        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir() &&
-            platform::renameFolder(r.Filnavn, folder))
-            takenOver = QFileInfo(r.Filnavn).fileName();
-        break;
-    }
+    QString takenOver = otherSpelling(caption, list);
+    if (!takenOver.isEmpty() && !platform::renameFolder(folderOf(takenOver), folder))
+        takenOver.clear();
     if (!platform::makeFolder(folder))
         throw std::runtime_error(storage::folderNotMadeMessage(folder).toStdString());
     return takenOver;
+}
+
+QString ContactFolders::otherSpelling(const QString& caption, const TReopenFilerX& list) const {
+    const QString folder = folderOf(caption);
+    for (const TReopenRec& r : list.entries()) {
+        if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
+            continue;
+        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir())
+            return QFileInfo(r.Filnavn).fileName();
+        break;
+    }
+    return QString();
 }
 
 bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption) const {

@@ -32,6 +32,10 @@ public:
     // cannot be made.
     QString create(const QString& caption, const TReopenFilerX& list) const;
 
+    // The name of the folder that `list` has for `caption` in another ASCII
+    // letter case (the contact an insert of `caption` renames); empty when none.
+    QString otherSpelling(const QString& caption, const TReopenFilerX& list) const;
+
     // Renames a contact's folder; never replaces an existing one.
     bool rename(const QString& oldCaption, const QString& newCaption) const;
 
