@@ -11,6 +11,7 @@
 #include "contactgenerator.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
+#include "info/dialogs.h"
 #include "search/contactdocument.h"
 #include "search/contactsearch.h"
 #include "search/indexworker.h"
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     list.Itemfile = folder + QStringLiteral("kontakter.txt");
     ContactPanel panel;
     panel.resize(ContactPanel::kWidth, 600);
-    ReopenListBinding binding(&list, panel.Kontaktliste);
+    info::ModalDialogs dialogs;
+    ReopenListBinding binding(&list, panel.Kontaktliste, dialogs);
     search::ContactSearch index(indexFile, folder);
     ListSearch listSearch(panel, list, binding, index, nullptr);
     ContactRowPainter::install(*panel.Kontaktliste, list,

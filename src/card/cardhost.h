@@ -4,6 +4,9 @@
 
 class ContactEvents;
 class PictureChooser;
+namespace card {
+class RecoveryWriter;
+}
 class QAction;
 namespace info {
 class Dialogs;
@@ -39,6 +42,9 @@ public:
 
     // Told when the card has written its contact's files.
     virtual ContactEvents* contactEvents() const { return nullptr; }
+    // Where a changed card keeps its recovery copy up to date; without one the
+    // card keeps none.
+    virtual card::RecoveryWriter* recoveryWriter() const { return nullptr; }
 
     // The command "Luk aktuelle kontakt", which the card's close button runs.
     // Without one the card shows no close button.

@@ -8,13 +8,18 @@ struct TReopenRec;
 namespace toolkit {
 class ListBox;
 }
+namespace info {
+class Dialogs;
+}
 
 // Shows the entries of a TReopenFilerX in a list box and turns the user's clicks
-// into events, after checking that the entry's folder (or file) still exists.
+// into events, after checking that the entry's folder (or file) still exists;
+// what it has to tell goes through `dialogs`.
 class ReopenListBinding : public QObject {
     Q_OBJECT
 public:
-    ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box, QObject* parent = nullptr);
+    ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box, info::Dialogs& dialogs,
+                      QObject* parent = nullptr);
 
     // Shows only the entries `shown` lets through (a search), each time the
     // list changes too, until it is cleared with an empty function.
@@ -38,4 +43,5 @@ private:
     TReopenFilerX* list_;
     toolkit::ListBox* box_;
     Filter filter_;
+    info::Dialogs& dialogs_;
 };

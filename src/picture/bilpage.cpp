@@ -152,6 +152,9 @@ void BilPage::showZoom(double zoom, bool fitted) {
 void BilPage::setImage(TImagePic* image) {
     Image = new ImagePicView(image);
     Image->setClampToPicture(true);
+    // The picture made is square: so is every marking, and what it shows is
+    // what "Fremstil" keeps.
+    Image->setSquareDrag(true);
     ScrollBox->setView(Image); // deletes the old view
 }
 

@@ -1,10 +1,12 @@
 #include "colourbar.h"
 
 #include "colourbutton.h"
+#include "editortools.h"
 #include "imagepic/imagepic.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -18,6 +20,9 @@ public:
     Swatch(TColor c, std::function<void(TColor, Qt::MouseButton)> picked, QWidget* parent)
         : QWidget(parent), colour_(c), picked_(std::move(picked)) {
         setFixedSize(16, 16);
+        // The right button chooses the brush colour; it must not also open
+        // the tool bar's menu, whose closing would swallow the next stroke.
+        setContextMenuPolicy(Qt::PreventContextMenu);
         setToolTip(QStringLiteral("Venstre knap: penfarve, højre knap: penselfarve"));
     }
 
@@ -56,6 +61,12 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     penButton->setObjectName(QStringLiteral("penButton"));
     brushButton = new ColourButton(QStringLiteral("Penselfarve"), dialogs, this);
     brushButton->setObjectName(QStringLiteral("brushButton"));
+    // Named beside their swatch, so the marking of the tool's colours reads.
+    for (auto [button, name] :
+         {std::pair{penButton, "Penfarve"}, std::pair{brushButton, "Penselfarve"}}) {
+        button->setText(QString::fromUtf8(name));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     auto* swap = new QToolButton(this);
     swap->setObjectName(QStringLiteral("swapButton"));
     swap->setText(QStringLiteral("⇄"));
@@ -71,8 +82,31 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     row->addWidget(brushButton);
     row->addSpacing(8);
     row->addWidget(paletteGrid());
+    row->addSpacing(8);
+    usesLabel = new QLabel(this);
+    usesLabel->setObjectName(QStringLiteral("usesLabel"));
+    row->addWidget(usesLabel);
     row->addStretch(1);
     refresh();
+}
+
+void ColourBar::showTool(int nr) {
+    const ToolColours uses = toolColours(nr);
+    const bool pen = uses == ToolColours::Pen || uses == ToolColours::PenAndBrush;
+    const bool brush = uses == ToolColours::Brush || uses == ToolColours::PenAndBrush;
+    for (auto [button, used] : {std::pair{penButton, pen}, std::pair{brushButton, brush}}) {
+        QFont f = button->font();
+        f.setBold(used);
+        f.setUnderline(used);
+        button->setFont(f);
+    }
+    static const QString texts[] = {
+        QStringLiteral("Værktøjet bruger ingen af farverne"),
+        QStringLiteral("Værktøjet maler med penfarven"),
+        QStringLiteral("Værktøjet maler med penselfarven"),
+        QStringLiteral("Værktøjet maler med penfarven og penselfarven"),
+    };
+    usesLabel->setText(texts[int(uses)]);
 }
 
 QWidget* ColourBar::paletteGrid() {
@@ -91,6 +125,7 @@ QWidget* ColourBar::paletteGrid() {
                     setPenColour(c);
             },
             grid);
+        s->setObjectName(QStringLiteral("swatch%1").arg(i));
         l->addWidget(s, i / perRow, i % perRow);
     }
     return grid;

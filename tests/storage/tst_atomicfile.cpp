@@ -2,6 +2,7 @@
 #include "storage/atomicfile.h"
 #include "storage/diskfault.h"
 #include "storage/textfile.h"
+#include "testprogram.h"
 #include "tst_storage.h"
 
 #include <QDir>
@@ -234,3 +235,5 @@ void AtomicFileTest::readsOnlyBoundedRegularFiles() {
     if (kind == "regular")
         QCOMPARE(lines, QStringList{"Anne"});
 }
+
+ZK_TEST(AtomicFileTest)

@@ -1,6 +1,7 @@
 #include "imagepic/codecs/jpegdecode.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "testpictures.h"
+#include "testprogram.h"
 #include "tst_codecs.h"
 
 #include <QFileInfo>
@@ -272,3 +273,5 @@ void JpegCodecTest::writeFailsWhereItCannot() {
     QVERIFY(!picturecodecs::writeJpeg(dir_.filePath(QStringLiteral("missing/x.jpg")),
                                       photoLike(3, 3), 80));
 }
+
+ZK_TEST(JpegCodecTest)
