@@ -17,8 +17,25 @@ ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box,
     MakeListeMenu();
 }
 
+// Beside each caption a screen reader hears the entry's lists, as the row
+// markers show them, and on the list itself how many entries it holds.
 void ReopenListBinding::MakeListeMenu() {
-    box_->setCaptions(list_->captions());
+    const QStringList captions = list_->captions();
+    QStringList markers;
+    markers.reserve(captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
+        const TReopenRec* r = list_->entry(i);
+        QStringList lists;
+        if (r && r->Favorit == 1)
+            lists << QStringLiteral("Favorit");
+        if (r && r->Familie == 1)
+            lists << QStringLiteral("Familie");
+        markers << lists.join(QStringLiteral(", "));
+    }
+    box_->setCaptions(captions, markers);
+    box_->setAccessibleDescription(captions.size() == 1
+                                       ? QStringLiteral("1 kontakt")
+                                       : QStringLiteral("%1 kontakter").arg(captions.size()));
 }
 
 int ReopenListBinding::checkedSelection() const {

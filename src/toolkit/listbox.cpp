@@ -57,10 +57,19 @@ void ListBox::setDrawItem(DrawItem draw) {
     viewport()->update();
 }
 
-void ListBox::setCaptions(const QStringList& captions) {
+void ListBox::setCaptions(const QStringList& captions, const QStringList& descriptions) {
     setUpdatesEnabled(false);
     clear();
     addItems(captions);
+    // A hand-edited caption may be megabytes long; a screen reader gets what a row can show.
+    constexpr int kReadCharacters = 500;
+    for (int i = 0; i < captions.size(); ++i) {
+        QListWidgetItem* it = item(i);
+        if (captions[i].size() > kReadCharacters)
+            it->setData(Qt::AccessibleTextRole, captions[i].left(kReadCharacters));
+        if (i < descriptions.size() && !descriptions[i].isEmpty())
+            it->setData(Qt::AccessibleDescriptionRole, descriptions[i]);
+    }
     setCurrentRow(-1);
     clearSelection();
     setUpdatesEnabled(true);

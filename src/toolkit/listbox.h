@@ -27,8 +27,10 @@ public:
     // Selects item `index` from the program (raises no click).
     void selectIndex(int index);
 
-    // Replaces all items; leaves none selected.
-    void setCaptions(const QStringList& captions);
+    // Replaces all items; leaves none selected. A screen reader reads each
+    // item's caption and, where given, its description (what the owner's
+    // drawing shows beside the caption).
+    void setCaptions(const QStringList& captions, const QStringList& descriptions = {});
 
 signals:
     void userClicked();
