@@ -211,12 +211,18 @@ bool CardWindows::mayQuit() {
                 return false;
             break;
         case info::Answer::Nej:
+            dropRecoveryCopy(card);
             break;
         case info::Answer::Lukket:
             return false;
         }
     }
     return true;
+}
+
+void CardWindows::writeRecoveryCopies() {
+    for (QMdiSubWindow* card : cards())
+        writeRecoveryCopy(card);
 }
 
 void CardWindows::followFolder(const QString& oldCaption, const QString& newCaption) {

@@ -135,8 +135,8 @@ bool ListCommands::acceptName(const QString& name) const {
 }
 
 void ListCommands::openContact(const QString& caption) {
-    if (!folders_.holds(caption)) {
-        ctx_.dialogs.inform(invalidContactNameMessage(caption));
+    if (const QString why = folders_.refusal(caption); !why.isEmpty()) {
+        ctx_.dialogs.inform(why);
         return;
     }
     ctx_.cards.openwin(caption);
@@ -148,7 +148,14 @@ void ListCommands::insertKontaktExecute() {
     const QString aCaption = nameText();
     if (!acceptName(aCaption))
         return;
-    if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
+    // A name that differs from a contact's only in letter case renames that contact.
+    const QString renamed = folders_.otherSpelling(aCaption, ctx_.Kontakter);
+    const QString question =
+        renamed.isEmpty()
+            ? QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")
+            : QStringLiteral("Skal ") + renamed + QStringLiteral(" omdøbes til ") + aCaption +
+                  QStringLiteral("?");
+    if (!confirm(question))
         return;
     ContactPanel& p = ctx_.panel;
     insertContact(aCaption, p.favoritFlag(), p.familieFlag());
@@ -186,7 +193,6 @@ void ListCommands::renameItemExecute() {
         if (!confirm(QStringLiteral("Skal ") + aOldCaption + QStringLiteral(" omdøbes til ") +
                      aNewCaption))
             return;
-        ctx_.cards.lukwin(aOldCaption);
         if (!folders_.holds(aOldCaption) || !QFileInfo(folders_.folderOf(aOldCaption)).isDir()) {
             ctx_.dialogs.inform(QStringLiteral("Der er valgt ") + aOldCaption + "\r" +
                                 QStringLiteral("Den tilhørende mappe kunne ikke findes."));
@@ -196,9 +202,11 @@ void ListCommands::renameItemExecute() {
                 QStringLiteral("eksisterer allerede i forvejen. Indfør et andet navn."));
             return;
         } else {
-            if (folders_.rename(aOldCaption, aNewCaption))
+            if (folders_.rename(aOldCaption, aNewCaption)) {
                 ctx_.Kontakter.SetCapFil(I, aNewCaption, folders_.folderOf(aNewCaption));
-            else
+                // An open card follows its folder and keeps what was typed into it.
+                ctx_.cards.followFolder(aOldCaption, aNewCaption);
+            } else
                 ctx_.dialogs.inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
                                     QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." +
                                     "\r" + QStringLiteral("Mappen er måske anvendt andet sted."));
@@ -214,16 +222,18 @@ void ListCommands::sletValgteItemExecute() {
     const int I = selected();
     const QString aCaption = ctx_.Kontakter.GetCaption(I);
     const QString aMappe = folders_.folderOf(aCaption);
-    bool toPapirkurv = false;
+    bool toPapirkurv = toPapirkurv_;
     // Without a folder there is nothing to move to the trash: no such choice.
     const bool folderThere = QFileInfo::exists(aMappe);
     if (!ctx_.dialogs.ask(QStringLiteral("Skal kontakten ") + aCaption +
                               QStringLiteral(" slettes?"),
                           folderThere ? &toPapirkurv : nullptr))
         return;
+    if (folderThere)
+        toPapirkurv_ = toPapirkurv;
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);
-    folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+    folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
     ctx_.panel.navnEdit->clear();
 }
 
@@ -236,9 +246,10 @@ void ListCommands::sletAlleItemsExecute() {
 
 void ListCommands::sletAllePermanentExecute() {
     try {
-        bool toPapirkurv = false;
+        bool toPapirkurv = toPapirkurv_;
         if (!ctx_.dialogs.ask(QStringLiteral("Skal alle kontakter slettes?"), &toPapirkurv))
             return;
+        toPapirkurv_ = toPapirkurv;
         const auto cards = ctx_.cards.cards();
         for (auto it = cards.rbegin(); it != cards.rend(); ++it)
             (*it)->close();
@@ -246,7 +257,7 @@ void ListCommands::sletAllePermanentExecute() {
             ctx_.panel.Kontaktliste->selectIndex(i);
             const QString aMappe = folders_.folderOf(ctx_.Kontakter.GetCaption(i));
             ctx_.Kontakter.DeleteItem(i);
-            folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+            folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {

@@ -98,4 +98,7 @@ private:
 
     Context ctx_;
     ContactFolders folders_;
+    // "Slet til papirkurv" as the delete questions open: ticked (the trash
+    // keeps the folder) until the user answers one with the box unticked.
+    bool toPapirkurv_ = true;
 };

@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "card/recoverywriter.h"
 #include "cardwindows.h"
 #include "contactlist/contactrowpainter.h"
 #include "contactlist/listfile.h"
@@ -11,6 +12,7 @@
 #include "mainsettings.h"
 #include "picture/bilform.h"
 #include "picture/bilpage.h"
+#include "recoveryoffer.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/hinttracker.h"
@@ -36,18 +38,20 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
                      info::Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      folders_(folders), brugernavn_(brugernavn), dialogs_(dialogs) {
+      folders_(folders), brugernavn_(brugernavn), dialogs_(dialogs),
+      recoveryWriter_(std::make_unique<card::RecoveryWriter>()) {
     Kontakter = new TReopenFilerX(this);
     Kontakter->Itemfile = listFilePath(folders_.KontaktMappe);
     Kontakter->Itemtype = TItemtype::itBibliotek;
 
     buildLayout();
-    binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, this);
+    binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, dialogs_, this);
     ContactRowPainter::install(*panel->Kontaktliste, *Kontakter);
     connect(binding_, &ReopenListBinding::OnListeKlik, commands, &ListCommands::KontaktlisteKlik);
     connect(binding_, &ReopenListBinding::OnDblListeKlik, commands,
             &ListCommands::KontaktlisteDblListeKlik);
     makeTrayIcon();
+    recoveryOffer = new RecoveryOffer(*cardWindows, dialogs_, folders_.KontaktMappe, this);
     hintTracker_ = new toolkit::HintTracker(this);
 
     setFixedSize(kClientSize);
@@ -145,12 +149,18 @@ void Tmainform::makeTrayIcon() {
     TrayIcon = new QSystemTrayIcon(toolkit::programIcon(), this);
     TrayIcon->setToolTip(toolkit::programTitle());
     connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](auto reason) {
-        if (reason != QSystemTrayIcon::Trigger)
-            return;
-        showNormal();
-        raise();
-        activateWindow();
+        if (reason == QSystemTrayIcon::Trigger)
+            openFiles({});
     });
+}
+
+void Tmainform::openFiles(const QStringList& files) {
+    showNormal();
+    raise();
+    activateWindow();
+    // The preview is modal: it waits for whatever brought the files to end.
+    if (!files.isEmpty())
+        QTimer::singleShot(0, this, [this, files] { vcardCommands->importFiles(files); });
 }
 
 void Tmainform::setUserOptions(const UserOptions* options) {
@@ -278,6 +288,7 @@ void Tmainform::FormShow() {
     TrayIcon->setVisible(userOptions().trayChecked() && QSystemTrayIcon::isSystemTrayAvailable());
     if (userOptions().minimerChecked())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
+    recoveryOffer->start();
 }
 
 void Tmainform::changeEvent(QEvent* event) {

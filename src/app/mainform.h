@@ -6,15 +6,21 @@
 #include "storage/userfolders.h"
 
 #include <QMainWindow>
+#include <QStringList>
+#include <memory>
 
 class CardWindows;
 class ContactPanel;
 class ListCommands;
+class RecoveryOffer;
 class QStatusBar;
 class QSystemTrayIcon;
 class ReopenListBinding;
 class TReopenFilerX;
 class VCardCommands;
+namespace card {
+class RecoveryWriter;
+}
 namespace info {
 class Dialogs;
 }
@@ -50,6 +56,10 @@ public:
     // The picture chooser, one of the windows whose hints follow the options.
     void setPictureChooser(QWidget* window) { chooserWindow_ = window; }
 
+    // Comes forward (out of the tray too) and shows vCard `files` in the import
+    // preview once the event loop runs; with none it only comes forward.
+    void openFiles(const QStringList& files);
+
     void HentOpt();
     void gemOpt() override;
     void HintInfo(const QString& hint);
@@ -69,6 +79,7 @@ public:
     QAction* lukAktuelleAction() const override;
     info::Dialogs& dialogs() const override { return dialogs_; }
     PictureChooser* pictureChooser() const override;
+    card::RecoveryWriter* recoveryWriter() const override { return recoveryWriter_.get(); }
 
     // OptionsHost
     QString ProgramDir() const override { return folders_.ProgramDir; }
@@ -87,6 +98,8 @@ public:
     CardWindows* cardWindows;
     ListCommands* commands;
     VCardCommands* vcardCommands;
+    // Offers, once the window is first shown, what the last run left unsaved.
+    RecoveryOffer* recoveryOffer;
     QStatusBar* Info;
     QSystemTrayIcon* TrayIcon;
     toolkit::Action* egenskaber;
@@ -117,4 +130,5 @@ private:
     QWidget* optionsWindow_ = nullptr;
     QWidget* chooserWindow_ = nullptr;
     ReopenListBinding* binding_;
+    std::unique_ptr<card::RecoveryWriter> recoveryWriter_;
 };

@@ -1,15 +1,19 @@
 #include "programstart.h"
 
 #include "commandline.h"
+#include "imagepic/longoperation.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
 #include "installcheck.h"
+#include "instancechannel.h"
 #include "mainform.h"
 #include "picture/bilform.h"
 #include "platform/platform.h"
+#include "sessionend.h"
 #include "settings/optform.h"
 #include "storage/userfolders.h"
 #include "toolkit/application.h"
+#include "toolkit/busycursor.h"
 #include "toolkit/icons.h"
 #include "toolkit/messagebox.h"
 
@@ -45,12 +49,20 @@ int runProgram(int argc, char** argv) {
     if (commandLine.exitNow)
         return commandLine.exitCode;
     toolkit::nameProgram();
+    // The paint control's long operations show the wait cursor.
+    setLongOperationHook(toolkit::setBusy);
     QApplication::setWindowIcon(toolkit::programIcon());
     // The toolkit's own texts (file dialog, message box buttons) in Danish too.
     QTranslator danish;
     if (danish.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&danish);
+
+    // A program already running for these data takes the files and comes forward.
+    const QString socket =
+        commandLine.checkInstall ? QString() : instance::socketPath(platform::dataRoot());
+    if (instance::handOver(socket, commandLine.files))
+        return 0;
 
     const QString brugernavn = platform::userName();
     storage::UserFolders folders;
@@ -75,6 +87,7 @@ int runProgram(int argc, char** argv) {
     auto* options = new Toptform(mainform, &mainform);
     mainform.setUserOptions(options);
     mainform.setOptionsWindow(options);
+    new SessionEnd(mainform);
 
     // An open help window keeps its place for the next run too.
     QObject::connect(&app, &QApplication::aboutToQuit, help, [help] {
@@ -82,7 +95,14 @@ int runProgram(int argc, char** argv) {
             help->GemOpt();
     });
 
+    InstanceServer instanceServer;
+    instanceServer.listen(socket);
+    QObject::connect(&instanceServer, &InstanceServer::filesArrived, &mainform,
+                     &Tmainform::openFiles);
+
     mainform.show();
+    if (!commandLine.files.isEmpty())
+        mainform.openFiles(commandLine.files);
     if (commandLine.checkInstall)
         QTimer::singleShot(0, &app, [dir = folders.ProgramDir] { reportInstallCheck(dir); });
     return app.exec();

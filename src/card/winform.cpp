@@ -9,6 +9,7 @@
 #include "info/dialogs.h"
 #include "personpicture.h"
 #include "picturechooser.h"
+#include "recoverywriter.h"
 #include "toolkit/action.h"
 #include "toolkit/icons.h"
 #include "toolkit/tooltips.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -54,7 +56,7 @@ struct Twinform::Reading {
 
 Twinform::Twinform(CardHost& host, QWidget* parent)
     : QMdiSubWindow(parent), host_(host), page_(new CardPage(this)),
-      reading_(std::make_unique<Reading>()) {
+      reading_(std::make_unique<Reading>()), recoveryTimer_(new QTimer(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont f(QStringLiteral("Segoe UI"));
     f.setPointSize(10);
@@ -69,6 +71,12 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
 
     createActions();
     connectControls();
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoveryDelayMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        if (card::RecoveryWriter* writer = host_.recoveryWriter(); writer && unsavedEdits_)
+            writer->write(Mappenavn, kontaktInfo());
+    });
 
     const card::PictureOptions opt = card::HentOpt(Mappenavn);
     page_->personBillede->setTransparent(opt.transparent);
@@ -89,6 +97,9 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     showInfo(info);
     keepUnreadMemos();
     infoErGemt = read;
+    // Showing what was read is no edit: nothing to recover yet.
+    recoveryTimer_->stop();
+    unsavedEdits_ = false;
     if (hasFile && !read)
         host_.dialogs().inform(card::kErrorMessage);
     toolkit::requestActionUpdate();
@@ -103,7 +114,10 @@ void Twinform::setCaption(const QString& caption) {
 }
 
 void Twinform::folderRenamed(const QString& caption) {
+    const QString old = windowTitle();
     setCaption(caption);
+    if (page_->info1->text() == old)
+        page_->info1->setText(caption);
 }
 
 void Twinform::createActions() {
@@ -195,6 +209,7 @@ void Twinform::closeEvent(QCloseEvent* event) {
     }
     closed_ = true;
     setShortcutsLive(false);
+    dropRecoveryCopy();
     host_.CloseTab(windowTitle());
     QMdiSubWindow::closeEvent(event);
 }
@@ -239,7 +254,31 @@ TKontaktInfo Twinform::kontaktInfo() const {
 
 void Twinform::info1Change() {
     infoErGemt = false;
+    unsavedEdits_ = true;
+    if (host_.recoveryWriter())
+        recoveryTimer_->start();
     toolkit::requestActionUpdate();
+}
+
+void Twinform::writeRecoveryCopy() {
+    card::RecoveryWriter* writer = host_.recoveryWriter();
+    recoveryTimer_->stop();
+    if (!writer || !unsavedEdits_)
+        return;
+    writer->write(Mappenavn, kontaktInfo());
+    writer->flush();
+}
+
+void Twinform::dropRecoveryCopy() {
+    recoveryTimer_->stop();
+    unsavedEdits_ = false;
+    if (card::RecoveryWriter* writer = host_.recoveryWriter())
+        writer->remove(Mappenavn);
+}
+
+void Twinform::restoreEdits(const TKontaktInfo& info) {
+    showInfo(info);
+    info1Change();
 }
 
 // A memo that was not read is not shown and cannot be edited, so what the
@@ -257,11 +296,13 @@ void Twinform::keepUnreadMemos() {
 }
 
 void Twinform::gemKontaktExecute() {
-    if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r)) {
+    card::SaveFailure failure;
+    if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r, &failure)) {
         infoErGemt = true;
+        dropRecoveryCopy();
     } else {
         infoErGemt = false;
-        host_.dialogs().inform(card::kErrorMessage);
+        host_.dialogs().inform(card::saveFailedMessage(failure));
     }
     page_->setRewriting(false);
     handFocusToMainWindow();
@@ -303,8 +344,9 @@ void Twinform::personBilledeClick() {
         return;
     page_->personBillede->setTransparent(transparent);
     farveImageIndex = index;
-    if (!card::gemOpt(Mappenavn, transparent, index))
-        host_.dialogs().inform(card::kErrorMessage);
+    card::SaveFailure failure;
+    if (!card::gemOpt(Mappenavn, transparent, index, &failure))
+        host_.dialogs().inform(card::saveFailedMessage(failure));
     if (QFileInfo::exists(billedFilnavn))
         page_->personBillede->loadPicture(billedFilnavn);
 }

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 ImagePicView::ImagePicView(TImagePic* control, QWidget* parent)
@@ -139,18 +140,31 @@ void ImagePicView::drawFocusOutline(QPainter& p) const {
     p.drawRect(r);
 }
 
+QPoint ImagePicView::dragPoint(const QMouseEvent* event) const {
+    const QPoint pos = toPicture(event->position());
+    if (!square_)
+        return pos;
+    const int dx = pos.x() - pressed_.x(), dy = pos.y() - pressed_.y();
+    const int roomX = dx < 0 ? pressed_.x() : control_->Width() - pressed_.x();
+    const int roomY = dy < 0 ? pressed_.y() : control_->Height() - pressed_.y();
+    const int side = std::max(0, std::min({std::max(std::abs(dx), std::abs(dy)), roomX, roomY}));
+    return pressed_ + QPoint(dx < 0 ? -side : side, dy < 0 ? -side : side);
+}
+
 void ImagePicView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = toPicture(event->position());
+    pressed_ = pos;
     control_->MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 
 void ImagePicView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = toPicture(event->position());
+    const QPoint pos =
+        event->buttons() == Qt::NoButton ? toPicture(event->position()) : dragPoint(event);
     control_->MouseMove(event->modifiers(), pos.x(), pos.y());
 }
 
 void ImagePicView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint pos = toPicture(event->position());
+    const QPoint pos = dragPoint(event);
     control_->MouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 

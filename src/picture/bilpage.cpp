@@ -154,6 +154,9 @@ void BilPage::showZoom(double zoom, bool fitted) {
 void BilPage::setImage(TImagePic* image) {
     Image = new ImagePicView(image);
     Image->setClampToPicture(true);
+    // The picture made is square: so is every marking, and what it shows is
+    // what "Fremstil" keeps.
+    Image->setSquareDrag(true);
     ScrollBox->setView(Image); // deletes the old view
     // Tab reaches the picture where it stands: after the left column, before the bottom bar.
     QWidget::setTabOrder(farveButton, Image);

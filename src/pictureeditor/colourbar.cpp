@@ -1,12 +1,14 @@
 #include "colourbar.h"
 
 #include "colourbutton.h"
+#include "editortools.h"
 #include "imagepic/imagepic.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -25,6 +27,9 @@ public:
         : QAbstractButton(parent), colour_(c), picked_(std::move(picked)) {
         setFixedSize(16, 16);
         setFocusPolicy(Qt::TabFocus);
+        // The right button chooses the brush colour; it must not also open
+        // the tool bar's menu, whose closing would swallow the next stroke.
+        setContextMenuPolicy(Qt::PreventContextMenu);
         setText(QStringLiteral("Farve: ") + name);
         setToolTip(QStringLiteral("%1. Venstre knap: penfarve, højre knap: penselfarve")
                        .arg(name.left(1).toUpper() + name.mid(1)));
@@ -90,6 +95,12 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     penButton->setObjectName(QStringLiteral("penButton"));
     brushButton = new ColourButton(QStringLiteral("Penselfarve"), dialogs, this);
     brushButton->setObjectName(QStringLiteral("brushButton"));
+    // Named beside their swatch, so the marking of the tool's colours reads.
+    for (auto [button, name] :
+         {std::pair{penButton, "Penfarve"}, std::pair{brushButton, "Penselfarve"}}) {
+        button->setText(QString::fromUtf8(name));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     auto* swap = new QToolButton(this);
     swap->setObjectName(QStringLiteral("swapButton"));
     swap->setText(QStringLiteral("⇄"));
@@ -108,8 +119,31 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     row->addWidget(brushButton);
     row->addSpacing(8);
     row->addWidget(paletteGrid());
+    row->addSpacing(8);
+    usesLabel = new QLabel(this);
+    usesLabel->setObjectName(QStringLiteral("usesLabel"));
+    row->addWidget(usesLabel);
     row->addStretch(1);
     refresh();
+}
+
+void ColourBar::showTool(int nr) {
+    const ToolColours uses = toolColours(nr);
+    const bool pen = uses == ToolColours::Pen || uses == ToolColours::PenAndBrush;
+    const bool brush = uses == ToolColours::Brush || uses == ToolColours::PenAndBrush;
+    for (auto [button, used] : {std::pair{penButton, pen}, std::pair{brushButton, brush}}) {
+        QFont f = button->font();
+        f.setBold(used);
+        f.setUnderline(used);
+        button->setFont(f);
+    }
+    static const QString texts[] = {
+        QStringLiteral("Værktøjet bruger ingen af farverne"),
+        QStringLiteral("Værktøjet maler med penfarven"),
+        QStringLiteral("Værktøjet maler med penselfarven"),
+        QStringLiteral("Værktøjet maler med penfarven og penselfarven"),
+    };
+    usesLabel->setText(texts[int(uses)]);
 }
 
 QWidget* ColourBar::paletteGrid() {
@@ -129,6 +163,7 @@ QWidget* ColourBar::paletteGrid() {
                     setPenColour(c);
             },
             grid);
+        s->setObjectName(QStringLiteral("swatch%1").arg(i));
         l->addWidget(s, i / perRow, i % perRow);
     }
     return grid;

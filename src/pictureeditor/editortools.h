@@ -5,8 +5,8 @@
 
 // The editor's tools as a person meets them: groups in the tool bar, each
 // tool with its Danish name (the tooltip) and the settings page of its group.
-// The tool numbers are the paint component's; the icons are drawn by
-// toolIcon().
+// The tools, their names and groups come from the paint component's tool
+// table; the icons are drawn by toolIcon().
 namespace pictureeditor {
 
 // The settings page a group shows in the side panel.
@@ -28,5 +28,13 @@ const QList<ToolGroup>& toolGroups();
 const ToolGroup* groupOf(int nr);
 // The Danish name of tool `nr` ("" for an unknown one).
 QString toolName(int nr);
+
+// Which of the two colours tool `nr` paints with.
+enum class ToolColours { None, Pen, Brush, PenAndBrush };
+ToolColours toolColours(int nr);
+
+// Whether tool `nr` uses the settings row `name` of its page: some rows
+// serve only some tools of their page (arrow heads only the arrows).
+bool usesSetting(int nr, const QString& name);
 
 } // namespace pictureeditor

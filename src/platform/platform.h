@@ -32,7 +32,9 @@ bool moveToTrash(const QString& path);
 // Deletes a folder with everything in it, for good.
 bool deleteFolderRecursively(const QString& path);
 
-// Why a program could not be started; the numbers are the classic shell codes.
+// Why a program could not be started. The numbers are the codes the
+// start-up message names (2: no such file, 3: no such path, 5: no access,
+// 8: no memory); they are shown to the user.
 enum class StartError {
     None = 0,
     FileNotFound = 2,
@@ -45,5 +47,14 @@ enum class StartError {
 // Starts `program` detached with `arguments` passed one by one, never through a
 // command string of a shell.
 StartError startDetached(const QString& program, const QStringList& arguments);
+
+// A folder only this user may enter, for the program's local sockets: the
+// user's runtime folder joined with "zunKontakter", made when missing. Empty
+// when no such folder can be had (not ours, open to others, a link).
+QString privateRuntimeFolder();
+
+// True when the process at the other end of the local socket `descriptor`
+// runs as this user.
+bool peerIsThisUser(qintptr descriptor);
 
 } // namespace platform

@@ -5,10 +5,13 @@
 #include "card/headinglabel.h"
 #include "card/personpicture.h"
 #include "card/picturechooser.h"
+#include "card/recoverycopy.h"
+#include "card/recoverywriter.h"
 #include "card/winform.h"
 #include "dialogdriver.h"
 #include "sandbox.h"
 #include "scripteddialogs.h"
+#include "storage/diskfault.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/messagebox.h"
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 using namespace card;
 
@@ -53,9 +57,11 @@ public:
     QAction* lukAktuelleAction() const override { return luk; }
     info::Dialogs& dialogs() const override { return answers; }
     PictureChooser* pictureChooser() const override { return chooser; }
+    RecoveryWriter* recoveryWriter() const override { return writer; }
 
     mutable ScriptedDialogs answers;
     PictureChooser* chooser = nullptr;
+    RecoveryWriter* writer = nullptr;
 
 private:
     QString active() const {
@@ -122,6 +128,7 @@ private slots:
     void changedFlagRules();
     void malformedCardFileShowsMessage_data();
     void malformedCardFileShowsMessage();
+    void failedSaveShowsMessageAndStaysChanged_data();
     void failedSaveShowsMessageAndStaysChanged();
     void damagedCardSavesOnlyWhatWasReadOrTyped();
     void oddFilesOpenWithoutHarm();
@@ -130,6 +137,8 @@ private slots:
     void bottomLeftColourBecomesTransparent();
     void pictureClickUsesTheChooser();
     void cardsKeepTheirOwnIconChoiceAndShortcuts();
+    void recoveryCopyLivesWhileEditsAreUnsaved();
+    void recoveryCopyRestoresAsUnsavedEdits();
 
 private:
     Twinform* open(const QString& name);
@@ -156,6 +165,7 @@ void WinformTest::init() {
 
 void WinformTest::cleanup() {
     delete main;
+    delete host->writer;
     delete host;
     delete dir;
 }
@@ -221,7 +231,8 @@ void WinformTest::newContactShowsDefaults() {
                                     "Mappe Firma", "Starinlys", "-", "Uden billede"}));
 
     QVERIFY(!card->infoErGemt);
-    QTRY_VERIFY(card->gemKontakt()->isEnabled());
+    card->gemKontakt()->runUpdate();
+    QVERIFY(card->gemKontakt()->isEnabled());
     QCOMPARE(card->gemKontakt()->toolTip(), QStringLiteral("Gem indførte forandringer"));
     QCOMPARE(card->gemKontakt()->shortcut(), QKeySequence("Ctrl+S"));
     QCOMPARE(card->omskrivLabel()->toolTip(), QStringLiteral("Indfør ny overskrift"));
@@ -261,7 +272,8 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     QTest::keyClick(p->info2, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(card->infoErGemt);
     QVERIFY(p->labelEdit->isHidden());
-    QTRY_VERIFY(!card->gemKontakt()->isEnabled());
+    card->gemKontakt()->runUpdate();
+    QVERIFY(!card->gemKontakt()->isEnabled());
 
     // The six files are exactly those of the golden folder.
     for (const QString& file : QDir(kGolden).entryList(QDir::Files))
@@ -275,13 +287,15 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     Twinform* again = open(name);
     QVERIFY(again->kontaktInfo() == saved);
     QVERIFY(again->infoErGemt);
-    QTRY_VERIFY(!again->gemKontakt()->isEnabled());
+    again->gemKontakt()->runUpdate();
+    QVERIFY(!again->gemKontakt()->isEnabled());
     QCOMPARE(again->page()->ikon5->icon().isNull(), true);
 
     // One typed character makes it changed again.
     QTest::keyClicks(again->page()->info3, "9");
     QVERIFY(!again->infoErGemt);
-    QTRY_VERIFY(again->gemKontakt()->isEnabled());
+    again->gemKontakt()->runUpdate();
+    QVERIFY(again->gemKontakt()->isEnabled());
 }
 
 enum class Step {
@@ -348,7 +362,8 @@ void WinformTest::changedFlagRules() {
         break;
     }
     QCOMPARE(card->infoErGemt, stillSaved);
-    QTRY_COMPARE(card->gemKontakt()->isEnabled(), !stillSaved);
+    card->gemKontakt()->runUpdate();
+    QCOMPARE(card->gemKontakt()->isEnabled(), !stillSaved);
 }
 
 void WinformTest::malformedCardFileShowsMessage_data() {
@@ -393,21 +408,49 @@ void WinformTest::malformedCardFileShowsMessage() {
     QVERIFY(!card->infoErGemt);
 }
 
+void WinformTest::failedSaveShowsMessageAndStaysChanged_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder-gone") << "gone" << kErrorMessage;
+    // The cause is named where the user can do something about it.
+    QTest::newRow("disk-full") << "full"
+                               << "Kontakten kunne ikke gemmes.\rDisken er fuld.";
+    QTest::newRow("memo-write-protected")
+        << "protected"
+        << "Kontakten kunne ikke gemmes.\rFilen %1/memo3.txt er skrivebeskyttet.";
+}
+
 void WinformTest::failedSaveShowsMessageAndStaysChanged() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    const QString memo3 = folder("Søren") + "/memo3.txt";
     copyGolden(folder("Søren"));
     Twinform* card = open("Søren");
     card->omskrivLabel()->trigger();
-    QVERIFY(QDir(folder("Søren")).removeRecursively());
+    if (fault == "gone")
+        QVERIFY(QDir(folder("Søren")).removeRecursively());
+    if (fault == "protected")
+        QVERIFY(QFile::setPermissions(memo3, QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray memoBefore = readFile(memo3);
     QTest::keyClicks(card->page()->info3, "7");
 
     QString seen;
     host->answers.answerNext(1, false, &seen);
-    card->gemKontaktExecute();
-    QCOMPARE(seen, messageText());
+    {
+        std::optional<storage::SimulatedDiskFault> full;
+        if (fault == "full")
+            full.emplace(0);
+        card->gemKontaktExecute();
+    }
+    if (message.contains("%1"))
+        message = message.arg(folder("Søren"));
+    QCOMPARE(seen, toolkit::withLineBreaks(message));
     QVERIFY(!card->infoErGemt);
     QVERIFY(card->page()->labelEdit->isHidden());
-    QTRY_VERIFY(card->gemKontakt()->isEnabled());
-    QVERIFY(!QFile::exists(folder("Søren")));
+    card->gemKontakt()->runUpdate();
+    QVERIFY(card->gemKontakt()->isEnabled());
+    QCOMPARE(QFile::exists(folder("Søren")), fault != "gone");
+    QCOMPARE(readFile(memo3), memoBefore);
 }
 
 // A damaged card file and a memo of one megabyte-long line: the card reads
@@ -579,6 +622,54 @@ void WinformTest::cardsKeepTheirOwnIconChoiceAndShortcuts() {
     QVERIFY(!b->infoErGemt);
     QVERIFY(QFile::exists(folder("A") + "/kontaktfil.txt"));
     QVERIFY(!QFile::exists(folder("B") + "/kontaktfil.txt"));
+}
+
+void WinformTest::recoveryCopyLivesWhileEditsAreUnsaved() {
+    host->writer = new RecoveryWriter;
+    copyGolden(folder("Anna"));
+    Twinform* fresh = open("Ny"); // a new contact, shown but not edited
+    Twinform* anna = open("Anna");
+    QTest::keyClicks(anna->page()->info2, "12");
+    QVERIFY(!hasRecoveryCopy(folder("Anna"))); // not at every key
+    QTRY_VERIFY_WITH_TIMEOUT(hasRecoveryCopy(folder("Anna")), 3 * Twinform::kRecoveryDelayMs);
+    QCOMPARE(readRecoveryCopy(folder("Anna"))->info2, anna->page()->info2->text());
+    const QByteArray cardFile = readFile(folder("Anna") + "/kontaktfil.txt");
+    anna->gemKontaktExecute();
+    QVERIFY(!hasRecoveryCopy(folder("Anna")));
+    QVERIFY(readFile(folder("Anna") + "/kontaktfil.txt") != cardFile);
+
+    // Written at once when the program is ended; a normal close removes it.
+    QTest::keyClicks(anna->page()->Memo1, "mere");
+    anna->writeRecoveryCopy();
+    QVERIFY(hasRecoveryCopy(folder("Anna")));
+    anna->close();
+    QVERIFY(!hasRecoveryCopy(folder("Anna")));
+    // A new contact nobody typed into has nothing to recover; edits the
+    // user chose to drop are not written at the end either.
+    fresh->writeRecoveryCopy();
+    QVERIFY(!hasRecoveryCopy(folder("Ny")));
+    fresh->page()->info2->setText("x");
+    fresh->dropRecoveryCopy();
+    fresh->writeRecoveryCopy();
+    QVERIFY(!hasRecoveryCopy(folder("Ny")));
+    QTest::qWait(Twinform::kRecoveryDelayMs + 500);
+    QCOMPARE(QDir(folder("Ny")).entryList(QDir::Files), QStringList());
+}
+
+void WinformTest::recoveryCopyRestoresAsUnsavedEdits() {
+    copyGolden(folder("Anna"));
+    Twinform* anna = open("Anna");
+    TKontaktInfo edits = anna->kontaktInfo();
+    edits.info3 = "87654321";
+    edits.Memo2 = "linje 1\r\nlinje 2";
+    edits.ikon4 = 7;
+    anna->restoreEdits(edits);
+    QVERIFY(!anna->infoErGemt);
+    QCOMPARE(anna->kontaktInfo(), edits);
+    anna->gemKontaktExecute();
+    TKontaktInfo saved;
+    QVERIFY(getKontaktInfo(folder("Anna"), saved));
+    QCOMPARE(saved, edits);
 }
 
 ZK_TEST(WinformTest)

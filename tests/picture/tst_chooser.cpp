@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -42,10 +43,13 @@ const QString kUkendt =
     QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!");
 
 // The enabled state of Hent, Vælg alt, Fremstil and Gem billede og luk.
+// The four commands' enabling, as the idle-time update sets it.
 QString states(const TBilForm& f) {
     QString s;
-    for (const QAction* a : {f.aHentBil, f.aSelBil, f.aTilpasBil, f.aGemBil})
+    for (toolkit::Action* a : {f.aHentBil, f.aSelBil, f.aTilpasBil, f.aGemBil}) {
+        a->runUpdate();
         s += a->isEnabled() ? '1' : '0';
+    }
     return s;
 }
 
@@ -54,8 +58,10 @@ QRgb at(const QImage& image, int x, int y) {
 }
 
 // Runs a command the way a user can: once its update handler enabled it.
-bool run(QAction* a) {
-    if (!QTest::qWaitFor([a] { return a->isEnabled(); }, 2000))
+// Triggers `a` when its update enables it, as a click would.
+bool run(toolkit::Action* a) {
+    a->runUpdate();
+    if (!a->isEnabled())
         return false;
     a->trigger();
     return true;
@@ -104,8 +110,11 @@ private slots:
     void failedSaveIsReportedFormStaysOpen();
     void helpOpensAtItsPage();
     void refusedLoadsSayWhy();
+    void phonePhotosOpen_data();
+    void phonePhotosOpen();
     void largePhotoOpensFittedAndTheFocusStaysOnIt();
     void editorOkHandsThePictureBackAnnullerKeepsIt();
+    void roundPictureStaysRoundAfterAFrame();
 
 private:
     // A photo file in the test's folder.
@@ -187,32 +196,34 @@ void ChooserTest::actionsAsDesigned() {
 
 void ChooserTest::photoRoad_data() {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("scaled");
-    QTest::newRow("landscape") << QSize(400, 300) << QSize(149, 112);
-    QTest::newRow("portrait") << QSize(300, 400) << QSize(112, 149);
-    QTest::newRow("square") << QSize(240, 240) << QSize(112, 112);
+    QTest::addColumn<QRect>("kept"); // what "Vælg alt" marks: the largest centred square
+    QTest::newRow("landscape") << QSize(400, 300) << QRect(50, 0, 300, 300);
+    QTest::newRow("portrait") << QSize(300, 400) << QRect(0, 50, 300, 300);
+    QTest::newRow("square") << QSize(240, 240) << QRect(0, 0, 240, 240);
+    QTest::newRow("odd landscape") << QSize(301, 112) << QRect(94, 0, 112, 112);
 }
 
 // Hent, Vælg alt, Fremstil, Gem billede og luk, with the commands enabled
 // at each step as the road goes.
 void ChooserTest::photoRoad() {
     QFETCH(QSize, size);
-    QFETCH(QSize, scaled);
+    QFETCH(QRect, kept);
+    const QSize scaled(112, 112);
     form->page()->circleCheck->setChecked(false);
     form->show();
-    QTRY_COMPARE(states(*form), QString("1000"));
+    QCOMPARE(states(*form), QString("1000"));
     QVERIFY(form->aInfo->isEnabled());
 
     QCOMPARE(hent(photo(size.width(), size.height())), kVaelgFokus);
-    QTRY_COMPARE(states(*form), QString("1100"));
+    QCOMPARE(states(*form), QString("1100"));
     QCOMPARE(form->image()->Width(), size.width());
 
     QVERIFY(run(form->aSelBil));
-    QTRY_COMPARE(states(*form), QString("1110"));
-    QCOMPARE(form->image()->Picture().Image(), patterned(size.width(), size.height()));
+    QCOMPARE(states(*form), QString("1110"));
+    QCOMPARE(form->image()->Picture().Image(), patterned(size.width(), size.height()).copy(kept));
 
     QVERIFY(run(form->aTilpasBil));
-    QTRY_COMPARE(states(*form), QString("1001"));
+    QCOMPARE(states(*form), QString("1001"));
     QCOMPARE(QSize(form->image()->Width(), form->image()->Height()), scaled);
     QCOMPARE(form->page()->Image->size(), scaled);
     const QImage preview = form->page()->firstBil->picture();
@@ -232,34 +243,37 @@ void ChooserTest::photoRoad() {
 
     // The next showing starts empty.
     form->show();
-    QTRY_COMPARE(states(*form), QString("1000"));
+    QCOMPARE(states(*form), QString("1000"));
     QVERIFY(form->image()->Picture().Empty());
     QVERIFY(form->page()->firstBil->picture().isNull());
 }
 
+// A marking is kept square from where it began, as far as the photo
+// reaches, so the photo left on screen is the part "Fremstil" keeps.
 void ChooserTest::markingWithTheMouse() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     hent(photo(400, 300));
     ImagePicView* view = form->page()->Image;
     QTRY_COMPARE(view->size(), QSize(400, 300));
-    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
-    QMouseEvent move(QEvent::MouseMove, QPointF(170, 130), view->mapToGlobal(QPointF(170, 130)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(view, &move);
-    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(170, 130));
+    const auto drag = [view](QPoint from, QPoint to) {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    drag(QPoint(20, 30), QPoint(170, 130));
     QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 170"));
-    QCOMPARE(form->page()->panels[1]->text(), QStringLiteral("Y: 130"));
+    QCOMPARE(form->page()->panels[1]->text(), QStringLiteral("Y: 180"));
     QVERIFY(form->FokusOprettet());
-    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 30, 150, 100));
-    QTRY_COMPARE(view->size(), QSize(150, 100));
-    QTRY_COMPARE(states(*form), QString("1110"));
+    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 30, 150, 150));
+    QTRY_COMPARE(view->size(), QSize(150, 150));
+    QCOMPARE(states(*form), QString("1110"));
 
-    // Marking again crops the cropped picture further.
-    form->image()->MouseDown(Qt::LeftButton, Qt::NoModifier, 10, 10);
-    form->image()->MouseMove(Qt::NoModifier, 60, 50);
-    form->image()->MouseUp(Qt::LeftButton, Qt::NoModifier, 60, 50);
-    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(30, 40, 50, 40));
+    // Marking again crops further; towards the left edge the square stops there.
+    drag(QPoint(100, 20), QPoint(10, 140));
+    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 50, 100, 100));
 }
 
 void ChooserTest::flatMarkingKeepsThePhoto_data() {
@@ -283,7 +297,7 @@ void ChooserTest::flatMarkingKeepsThePhoto() {
     drag(QPoint(20, 30), to);
     QVERIFY(!form->FokusOprettet());
     QCOMPARE(image->Picture().Image(), patterned(400, 300));
-    QTRY_COMPARE(states(*form), QString("1100"));
+    QCOMPARE(states(*form), QString("1100"));
 
     drag(QPoint(20, 30), QPoint(170, 130));
     QVERIFY(form->FokusOprettet());
@@ -314,7 +328,7 @@ void ChooserTest::hentThatBringsNoPhoto() {
     form->show();
     hent(photo(200, 150));
     QVERIFY(run(form->aSelBil));
-    QTRY_COMPARE(states(*form), QString("1110"));
+    QCOMPARE(states(*form), QString("1110"));
 
     QString path;
     if (file == "garbage") {
@@ -330,8 +344,9 @@ void ChooserTest::hentThatBringsNoPhoto() {
     form->aHentBil->trigger();
     QCOMPARE(seen, message);
     QVERIFY(!form->BilledHentet());
-    QTRY_COMPARE(states(*form), after);
-    QCOMPARE(form->image()->Picture().Image() == patterned(200, 150), photoKept);
+    QCOMPARE(states(*form), after);
+    QCOMPARE(form->image()->Picture().Image() == patterned(200, 150).copy(25, 0, 150, 150),
+             photoKept);
 }
 
 void ChooserTest::roundPictureShownTransparentSavedAsTicked() {
@@ -524,20 +539,55 @@ void ChooserTest::editorOkHandsThePictureBackAnnullerKeepsIt() {
     QImage black(40, 30, QImage::Format_RGB32);
     black.fill(Qt::black);
 
+    dialogs_.answerNext(1); // discard the changes
     editBlack(false);
     QCOMPARE(form->image()->Picture().Image(), photo);
     editBlack(true);
     QCOMPARE(form->image()->Picture().Image(), black);
 
+    form->page()->circleCheck->setChecked(false); // square: edited as drawn
     form->makeColorBil();
     const QImage figure = form->page()->firstBil->picture();
     black = QImage(figure.size(), QImage::Format_RGB32);
     black.fill(Qt::black);
+    dialogs_.answerNext(1);
     editBlack(false);
     QCOMPARE(form->page()->firstBil->picture(), figure);
     editBlack(true);
     QCOMPARE(form->page()->firstBil->picture().convertToFormat(QImage::Format_RGB32), black);
     QCOMPARE(form->image()->Picture().Image().size(), QSize(40, 30)); // the photo stays
+    form->page()->circleCheck->setChecked(true);
+}
+
+// A frame drawn in the editor over a round picture repaints its corners; the
+// card, which leaves out the colour of the bottom-left pixel, must still show
+// it round: its corners the card's own background, the photo in the middle.
+void ChooserTest::roundPictureStaysRoundAfterAFrame() {
+    form->show();
+    hent(photo(300, 300));
+    QVERIFY(run(form->aSelBil));
+    QVERIFY(run(form->aTilpasBil));
+    const QRgb middle = form->page()->firstBil->picture().pixel(56, 56);
+    form->RedigerDia = [](QWidget*, const QImage& picture) -> std::optional<QImage> {
+        Bitmap framed;
+        framed.Assign(picture);
+        framed.canvas().Pen.Color = kBlack;
+        framed.canvas().Pen.Width = 3;
+        framed.canvas().Brush.Style = BrushStyle::Clear;
+        framed.canvas().Rectangle(0, 0, 112, 112);
+        return framed.Image();
+    };
+    QVERIFY(run(form->aRedigerBil));
+    QVERIFY(run(form->aGemBil));
+
+    PersonPicture card;
+    QVERIFY(card.loadPicture(form->pictureFilename));
+    const QImage shown = card.grab().toImage();
+    const QRgb ground = card.palette().color(QPalette::Window).rgb();
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(3, 3), QPoint(110, 2), QPoint(1, 111), QPoint(111, 111)})
+        QCOMPARE(shown.pixel(corner), ground);
+    QCOMPARE(shown.pixel(56, 56), middle);
 }
 
 void ChooserTest::refusedLoadsSayWhy() {
@@ -556,9 +606,13 @@ void ChooserTest::refusedLoadsSayWhy() {
     header[26] = 1, header[28] = 24;
     const QString huge = dir->path() + "/stor.bmp";
     writeFile(huge, header);
+    // A phone's photo the same: its header is read before any pixel.
+    const QString hugePng = dir->path() + "/stor.png";
+    writeFile(hugePng, pngDeclaring(20000, 20000));
     for (const auto& [file, says] :
          {std::pair{dotted, QStringLiteral("\"2024.jpg\"")},
-          std::pair{huge, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")}}) {
+          std::pair{huge, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")},
+          std::pair{hugePng, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")}}) {
         nextFile = file;
         QString seen;
         dialogs_.answerNext(1, false, &seen);
@@ -568,8 +622,34 @@ void ChooserTest::refusedLoadsSayWhy() {
     }
 }
 
+void ChooserTest::phonePhotosOpen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("lossless");
+    QTest::newRow("png") << "telefon.png" << true;
+    QTest::newRow("png-upper-case") << "IMG_0001.PNG" << true;
+    QTest::newRow("webp") << "telefon.webp" << false;
+}
+
+// PNG and WebP photos open like the others, through Qt's image plugins.
+void ChooserTest::phonePhotosOpen() {
+    QFETCH(QString, name);
+    QFETCH(bool, lossless);
+    const QString file = dir->path() + "/" + name;
+    QVERIFY(patterned(120, 90).save(file, QFileInfo(name).suffix().toUpper().toLatin1(), 100));
+    form->show();
+    QCOMPARE(hent(file), kVaelgFokus);
+    QVERIFY(form->BilledHentet());
+    const QImage loaded = form->image()->Picture().Image();
+    QCOMPARE(loaded.size(), QSize(120, 90));
+    if (lossless)
+        QCOMPARE(loaded, patterned(120, 90));
+    QVERIFY(run(form->aSelBil));
+    QVERIFY(run(form->aTilpasBil));
+    QCOMPARE(form->page()->firstBil->picture().size(), QSize(112, 112));
+}
+
 // A photo larger than the area opens reduced to fit; a drag past its edge
-// marks up to the edge, in picture coordinates.
+// marks a square up to the nearer edge, in picture coordinates.
 void ChooserTest::largePhotoOpensFittedAndTheFocusStaysOnIt() {
     form->resize(867, 554);
     form->show();
@@ -589,11 +669,12 @@ void ChooserTest::largePhotoOpensFittedAndTheFocusStaysOnIt() {
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(5000, 5000));
+    const int side = std::min(1600 - start.x(), 1200 - start.y());
     QCOMPARE(marked.Left, start.x());
     QCOMPARE(marked.Top, start.y());
-    QCOMPARE(marked.Right, 1600);
+    QCOMPARE(marked.Right, start.x() + side);
     QCOMPARE(marked.Bottom, 1200);
-    QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 1599"));
+    QCOMPARE(form->page()->panels[1]->text(), QStringLiteral("Y: 1199"));
 }
 
 ZK_TEST(ChooserTest)
