@@ -22,6 +22,10 @@ CardWindows::CardWindows(CardHost& host, QWidget* parent)
     tc->setDrawBase(false);
     tc->setDocumentMode(true);
     connect(tc, &QTabBar::currentChanged, this, &CardWindows::tcChange);
+    // An empty strip is no stop for Tab: there is nothing on it to choose.
+    tc->setFocusPolicy(Qt::NoFocus);
+    connect(tc, &QTabBar::currentChanged, tc,
+            [this] { tc->setFocusPolicy(tc->count() > 0 ? Qt::TabFocus : Qt::NoFocus); });
 
     mdi->setObjectName(QStringLiteral("mdi"));
     mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

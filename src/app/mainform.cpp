@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabBar>
@@ -148,6 +149,19 @@ void Tmainform::buildLayout() {
           egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle,
           vcardCommands->importerKontakter, vcardCommands->eksporterKontakter})
         addAction(a);
+
+    // F6 moves between the panes, as in most programs: Tab keeps within a card.
+    auto* nextPane = new QAction(this);
+    nextPane->setObjectName(QStringLiteral("nextPane"));
+    nextPane->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(nextPane, &QAction::triggered, this, [this] {
+        QMdiSubWindow* card = cardWindows->activeCard();
+        if (card && panel->isAncestorOf(focusWidget()))
+            card->setFocus(Qt::ShortcutFocusReason);
+        else
+            panel->Kontaktliste->setFocus(Qt::ShortcutFocusReason);
+    });
+    addAction(nextPane);
 }
 
 void Tmainform::makeTrayIcon() {

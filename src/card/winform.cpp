@@ -85,7 +85,7 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     if (QFileInfo::exists(billedFilnavn))
         page_->personBillede->loadPicture(billedFilnavn);
 
-    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonPicture_)));
+    page_->setIkonButtonPicture(ikonButtonPicture_);
 
     // A new contact (no card file yet) counts as changed until it is saved.
     TKontaktInfo info(windowTitle());
@@ -233,6 +233,7 @@ void Twinform::showInfo(const TKontaktInfo& info) {
     const auto memos = page_->memos();
     for (size_t i = 0; i < memos.size(); ++i)
         memos[i]->setPlainText(memoToEditor(info.*TKontaktInfo::memoFields[i]));
+    page_->nameFields();
 }
 
 TKontaktInfo Twinform::kontaktInfo() const {
@@ -306,14 +307,14 @@ void Twinform::gemKontaktExecute() {
         infoErGemt = false;
         host_.dialogs().inform(card::saveFailedMessage(failure));
     }
-    page_->labelEdit->hide();
+    page_->setRewriting(false);
     handFocusToMainWindow();
     toolkit::requestActionUpdate();
 }
 
 void Twinform::mPu1Click(QAction* item) {
     ikonButtonPicture_ = item->data().toInt();
-    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonPicture_)));
+    page_->setIkonButtonPicture(ikonButtonPicture_);
 }
 
 void Twinform::ikon1Click(FieldIcon* icon) {
@@ -326,12 +327,13 @@ void Twinform::Label2Click(HeadingLabel* heading) {
     if (edit->isHidden() || edit->text().isEmpty())
         return;
     heading->setText(edit->text());
+    page_->nameFields();
     edit->clear();
     info1Change();
 }
 
 void Twinform::omskrivLabelExecute() {
-    page_->labelEdit->setVisible(page_->labelEdit->isHidden());
+    page_->setRewriting(page_->labelEdit->isHidden());
     handFocusToMainWindow();
 }
 

@@ -1,6 +1,7 @@
 #include "imagepicview.h"
 
 #include "cursortable.h"
+#include "toolkit/accessiblewidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +15,31 @@ ImagePicView::ImagePicView(TImagePic* control, QWidget* parent)
     setFixedSize(viewSize());
     control_->SetObserver(this);
     setCursor(cursortable::MakeCursor(control_->Cursor()));
+    setFocusPolicy(Qt::StrongFocus);
+    toolkit::setAccessibleRole(this, QAccessible::Graphic);
+    setAccessibleName(QStringLiteral("Billede"));
+    toolkit::setAccessibleDescriber(this, [this] { return description(); });
     control_->Invalidate();
+}
+
+QString ImagePicView::description() const {
+    QStringList parts{
+        QStringLiteral("%1 × %2 punkter").arg(control_->Width()).arg(control_->Height())};
+    if (control_->Selected()) {
+        const FocusFields f = control_->Focus();
+        const int left = std::min(f.X1, f.X2), top = std::min(f.Y1, f.Y2);
+        parts << QStringLiteral("markeret område fra %1, %2, %3 × %4 punkter")
+                     .arg(left)
+                     .arg(top)
+                     .arg(std::abs(f.X2 - f.X1))
+                     .arg(std::abs(f.Y2 - f.Y1));
+    } else {
+        parts << QStringLiteral("intet område markeret");
+    }
+    if (toolNamer_)
+        if (const QString tool = toolNamer_(control_->ToolNr()); !tool.isEmpty())
+            parts << QStringLiteral("værktøj: ") + tool;
+    return parts.join(QStringLiteral(", "));
 }
 
 ImagePicView::~ImagePicView() {

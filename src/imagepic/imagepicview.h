@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 // The window of a paint control: shows the control's screen surface, hands
 // it presses, moves and releases with the button and Shift/Ctrl, and shows
@@ -38,6 +39,11 @@ public:
     // picture (the picture chooser: a contact picture is square).
     void setSquareDrag(bool on) { square_ = on; }
 
+    // What a screen reader hears of the view, an image: the picture's size,
+    // the marked region and, where a namer is set, the tool in use.
+    QString description() const;
+    void setToolNamer(std::function<QString(int toolNr)> namer) { toolNamer_ = std::move(namer); }
+
     static constexpr double kMinZoom = 1.0 / 32;
     static constexpr double kMaxZoom = 32;
 
@@ -67,4 +73,5 @@ private:
     bool square_ = false;
     QPoint pressed_; // picture point of the last press
     QImage reduced_; // the surface at the zoom, below one to one
+    std::function<QString(int)> toolNamer_;
 };

@@ -7,9 +7,11 @@
 #include "imagepic/codecs/picturetypes.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
+#include "imagepic/imagepicview.h"
 #include "imagepic/tools/toolnumbers.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
+#include "keyboardmarking.h"
 #include "pictureeditor/editordialogs.h"
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/toolicons.h"
@@ -114,7 +116,8 @@ void TBilForm::createActions() {
                        QKeyCombination key) {
         auto* a = new toolkit::Action(kKategori, hint, QKeySequence(key), this);
         a->setObjectName(QString::fromLatin1(name));
-        a->setText(caption);
+        if (!caption.isEmpty())
+            a->setText(caption);
         addAction(a);
         return a;
     };
@@ -169,6 +172,7 @@ void TBilForm::newImage() {
     Image_->OnFocusEnd = [this](QObject*, const TRect& FocusR) { ImageFocusEnd(FocusR); };
     Image_->OnMusPos = [this](QObject*, int X, int Y) { ImageMusPos(X, Y); };
     page_->setImage(Image_);
+    new picture::KeyboardMarking(*Image_, page_->Image);
     delete old; // after its view
 }
 

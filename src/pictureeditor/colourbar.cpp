@@ -4,38 +4,72 @@
 #include "editortools.h"
 #include "imagepic/imagepic.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 namespace pictureeditor {
 namespace {
 
-// One palette colour: the left button gives it to the pen, the right to the brush.
-class Swatch : public QWidget {
+// One palette colour, a button named after it: a click or Space gives it to
+// the pen, the right button or Shift+Space to the brush.
+class Swatch : public QAbstractButton {
 public:
-    Swatch(TColor c, std::function<void(TColor, Qt::MouseButton)> picked, QWidget* parent)
-        : QWidget(parent), colour_(c), picked_(std::move(picked)) {
+    Swatch(TColor c, const QString& name, std::function<void(TColor, Qt::MouseButton)> picked,
+           QWidget* parent)
+        : QAbstractButton(parent), colour_(c), picked_(std::move(picked)) {
         setFixedSize(16, 16);
+        setFocusPolicy(Qt::TabFocus);
         // The right button chooses the brush colour; it must not also open
         // the tool bar's menu, whose closing would swallow the next stroke.
         setContextMenuPolicy(Qt::PreventContextMenu);
-        setToolTip(QStringLiteral("Venstre knap: penfarve, højre knap: penselfarve"));
+        setText(QStringLiteral("Farve: ") + name);
+        setToolTip(QStringLiteral("%1. Venstre knap: penfarve, højre knap: penselfarve")
+                       .arg(name.left(1).toUpper() + name.mid(1)));
+        connect(this, &QAbstractButton::clicked, this,
+                [this] { picked_(colour_, Qt::LeftButton); });
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         swatchIcon(colour_, width()).paint(&p, rect());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
     }
-    void mousePressEvent(QMouseEvent* e) override { picked_(colour_, e->button()); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton)
+            picked_(colour_, Qt::RightButton);
+        else
+            QAbstractButton::mousePressEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space && e->modifiers() == Qt::ShiftModifier)
+            picked_(colour_, Qt::RightButton);
+        else
+            QAbstractButton::keyPressEvent(e);
+    }
 
 private:
     TColor colour_;
     std::function<void(TColor, Qt::MouseButton)> picked_;
+};
+
+// The palette's colours as a screen reader names them, in the palette's order.
+const char* const kPaletteNames[] = {
+    "sort", "grå",          "mørkerød", "oliven",  "mørkegrøn", "blågrøn", "marineblå", "lilla",
+    "brun", "mørk blågrøn", "azurblå",  "okker",   "hvid",      "sølvgrå", "rød",       "gul",
+    "grøn", "cyan",         "blå",      "magenta", "orange",    "lyseblå", "lysegrøn",  "lyserød",
 };
 
 } // namespace
@@ -71,6 +105,9 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     swap->setObjectName(QStringLiteral("swapButton"));
     swap->setText(QStringLiteral("⇄"));
     swap->setToolTip(QStringLiteral("Byt pen- og penselfarve"));
+    swap->setAccessibleName(swap->toolTip());
+    QWidget::setTabOrder(penButton, swap);
+    QWidget::setTabOrder(swap, brushButton);
     connect(penButton, &ColourButton::colourChosen, this, &ColourBar::setPenColour);
     connect(brushButton, &ColourButton::colourChosen, this, &ColourBar::setBrushColour);
     connect(swap, &QToolButton::clicked, this, &ColourBar::exchange);
@@ -118,6 +155,7 @@ QWidget* ColourBar::paletteGrid() {
     for (int i = 0; i < palette().size(); ++i) {
         auto* s = new Swatch(
             palette()[i],
+            i < int(std::size(kPaletteNames)) ? QString::fromUtf8(kPaletteNames[i]) : QString(),
             [this](TColor c, Qt::MouseButton b) {
                 if (b == Qt::RightButton)
                     setBrushColour(c);

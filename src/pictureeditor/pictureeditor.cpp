@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -51,6 +53,16 @@ PictureEditor::PictureEditor(const QImage& picture, info::Dialogs& dialogs,
     createPanels();
     createMenus();
     chooseTool(0);
+    // Tab as the window reads: the settings at the left, the picture, the
+    // colours under it, then OK and Annuller.
+    QWidget::setTabOrder(settings_, view());
+    QWidget::setTabOrder(view(), colours_);
+    QWidget* lastColour = colours_;
+    for (QWidget* w = colours_->nextInFocusChain(); colours_->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        lastColour = w;
+    QWidget::setTabOrder(lastColour, status_->okButton);
+    QWidget::setTabOrder(status_->okButton, status_->cancelButton);
     resize(1100, 720);
 }
 
@@ -63,7 +75,7 @@ void PictureEditor::createView() {
     scroller_ = new ImagePicScroller(this);
     scroller_->setObjectName(QStringLiteral("scroller"));
     auto* view = new ImagePicView(pic_);
-    view->setFocusPolicy(Qt::ClickFocus);
+    view->setToolNamer(toolName);
     scroller_->setView(view);
     undo_->watch(view);
     context_.scroller = scroller_;
@@ -127,6 +139,15 @@ void PictureEditor::strokeEnded(bool changed) {
 void PictureEditor::createMenus() {
     addEditorMenus(
         context_, [this](bool ok) { finish(ok); }, [this] { showHelp(); });
+    // The tool bar's tools in a menu too, before "Hjælp": reached with the keys alone.
+    auto* menu = new QMenu(QStringLiteral("Værk&tøjer"), this);
+    for (const ToolGroup& g : toolGroups()) {
+        QMenu* group = menu->addMenu(QString::fromUtf8(g.Navn));
+        for (const EditorTool& t : g.Tools)
+            group->addAction(tools_->toolAction(t.Nr));
+    }
+    const QList<QAction*> menus = menuBar()->actions();
+    menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.last(), menu);
 }
 
 void PictureEditor::showHelp() {

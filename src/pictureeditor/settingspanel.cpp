@@ -47,6 +47,8 @@ SettingsPanel::SettingsPanel(TImagePic& pic, EditorDialogs& dialogs, QWidget* pa
     l->addWidget(common_);
     l->addStretch(1);
     auto* scroll = new QScrollArea(this);
+    // Tab goes to the settings in it, not to the area itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(inner);
     scroll->setFrameShape(QFrame::NoFrame);

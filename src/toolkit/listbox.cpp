@@ -58,16 +58,17 @@ void ListBox::setDrawItem(DrawItem draw) {
     viewport()->update();
 }
 
-void ListBox::setCaptions(const QStringList& captions) {
+void ListBox::setCaptions(const QStringList& captions, const QStringList& descriptions) {
     filtered_ = false;
     indexes_.clear();
-    fill(captions);
+    fill(captions, descriptions);
 }
 
-void ListBox::setShownCaptions(const QStringList& captions, std::vector<int> indexes) {
+void ListBox::setShownCaptions(const QStringList& captions, std::vector<int> indexes,
+                               const QStringList& descriptions) {
     filtered_ = true;
     indexes_ = std::move(indexes);
-    fill(captions);
+    fill(captions, descriptions);
 }
 
 int ListBox::itemIndex(int row) const {
@@ -83,10 +84,19 @@ int ListBox::rowOf(int index) const {
     return it != indexes_.end() && *it == index ? static_cast<int>(it - indexes_.begin()) : -1;
 }
 
-void ListBox::fill(const QStringList& captions) {
+void ListBox::fill(const QStringList& captions, const QStringList& descriptions) {
     setUpdatesEnabled(false);
     clear();
     addItems(captions);
+    // A hand-edited caption may be megabytes long; a screen reader gets what a row can show.
+    constexpr int kReadCharacters = 500;
+    for (int i = 0; i < captions.size(); ++i) {
+        QListWidgetItem* it = item(i);
+        if (captions[i].size() > kReadCharacters)
+            it->setData(Qt::AccessibleTextRole, captions[i].left(kReadCharacters));
+        if (i < descriptions.size() && !descriptions[i].isEmpty())
+            it->setData(Qt::AccessibleDescriptionRole, descriptions[i]);
+    }
     setCurrentRow(-1);
     clearSelection();
     setUpdatesEnabled(true);
