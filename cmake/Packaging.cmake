@@ -16,9 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zunkontakter.dk/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries do not name: the window-system plugins, the SVG icon
-# engine, the fonts and the toolkit's Danish texts.
+# engine, the SQLite driver of the search index, the fonts and the toolkit's
+# Danish texts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6svg6, libqt6sql6-sqlite, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 include(CPack)

@@ -16,6 +16,9 @@ echo "$version"
 [ "$version" = "zunKontakter $(dpkg-query -W -f='${Version}' zunkontakter)" ]
 zunKontakter --help | grep -q -- "--version"
 desktop-file-validate /usr/share/applications/zunKontakter.desktop
+# A file manager offers the program for vCard files and hands it the files.
+grep -qx 'MimeType=text/vcard;text/x-vcard;' /usr/share/applications/zunKontakter.desktop
+grep -qx 'Exec=zunKontakter %F' /usr/share/applications/zunKontakter.desktop
 appstreamcli validate --no-net /usr/share/metainfo/dk.zunkontakter.zunKontakter.metainfo.xml
 for icon in scalable/apps/zunKontakter.svg 16x16/apps/zunKontakter.png \
             48x48/apps/zunKontakter.png 256x256/apps/zunKontakter.png; do

@@ -38,3 +38,18 @@ void renameCard(QMdiSubWindow* card, const QString& caption) {
     else
         card->setWindowTitle(caption);
 }
+
+void writeRecoveryCopy(QMdiSubWindow* card) {
+    if (auto* form = qobject_cast<Twinform*>(card))
+        form->writeRecoveryCopy();
+}
+
+void dropRecoveryCopy(QMdiSubWindow* card) {
+    if (auto* form = qobject_cast<Twinform*>(card))
+        form->dropRecoveryCopy();
+}
+
+void restoreEdits(QMdiSubWindow* card, const TKontaktInfo& info) {
+    if (auto* form = qobject_cast<Twinform*>(card))
+        form->restoreEdits(info);
+}

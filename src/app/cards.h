@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct TKontaktInfo;
 class CardHost;
 class QMdiSubWindow;
 
@@ -10,6 +11,11 @@ class QMdiSubWindow;
 QMdiSubWindow* createCard(CardHost& host);
 bool isCardSaved(const QMdiSubWindow* card);
 void saveCard(QMdiSubWindow* card);
-// The card's folder now has the name `caption` (another letter case): the card
-// takes it as its caption and paths, keeping what it shows.
+// The card's folder now has the name `caption`: the card takes it as its
+// caption and paths, keeping what it shows.
 void renameCard(QMdiSubWindow* card, const QString& caption);
+// The card's recovery copy: written now, dropped (the user chose not to save),
+// or shown in the card as unsaved edits.
+void writeRecoveryCopy(QMdiSubWindow* card);
+void dropRecoveryCopy(QMdiSubWindow* card);
+void restoreEdits(QMdiSubWindow* card, const TKontaktInfo& info);

@@ -22,6 +22,10 @@ CardWindows::CardWindows(CardHost& host, QWidget* parent)
     tc->setDrawBase(false);
     tc->setDocumentMode(true);
     connect(tc, &QTabBar::currentChanged, this, &CardWindows::tcChange);
+    // An empty strip is no stop for Tab: there is nothing on it to choose.
+    tc->setFocusPolicy(Qt::NoFocus);
+    connect(tc, &QTabBar::currentChanged, tc,
+            [this] { tc->setFocusPolicy(tc->count() > 0 ? Qt::TabFocus : Qt::NoFocus); });
 
     mdi->setObjectName(QStringLiteral("mdi"));
     mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -207,12 +211,18 @@ bool CardWindows::mayQuit() {
                 return false;
             break;
         case info::Answer::Nej:
+            dropRecoveryCopy(card);
             break;
         case info::Answer::Lukket:
             return false;
         }
     }
     return true;
+}
+
+void CardWindows::writeRecoveryCopies() {
+    for (QMdiSubWindow* card : cards())
+        writeRecoveryCopy(card);
 }
 
 void CardWindows::followFolder(const QString& oldCaption, const QString& newCaption) {

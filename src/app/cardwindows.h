@@ -50,13 +50,16 @@ public:
     void lukAlleExecute();
 
     // Before the program closes: every changed card, from the last opened, is
-    // asked about as "Luk alle kontakter" asks ("Ja" saves, "Nej" leaves it
-    // unsaved). False, and the program stays open, when the user closes a
+    // asked about as "Luk alle kontakter" asks ("Ja" saves, "Nej" drops the
+    // edits). False, and the program stays open, when the user closes a
     // question or a save fails.
     bool mayQuit();
+    // The program is ended without questions: every changed card writes its
+    // recovery copy now.
+    void writeRecoveryCopies();
 
-    // The folder of the card `oldCaption` was renamed to `newCaption` (another
-    // letter case): the card and its tab follow, the card stays open as it is.
+    // The folder of the card `oldCaption` was renamed to `newCaption`: the card
+    // and its tab follow, the card stays open with its unsaved edits.
     void followFolder(const QString& oldCaption, const QString& newCaption);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -16,6 +17,9 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(
         {kCheckInstall, QStringLiteral("Starter programmet, kontrollerer programfilerne "
                                        "og afslutter (0 når alt er på plads).")});
+    parser.addPositionalArgument(QStringLiteral("filer"),
+                                 QStringLiteral("vCard-filer (.vcf), der skal importeres."),
+                                 QStringLiteral("[filer…]"));
 }
 
 } // namespace
@@ -49,5 +53,7 @@ CommandLine readCommandLine() {
         return result;
     }
     result.checkInstall = parser.isSet(kCheckInstall);
+    for (const QString& file : parser.positionalArguments())
+        result.files << QFileInfo(file).absoluteFilePath();
     return result;
 }

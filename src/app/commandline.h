@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // What the command line asks of this run. "--help" and "--version" print and
 // end the program before any window or display is needed; Qt's own options
 // (such as -platform) are left to the application.
@@ -9,6 +11,8 @@ struct CommandLine {
     int exitCode = 0;
     // Start as usual, check the installed program files, report and end.
     bool checkInstall = false;
+    // vCard files to show in the import preview, as absolute paths.
+    QStringList files;
 };
 
 // Reads the options that need no display; called before the application exists.

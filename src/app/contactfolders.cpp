@@ -7,33 +7,66 @@
 #include "platform/platform.h"
 #include "storage/userfolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
 
+namespace {
+
+// A link is followed only to a folder that is itself a direct child of the
+// contacts folder (which may be a link of its own); a dangling one leads nowhere.
+bool linksOutside(const QString& contactsFolder, const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isSymLink())
+        return false;
+    const QString target = info.canonicalFilePath();
+    const QString inside = QFileInfo(contactsFolder).canonicalFilePath();
+    return target.isEmpty() || inside.isEmpty() || QFileInfo(target).path() != inside;
+}
+
+} // namespace
+
 bool ContactFolders::isContactFolder(const QString& folder) const {
-    return ::isContactFolder(contactsFolder_, folder);
+    return ::isContactFolder(contactsFolder_, folder) && !linksOutside(contactsFolder_, folder);
 }
 
 bool ContactFolders::holds(const QString& caption) const {
     return isContactFolder(folderOf(caption));
 }
 
+QString ContactFolders::refusal(const QString& caption) const {
+    const QString folder = folderOf(caption);
+    if (!::isContactFolder(contactsFolder_, folder))
+        return invalidContactNameMessage(caption);
+    if (linksOutside(contactsFolder_, folder))
+        return QStringLiteral("Mappen %1 er et symbolsk link til en mappe uden for kontaktmappen "
+                              "og bruges ikke.")
+            .arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
 QString ContactFolders::create(const QString& caption, const TReopenFilerX& list) const {
     const QString folder = folderOf(caption);
-    if (!isContactFolder(folder))
-        throw std::runtime_error(invalidContactNameMessage(caption).toStdString());
-    QString takenOver;
-    for (const TReopenRec& r : list.entries()) {
-        if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
-            continue;
-        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir() &&
-            platform::renameFolder(r.Filnavn, folder))
-            takenOver = QFileInfo(r.Filnavn).fileName();
-        break;
-    }
+    if (const QString why = refusal(caption); !why.isEmpty())
+        throw std::runtime_error(why.toStdString());
+    QString takenOver = otherSpelling(caption, list);
+    if (!takenOver.isEmpty() && !platform::renameFolder(folderOf(takenOver), folder))
+        takenOver.clear();
     if (!platform::makeFolder(folder))
         throw std::runtime_error(storage::folderNotMadeMessage(folder).toStdString());
     return takenOver;
+}
+
+QString ContactFolders::otherSpelling(const QString& caption, const TReopenFilerX& list) const {
+    const QString folder = folderOf(caption);
+    for (const TReopenRec& r : list.entries()) {
+        if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
+            continue;
+        if (isContactFolder(r.Filnavn) && QFileInfo(r.Filnavn).isDir())
+            return QFileInfo(r.Filnavn).fileName();
+        break;
+    }
+    return QString();
 }
 
 bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption) const {

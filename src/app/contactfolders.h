@@ -16,8 +16,13 @@ public:
     explicit ContactFolders(const QString& contactsFolder) : contactsFolder_(contactsFolder) {}
 
     QString folderOf(const QString& caption) const { return contactsFolder_ + caption; }
-    // The contact's folder is a direct child of the contacts folder.
+    // The contact's folder is a direct child of the contacts folder, and not
+    // a symbolic link to a folder anywhere else (a card saved there would be
+    // written outside the contacts folder).
     bool holds(const QString& caption) const;
+    // Why the contact's folder is none the program may use, in Danish; empty
+    // when it holds.
+    QString refusal(const QString& caption) const;
 
     // Makes the folder of a new contact (an existing one is taken over).
     // Names that differ only in ASCII letter case are one contact, as the list
@@ -26,6 +31,10 @@ public:
     // of the folder so taken over (empty when none). Throws when the folder
     // cannot be made.
     QString create(const QString& caption, const TReopenFilerX& list) const;
+
+    // The name of the folder that `list` has for `caption` in another ASCII
+    // letter case (the contact an insert of `caption` renames); empty when none.
+    QString otherSpelling(const QString& caption, const TReopenFilerX& list) const;
 
     // Renames a contact's folder; never replaces an existing one.
     bool rename(const QString& oldCaption, const QString& newCaption) const;

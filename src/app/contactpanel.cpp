@@ -19,7 +19,8 @@ QToolButton* flatButton(QWidget* parent, int width) {
     b->setAutoRaise(true);
     b->setFixedSize(width, 23);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab too: a command without a key is not lost without a mouse.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -31,8 +32,10 @@ QCheckBox* flagCheck(const QString& caption, const QString& hint, QWidget* paren
     return c;
 }
 
+// A list button is read out under its hint, which says which list it shows.
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
+    w->setAccessibleName(hint);
 }
 
 } // namespace
@@ -78,6 +81,7 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
 
     QWidget* leftPanel2 = row(29);
     navnEdit = new QLineEdit(leftPanel2);
+    navnEdit->setAccessibleName(QStringLiteral("Kontaktens navn"));
     leftPanel2->layout()->addWidget(navnEdit);
     column->addWidget(leftPanel2);
 
@@ -104,12 +108,32 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
     kontaktLabel->setFont(titleFont);
     column->addWidget(kontaktLabel);
 
+    QWidget* searchRow = row(27);
+    searchEdit = new QLineEdit(searchRow);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    searchEdit->setPlaceholderText(QStringLiteral("Søg"));
+    searchEdit->setClearButtonEnabled(true);
+    searchEdit->setAccessibleName(QStringLiteral("Søg i kontakterne"));
+    setHint(searchEdit, QStringLiteral("Søg efter alt, hvad du husker om en kontakt (Ctrl+F)"));
+    searchRow->layout()->addWidget(searchEdit);
+    column->addWidget(searchRow);
+    searchInfo = new QLabel(this);
+    searchInfo->setObjectName(QStringLiteral("searchInfo"));
+    searchInfo->setWordWrap(true);
+    searchInfo->setContentsMargins(4, 0, 4, 2);
+    QFont infoFont = searchInfo->font();
+    infoFont.setPixelSize(11);
+    searchInfo->setFont(infoFont);
+    searchInfo->hide();
+    column->addWidget(searchInfo);
+
     Kontaktliste = new toolkit::ListBox(this);
     Kontaktliste->setObjectName(QStringLiteral("Kontaktliste"));
     Kontaktliste->setFrameShape(QFrame::NoFrame);
     Kontaktliste->setItemHeight(19);
     Kontaktliste->viewport()->setCursor(Qt::PointingHandCursor);
-    setHint(Kontaktliste, QStringLiteral("Indførte kontakter: Dobbeltklik for at åbne kontakten"));
+    Kontaktliste->setToolTip(
+        QStringLiteral("Indførte kontakter: Dobbeltklik for at åbne kontakten"));
     column->addWidget(Kontaktliste, 1);
 
     QWidget* leftPanel4 = row(29);
@@ -160,6 +184,7 @@ void ContactPanel::showList(int listeNummer) {
         return;
     const Row& r = rows[L];
     kontaktLabel->setText(QString::fromUtf8(r.title));
+    Kontaktliste->setAccessibleName(kontaktLabel->text());
     listebut1->setEnabled(true);
     listebut2->setEnabled(r.but2);
     listebut3->setEnabled(r.but3);

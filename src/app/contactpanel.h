@@ -33,8 +33,10 @@ public:
     QToolButton* SpeedButton5; // redigerKontakt
     QCheckBox* favoritCheck;
     QCheckBox* familieCheck;
-    // Row 4 and 5
+    // Row 4, the search above the list, and the list
     QLabel* kontaktLabel;
+    QLineEdit* searchEdit;
+    QLabel* searchInfo; // shown while the search index is not ready
     toolkit::ListBox* Kontaktliste;
     // Row 6, left to right, then at the right end
     QToolButton* infFavFilButton;  // ListeInfo

@@ -32,6 +32,9 @@ ImportPreview::ImportPreview(QList<vcardimport::Row>& rows, QWidget* parent)
     tabel->setHorizontalHeaderLabels(
         {QStringLiteral("Navn"), QStringLiteral("Status"), QStringLiteral("Kort")});
     tabel->verticalHeader()->hide();
+    tabel->setAccessibleName(QStringLiteral("Kort fundet"));
+    // Tab leaves the table for its choices and the buttons; the arrows move in it.
+    tabel->setTabKeyNavigation(false);
     tabel->setSelectionMode(QAbstractItemView::NoSelection);
     tabel->horizontalHeader()->setSectionResizeMode(Status, QHeaderView::Stretch);
     layout->addWidget(tabel, 1);
@@ -74,6 +77,7 @@ void ImportPreview::fillRow(int i) {
         return;
     }
     auto* choice = new QComboBox(tabel);
+    choice->setAccessibleName(QStringLiteral("Hvad sker der med %1").arg(row.contact.name));
     choice->addItem(QStringLiteral("Findes allerede: spring over"));
     choice->addItem(QStringLiteral("Findes allerede: importér som \"%1\"").arg(row.freeName) +
                     note);
@@ -81,6 +85,10 @@ void ImportPreview::fillRow(int i) {
     connect(choice, &QComboBox::currentIndexChanged, this,
             [this, i](int index) { choose(i, index == 1); });
     tabel->setCellWidget(i, Status, choice);
+    // The cell under the choice is read out too, not as an empty cell.
+    auto* under = new QTableWidgetItem;
+    under->setData(Qt::AccessibleTextRole, QStringLiteral("Findes allerede"));
+    tabel->setItem(i, Status, under);
 }
 
 void ImportPreview::choose(int i, bool chosen) {

@@ -13,8 +13,12 @@ EnabledListCommands enabledListCommands(const ListCommandState& s) {
     // An entry whose folder is gone cannot be clicked into the name field, but
     // can still be deleted: the message on clicking it says so.
     e.sletValgteItem = chosen && (!s.renameOK || !s.selectedHasFolder);
-    e.sletAlleItems = s.count > 0;
     e.alfaSorterListen = s.count > 1;
+    // The matches of a search are not the whole list: deleting "all" of them
+    // or moving one past contacts not shown would surprise.
+    if (s.searching)
+        return e;
+    e.sletAlleItems = s.count > 0;
     e.ItemOp = s.selected > 0;
     e.itemNed = chosen && s.selected < s.count - 1;
     return e;

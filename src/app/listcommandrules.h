@@ -10,6 +10,7 @@ struct ListCommandState {
     bool renameOK = false;         // the name field no longer names the contact last clicked
     bool favFamOk = false;         // a flag box was clicked since that contact was clicked
     bool selectedHasFolder = true; // the selected entry's folder still exists
+    bool searching = false;        // the list shows only the matches of a search
 };
 
 // Which list commands are enabled (sletAllePermanent follows sletAlleItems).

@@ -1,5 +1,6 @@
 #include "listcommands.h"
 
+#include "card/contactevents.h"
 #include "cardwindows.h"
 #include "contactfolders.h"
 #include "contactlist/reopenfilerx.h"
@@ -111,6 +112,7 @@ ListCommandState ListCommands::state() const {
     s.nameEmpty = nameText().isEmpty();
     s.renameOK = renameOK;
     s.favFamOk = favFamOk;
+    s.searching = ctx_.panel.Kontaktliste->isFiltered();
     // The disk is asked only where the rules read the answer (a selected entry
     // while the name field names another contact): the state is built for every
     // command on every idle pass.
@@ -135,8 +137,8 @@ bool ListCommands::acceptName(const QString& name) const {
 }
 
 void ListCommands::openContact(const QString& caption) {
-    if (!folders_.holds(caption)) {
-        ctx_.dialogs.inform(invalidContactNameMessage(caption));
+    if (const QString why = folders_.refusal(caption); !why.isEmpty()) {
+        ctx_.dialogs.inform(why);
         return;
     }
     ctx_.cards.openwin(caption);
@@ -148,7 +150,14 @@ void ListCommands::insertKontaktExecute() {
     const QString aCaption = nameText();
     if (!acceptName(aCaption))
         return;
-    if (!confirm(QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")))
+    // A name that differs from a contact's only in letter case renames that contact.
+    const QString renamed = folders_.otherSpelling(aCaption, ctx_.Kontakter);
+    const QString question =
+        renamed.isEmpty()
+            ? QStringLiteral("Skal ") + aCaption + QStringLiteral(" indsættes som ny kontakt?")
+            : QStringLiteral("Skal ") + renamed + QStringLiteral(" omdøbes til ") + aCaption +
+                  QStringLiteral("?");
+    if (!confirm(question))
         return;
     ContactPanel& p = ctx_.panel;
     insertContact(aCaption, p.favoritFlag(), p.familieFlag());
@@ -159,9 +168,12 @@ void ListCommands::insertContact(const QString& aCaption, int favorit, int famil
     const QString oldSpelling = folders_.create(aCaption, ctx_.Kontakter);
     // The folder took the spelling just typed: a card open on the old one
     // follows it and stays open with whatever was typed into it.
-    if (!oldSpelling.isEmpty())
+    if (!oldSpelling.isEmpty()) {
         ctx_.cards.followFolder(oldSpelling, aCaption);
+        emit ctx_.events.renamed(oldSpelling, aCaption);
+    }
     ctx_.Kontakter.InsertItem(folders_.folderOf(aCaption), aCaption, favorit, familie);
+    emit ctx_.events.written({aCaption});
 }
 
 void ListCommands::redigerKontaktExecute() {
@@ -186,7 +198,6 @@ void ListCommands::renameItemExecute() {
         if (!confirm(QStringLiteral("Skal ") + aOldCaption + QStringLiteral(" omdøbes til ") +
                      aNewCaption))
             return;
-        ctx_.cards.lukwin(aOldCaption);
         if (!folders_.holds(aOldCaption) || !QFileInfo(folders_.folderOf(aOldCaption)).isDir()) {
             ctx_.dialogs.inform(QStringLiteral("Der er valgt ") + aOldCaption + "\r" +
                                 QStringLiteral("Den tilhørende mappe kunne ikke findes."));
@@ -196,9 +207,12 @@ void ListCommands::renameItemExecute() {
                 QStringLiteral("eksisterer allerede i forvejen. Indfør et andet navn."));
             return;
         } else {
-            if (folders_.rename(aOldCaption, aNewCaption))
+            if (folders_.rename(aOldCaption, aNewCaption)) {
                 ctx_.Kontakter.SetCapFil(I, aNewCaption, folders_.folderOf(aNewCaption));
-            else
+                // An open card follows its folder and keeps what was typed into it.
+                ctx_.cards.followFolder(aOldCaption, aNewCaption);
+                emit ctx_.events.renamed(aOldCaption, aNewCaption);
+            } else
                 ctx_.dialogs.inform(QStringLiteral("Kontaktmappen ") + aOldCaption +
                                     QStringLiteral(" kunne ikke omdøbes til ") + aNewCaption + "." +
                                     "\r" + QStringLiteral("Mappen er måske anvendt andet sted."));
@@ -214,16 +228,19 @@ void ListCommands::sletValgteItemExecute() {
     const int I = selected();
     const QString aCaption = ctx_.Kontakter.GetCaption(I);
     const QString aMappe = folders_.folderOf(aCaption);
-    bool toPapirkurv = false;
+    bool toPapirkurv = toPapirkurv_;
     // Without a folder there is nothing to move to the trash: no such choice.
     const bool folderThere = QFileInfo::exists(aMappe);
     if (!ctx_.dialogs.ask(QStringLiteral("Skal kontakten ") + aCaption +
                               QStringLiteral(" slettes?"),
                           folderThere ? &toPapirkurv : nullptr))
         return;
+    if (folderThere)
+        toPapirkurv_ = toPapirkurv;
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);
     folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
+    emit ctx_.events.removed(aCaption);
     ctx_.panel.navnEdit->clear();
 }
 
@@ -236,17 +253,20 @@ void ListCommands::sletAlleItemsExecute() {
 
 void ListCommands::sletAllePermanentExecute() {
     try {
-        bool toPapirkurv = false;
+        bool toPapirkurv = toPapirkurv_;
         if (!ctx_.dialogs.ask(QStringLiteral("Skal alle kontakter slettes?"), &toPapirkurv))
             return;
+        toPapirkurv_ = toPapirkurv;
         const auto cards = ctx_.cards.cards();
         for (auto it = cards.rbegin(); it != cards.rend(); ++it)
             (*it)->close();
         for (int i = ctx_.panel.Kontaktliste->count() - 1; i >= 0; --i) {
             ctx_.panel.Kontaktliste->selectIndex(i);
-            const QString aMappe = folders_.folderOf(ctx_.Kontakter.GetCaption(i));
+            const QString aCaption = ctx_.Kontakter.GetCaption(i);
+            const QString aMappe = folders_.folderOf(aCaption);
             ctx_.Kontakter.DeleteItem(i);
             folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
+            emit ctx_.events.removed(aCaption);
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class CardWindows;
+class ContactEvents;
 class ContactPanel;
 class TReopenFilerX;
 namespace info {
@@ -30,6 +31,8 @@ public:
         TReopenFilerX& Kontakter;
         CardWindows& cards;
         info::Dialogs& dialogs;
+        // Told of every contact folder the commands make, rename or delete.
+        ContactEvents& events;
         QString KontaktMappe;
         // The options dialog's "Spørg før handlinger udføres".
         std::function<bool()> askChecked;
@@ -98,4 +101,7 @@ private:
 
     Context ctx_;
     ContactFolders folders_;
+    // "Slet til papirkurv" as the delete questions open: ticked (the trash
+    // keeps the folder) until the user answers one with the box unticked.
+    bool toPapirkurv_ = true;
 };

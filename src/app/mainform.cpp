@@ -1,5 +1,7 @@
 #include "mainform.h"
 
+#include "card/contactevents.h"
+#include "card/recoverywriter.h"
 #include "cardwindows.h"
 #include "contactlist/contactrowpainter.h"
 #include "contactlist/listfile.h"
@@ -8,9 +10,12 @@
 #include "contactpanel.h"
 #include "info/dialogs.h"
 #include "listcommands.h"
+#include "listsearch.h"
 #include "mainsettings.h"
 #include "picture/bilform.h"
 #include "picture/bilpage.h"
+#include "recoveryoffer.h"
+#include "search/contactsearch.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/hinttracker.h"
@@ -25,6 +30,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabBar>
@@ -35,18 +41,21 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
                      info::Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      folders_(folders), brugernavn_(brugernavn), dialogs_(dialogs) {
+      folders_(folders), brugernavn_(brugernavn), dialogs_(dialogs),
+      recoveryWriter_(std::make_unique<card::RecoveryWriter>()) {
     Kontakter = new TReopenFilerX(this);
     Kontakter->Itemfile = listFilePath(folders_.KontaktMappe);
     Kontakter->Itemtype = TItemtype::itBibliotek;
+    events = new ContactEvents(this);
 
     buildLayout();
     binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, dialogs_, this);
-    ContactRowPainter::install(*panel->Kontaktliste, *Kontakter);
+    makeSearch();
     connect(binding_, &ReopenListBinding::OnListeKlik, commands, &ListCommands::KontaktlisteKlik);
     connect(binding_, &ReopenListBinding::OnDblListeKlik, commands,
             &ListCommands::KontaktlisteDblListeKlik);
     makeTrayIcon();
+    recoveryOffer = new RecoveryOffer(*cardWindows, dialogs_, folders_.KontaktMappe, this);
     hintTracker_ = new toolkit::HintTracker(this);
 
     setFixedSize(kClientSize);
@@ -57,6 +66,20 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
 }
 
 Tmainform::~Tmainform() = default;
+
+void Tmainform::makeSearch() {
+    contactSearch = new search::ContactSearch(
+        folders_.UserDir + QStringLiteral("Søgeindeks.sqlite"), folders_.KontaktMappe, this);
+    connect(events, &ContactEvents::written, contactSearch, &search::ContactSearch::update);
+    connect(events, &ContactEvents::removed, contactSearch,
+            [this](const QString& name) { contactSearch->update({name}); });
+    connect(events, &ContactEvents::renamed, contactSearch, &search::ContactSearch::rename);
+    listSearch = new ListSearch(*panel, *Kontakter, *binding_, *contactSearch, this);
+    ContactRowPainter::install(*panel->Kontaktliste, *Kontakter,
+                               [this](int index) { return listSearch->detail(index); });
+    addAction(listSearch->soeg);
+    contactSearch->start();
+}
 
 void Tmainform::buildLayout() {
     setFont([] {
@@ -86,6 +109,7 @@ void Tmainform::buildLayout() {
                               *Kontakter,
                               *cardWindows,
                               dialogs_,
+                              *events,
                               folders_.KontaktMappe,
                               [this] { return userOptions().askChecked(); },
                               [this] {
@@ -96,16 +120,16 @@ void Tmainform::buildLayout() {
                                   }
                               }};
     commands = new ListCommands(ctx, this);
-    vcardCommands =
-        new VCardCommands({*Kontakter, dialogs_, folders_.KontaktMappe, folders_.ProgramDir,
-                           [this](const QString& caption, int favorit, int familie) {
-                               commands->insertContact(caption, favorit, familie);
-                           },
-                           [this] {
-                               const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
-                               return !chooser || chooser->page()->circleCheck->isChecked();
-                           }},
-                          this);
+    vcardCommands = new VCardCommands(
+        {*Kontakter, dialogs_, *events, folders_.KontaktMappe, folders_.ProgramDir,
+         [this](const QString& caption, int favorit, int familie) {
+             commands->insertContact(caption, favorit, familie);
+         },
+         [this] {
+             const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
+             return !chooser || chooser->page()->circleCheck->isChecked();
+         }},
+        this);
 
     egenskaber = new toolkit::Action(QStringLiteral("Programmet"),
                                      QStringLiteral("Indstil egenskaber for programmet"),
@@ -125,18 +149,37 @@ void Tmainform::buildLayout() {
           egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle,
           vcardCommands->importerKontakter, vcardCommands->eksporterKontakter})
         addAction(a);
+
+    // F6 moves between the panes, as in most programs: Tab keeps within a card.
+    auto* nextPane = new QAction(this);
+    nextPane->setObjectName(QStringLiteral("nextPane"));
+    nextPane->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(nextPane, &QAction::triggered, this, [this] {
+        QMdiSubWindow* card = cardWindows->activeCard();
+        if (card && panel->isAncestorOf(focusWidget()))
+            card->setFocus(Qt::ShortcutFocusReason);
+        else
+            panel->Kontaktliste->setFocus(Qt::ShortcutFocusReason);
+    });
+    addAction(nextPane);
 }
 
 void Tmainform::makeTrayIcon() {
     TrayIcon = new QSystemTrayIcon(toolkit::programIcon(), this);
     TrayIcon->setToolTip(toolkit::programTitle());
     connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](auto reason) {
-        if (reason != QSystemTrayIcon::Trigger)
-            return;
-        showNormal();
-        raise();
-        activateWindow();
+        if (reason == QSystemTrayIcon::Trigger)
+            openFiles({});
     });
+}
+
+void Tmainform::openFiles(const QStringList& files) {
+    showNormal();
+    raise();
+    activateWindow();
+    // The preview is modal: it waits for whatever brought the files to end.
+    if (!files.isEmpty())
+        QTimer::singleShot(0, this, [this, files] { vcardCommands->importFiles(files); });
 }
 
 void Tmainform::setUserOptions(const UserOptions* options) {
@@ -264,6 +307,7 @@ void Tmainform::FormShow() {
     TrayIcon->setVisible(userOptions().trayChecked() && QSystemTrayIcon::isSystemTrayAvailable());
     if (userOptions().minimerChecked())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
+    recoveryOffer->start();
 }
 
 void Tmainform::changeEvent(QEvent* event) {

@@ -6,17 +6,28 @@
 #include "storage/userfolders.h"
 
 #include <QMainWindow>
+#include <QStringList>
+#include <memory>
 
 class CardWindows;
+class ContactEvents;
 class ContactPanel;
+class ListSearch;
 class ListCommands;
+class RecoveryOffer;
 class QStatusBar;
 class QSystemTrayIcon;
 class ReopenListBinding;
 class TReopenFilerX;
 class VCardCommands;
+namespace card {
+class RecoveryWriter;
+}
 namespace info {
 class Dialogs;
+}
+namespace search {
+class ContactSearch;
 }
 namespace toolkit {
 class Action;
@@ -50,6 +61,10 @@ public:
     // The picture chooser, one of the windows whose hints follow the options.
     void setPictureChooser(QWidget* window) { chooserWindow_ = window; }
 
+    // Comes forward (out of the tray too) and shows vCard `files` in the import
+    // preview once the event loop runs; with none it only comes forward.
+    void openFiles(const QStringList& files);
+
     void HentOpt();
     void gemOpt() override;
     void HintInfo(const QString& hint);
@@ -68,7 +83,9 @@ public:
     void CloseTab(const QString& aCapNavn) override;
     QAction* lukAktuelleAction() const override;
     info::Dialogs& dialogs() const override { return dialogs_; }
+    ContactEvents* contactEvents() const override { return events; }
     PictureChooser* pictureChooser() const override;
+    card::RecoveryWriter* recoveryWriter() const override { return recoveryWriter_.get(); }
 
     // OptionsHost
     QString ProgramDir() const override { return folders_.ProgramDir; }
@@ -83,10 +100,17 @@ public:
     QList<QWidget*> hintWindows() const override;
 
     TReopenFilerX* Kontakter;
+    // Every change the program makes to contact folders is told here; the
+    // search index follows it.
+    ContactEvents* events;
+    search::ContactSearch* contactSearch;
     ContactPanel* panel;
+    ListSearch* listSearch;
     CardWindows* cardWindows;
     ListCommands* commands;
     VCardCommands* vcardCommands;
+    // Offers, once the window is first shown, what the last run left unsaved.
+    RecoveryOffer* recoveryOffer;
     QStatusBar* Info;
     QSystemTrayIcon* TrayIcon;
     toolkit::Action* egenskaber;
@@ -98,6 +122,7 @@ protected:
 
 private:
     void buildLayout();
+    void makeSearch();
     void makeTrayIcon();
     void FormShow();
     void FormCloseQuery();
@@ -117,4 +142,5 @@ private:
     QWidget* optionsWindow_ = nullptr;
     QWidget* chooserWindow_ = nullptr;
     ReopenListBinding* binding_;
+    std::unique_ptr<card::RecoveryWriter> recoveryWriter_;
 };

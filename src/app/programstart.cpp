@@ -5,9 +5,11 @@
 #include "info/dialogs.h"
 #include "info/infoform.h"
 #include "installcheck.h"
+#include "instancechannel.h"
 #include "mainform.h"
 #include "picture/bilform.h"
 #include "platform/platform.h"
+#include "sessionend.h"
 #include "settings/optform.h"
 #include "storage/userfolders.h"
 #include "toolkit/application.h"
@@ -56,6 +58,12 @@ int runProgram(int argc, char** argv) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&danish);
 
+    // A program already running for these data takes the files and comes forward.
+    const QString socket =
+        commandLine.checkInstall ? QString() : instance::socketPath(platform::dataRoot());
+    if (instance::handOver(socket, commandLine.files))
+        return 0;
+
     const QString brugernavn = platform::userName();
     storage::UserFolders folders;
     try {
@@ -79,6 +87,7 @@ int runProgram(int argc, char** argv) {
     auto* options = new Toptform(mainform, &mainform);
     mainform.setUserOptions(options);
     mainform.setOptionsWindow(options);
+    new SessionEnd(mainform);
 
     // An open help window keeps its place for the next run too.
     QObject::connect(&app, &QApplication::aboutToQuit, help, [help] {
@@ -86,7 +95,14 @@ int runProgram(int argc, char** argv) {
             help->GemOpt();
     });
 
+    InstanceServer instanceServer;
+    instanceServer.listen(socket);
+    QObject::connect(&instanceServer, &InstanceServer::filesArrived, &mainform,
+                     &Tmainform::openFiles);
+
     mainform.show();
+    if (!commandLine.files.isEmpty())
+        mainform.openFiles(commandLine.files);
     if (commandLine.checkInstall)
         QTimer::singleShot(0, &app, [dir = folders.ProgramDir] { reportInstallCheck(dir); });
     return app.exec();

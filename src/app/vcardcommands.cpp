@@ -1,5 +1,6 @@
 #include "vcardcommands.h"
 
+#include "card/contactevents.h"
 #include "contactlist/reopenfilerx.h"
 #include "importpreview.h"
 #include "info/dialogs.h"
@@ -119,6 +120,13 @@ void VCardCommands::importFiles(const QStringList& files) {
         const toolkit::BusyCursor busy;
         failures = vcardimport::run(rows, settings);
     }
+    // The cards' files are written after each contact's folder: the index
+    // reads them once the whole import is done.
+    QStringList imported;
+    for (const vcardimport::Row& row : rows)
+        if (row.importable() && row.chosen)
+            imported << row.name();
+    emit ctx_.events.written(imported);
     if (!failures.isEmpty())
         ctx_.dialogs.inform(QStringLiteral("Nogle kontakter blev ikke importeret helt:\r") +
                             failures.join(u'\r'));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <functional>
 
+class ContactEvents;
 class QWidget;
 namespace info {
 class Dialogs;
@@ -23,6 +24,8 @@ public:
     struct Context {
         TReopenFilerX& Kontakter;
         info::Dialogs& dialogs;
+        // Told of the contacts an import wrote.
+        ContactEvents& events;
         QString KontaktMappe;
         QString ProgramDir;
         // The list's insert (the same as the insert command's).

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+class ContactEvents;
 class PictureChooser;
+namespace card {
+class RecoveryWriter;
+}
 class QAction;
 namespace info {
 class Dialogs;
@@ -35,6 +39,12 @@ public:
     // The picture chooser a click on the card's picture opens; without one
     // the click does nothing.
     virtual PictureChooser* pictureChooser() const { return nullptr; }
+
+    // Told when the card has written its contact's files.
+    virtual ContactEvents* contactEvents() const { return nullptr; }
+    // Where a changed card keeps its recovery copy up to date; without one the
+    // card keeps none.
+    virtual card::RecoveryWriter* recoveryWriter() const { return nullptr; }
 
     // The command "Luk aktuelle kontakt", which the card's close button runs.
     // Without one the card shows no close button.

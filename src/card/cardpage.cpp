@@ -43,7 +43,7 @@ QLayout* fieldCell(std::initializer_list<FieldIcon*> icons, HeadingLabel* headin
 QToolButton* barButton(QWidget* parent) {
     auto* b = new QToolButton(parent);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setIconSize(QSize(22, 22));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return b;
@@ -84,13 +84,16 @@ void CardPage::createControls() {
     ikonButton->setPopupMode(QToolButton::MenuButtonPopup);
     ikonButton->setFixedSize(56, 45);
     ikonButton->setIconSize(QSize(card::kIconSize, card::kIconSize));
-    ikonButton->setFocusPolicy(Qt::NoFocus);
+    ikonButton->setFocusPolicy(Qt::TabFocus);
     ikonButton->setToolTip(
         QStringLiteral("Vælg et billede og klik på et ikon for at give det billedet"));
+    // Space on the button opens its menu, as a click on the arrow does.
+    connect(ikonButton, &QToolButton::clicked, ikonButton, &QToolButton::showMenu);
 
     labelEdit = new QLineEdit(this);
     labelEdit->setFixedWidth(240);
     labelEdit->setPlaceholderText(QStringLiteral("Skriv overskrift og vælg overskrift"));
+    labelEdit->setAccessibleName(QStringLiteral("Ny overskrift"));
     labelEdit->hide();
 
     omskrivButton = barButton(this);
@@ -164,11 +167,37 @@ void CardPage::layOut() {
     root->addLayout(bottom);
 }
 
+// As the card reads: row by row, left to right, each icon and heading before its field.
 void CardPage::setTabOrder() {
-    QWidget* chain[] = {info1, info2, info3, info4, info5, info6,
-                        Memo1, Memo2, Memo3, Memo4, Memo5, labelEdit};
+    QWidget* chain[] = {personBillede, info1,     ikonButton, ikon1,  Label2,  info2,  ikon2,
+                        Label3,        info3,     ikon3,      Label4, info4,   ikon4,  Label5,
+                        info5,         ikon5,     Label6,     info6,  ikon6,   Label7, Memo1,
+                        ikon7,         Label8,    Memo2,      ikon8,  Label9,  Memo3,  ikon9,
+                        ikon10,        Label10,   Memo4,      ikon11, Label11, Memo5,  labelEdit,
+                        omskrivButton, gemButton, lukButton};
     for (size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void CardPage::nameFields() {
+    info1->setAccessibleName(QStringLiteral("Navn"));
+    const auto headings = labels();
+    QWidget* const fields[] = {info2, info3, info4, info5, info6,
+                               Memo1, Memo2, Memo3, Memo4, Memo5};
+    for (size_t i = 0; i < headings.size(); ++i)
+        fields[i]->setAccessibleName(headings[i]->text());
+}
+
+void CardPage::setIkonButtonPicture(int index) {
+    ikonButton->setIcon(QIcon(card::iconPicture(index)));
+    ikonButton->setAccessibleName(QStringLiteral("Billede til felterne: ") +
+                                  card::iconCaption(index));
+}
+
+void CardPage::setRewriting(bool on) {
+    labelEdit->setVisible(on);
+    for (HeadingLabel* heading : labels())
+        heading->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
 std::array<QLineEdit*, 6> CardPage::infoEdits() const {

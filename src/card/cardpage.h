@@ -44,6 +44,15 @@ public:
     std::array<FieldIcon*, 11> icons() const;
     std::array<QPlainTextEdit*, 5> memos() const;
 
+    // Names each field after its heading for a screen reader; called again
+    // whenever a heading is rewritten.
+    void nameFields();
+    // Shows picture `index` of the icon list on ikonButton and names it.
+    void setIkonButtonPicture(int index);
+    // Shows or hides the rewrite field; while it shows, Tab reaches the
+    // headings too, and Space or Enter on one gives it the new text.
+    void setRewriting(bool on);
+
 private:
     void createControls();
     void buildIconMenu();

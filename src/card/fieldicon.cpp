@@ -4,7 +4,7 @@
 
 FieldIcon::FieldIcon(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setIconSize(QSize(card::kIconSize, card::kIconSize));
     setFixedSize(card::kIconSize + 4, card::kIconSize + 4);
     setToolTip(QStringLiteral("Klik for at give feltet billedet fra billedknappen"));
@@ -13,4 +13,6 @@ FieldIcon::FieldIcon(QWidget* parent) : QToolButton(parent) {
 void FieldIcon::setPictureIndex(int index) {
     pictureIndex_ = index;
     setIcon(QIcon(card::iconPicture(index)));
+    // A screen reader names the icon by the picture it shows.
+    setAccessibleName(QStringLiteral("Ikon: ") + card::iconCaption(index));
 }

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// The heading above a card field. A click is reported; whether it rewrites the
-// heading is the card's decision.
+// The heading above a card field. A click, or Space or Enter while it has the
+// focus, is reported; whether it rewrites the heading is the card's decision.
 class HeadingLabel : public QLabel {
     Q_OBJECT
 public:
@@ -14,4 +14,5 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

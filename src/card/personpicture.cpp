@@ -1,12 +1,21 @@
 #include "personpicture.h"
 
+#include "toolkit/accessiblewidget.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 PersonPicture::PersonPicture(QWidget* parent) : PictureBox(kSide, true, parent) {
     setCursor(Qt::PointingHandCursor);
     setPicture(placeholderPicture());
+    setFocusPolicy(Qt::TabFocus);
+    toolkit::setAccessibleRole(this, QAccessible::Button);
+    setAccessibleName(QStringLiteral("Kontaktbillede"));
+    setAccessibleDescription(QStringLiteral("Åbner billedvalget"));
 }
 
 bool PersonPicture::loadPicture(const QString& file) {
@@ -22,6 +31,29 @@ void PersonPicture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     PictureBox::mouseReleaseEvent(event);
+}
+
+void PersonPicture::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        return;
+    default:
+        PictureBox::keyPressEvent(event);
+    }
+}
+
+void PersonPicture::paintEvent(QPaintEvent* event) {
+    PictureBox::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
 }
 
 QImage placeholderPicture() {

@@ -3,12 +3,14 @@
 #include "cardfiles.h"
 #include "cardhost.h"
 #include "cardpage.h"
+#include "contactevents.h"
 #include "fieldicon.h"
 #include "headinglabel.h"
 #include "iconpictures.h"
 #include "info/dialogs.h"
 #include "personpicture.h"
 #include "picturechooser.h"
+#include "recoverywriter.h"
 #include "toolkit/action.h"
 #include "toolkit/icons.h"
 #include "toolkit/tooltips.h"
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -54,7 +57,7 @@ struct Twinform::Reading {
 
 Twinform::Twinform(CardHost& host, QWidget* parent)
     : QMdiSubWindow(parent), host_(host), page_(new CardPage(this)),
-      reading_(std::make_unique<Reading>()) {
+      reading_(std::make_unique<Reading>()), recoveryTimer_(new QTimer(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont f(QStringLiteral("Segoe UI"));
     f.setPointSize(10);
@@ -69,6 +72,12 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
 
     createActions();
     connectControls();
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoveryDelayMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] {
+        if (card::RecoveryWriter* writer = host_.recoveryWriter(); writer && unsavedEdits_)
+            writer->write(Mappenavn, kontaktInfo());
+    });
 
     const card::PictureOptions opt = card::HentOpt(Mappenavn);
     page_->personBillede->setTransparent(opt.transparent);
@@ -76,7 +85,7 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     if (QFileInfo::exists(billedFilnavn))
         page_->personBillede->loadPicture(billedFilnavn);
 
-    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonPicture_)));
+    page_->setIkonButtonPicture(ikonButtonPicture_);
 
     // A new contact (no card file yet) counts as changed until it is saved.
     TKontaktInfo info(windowTitle());
@@ -89,6 +98,9 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
     showInfo(info);
     keepUnreadMemos();
     infoErGemt = read;
+    // Showing what was read is no edit: nothing to recover yet.
+    recoveryTimer_->stop();
+    unsavedEdits_ = false;
     if (hasFile && !read)
         host_.dialogs().inform(card::kErrorMessage);
     toolkit::requestActionUpdate();
@@ -103,7 +115,10 @@ void Twinform::setCaption(const QString& caption) {
 }
 
 void Twinform::folderRenamed(const QString& caption) {
+    const QString old = windowTitle();
     setCaption(caption);
+    if (page_->info1->text() == old)
+        page_->info1->setText(caption);
 }
 
 void Twinform::createActions() {
@@ -195,6 +210,7 @@ void Twinform::closeEvent(QCloseEvent* event) {
     }
     closed_ = true;
     setShortcutsLive(false);
+    dropRecoveryCopy();
     host_.CloseTab(windowTitle());
     QMdiSubWindow::closeEvent(event);
 }
@@ -217,6 +233,7 @@ void Twinform::showInfo(const TKontaktInfo& info) {
     const auto memos = page_->memos();
     for (size_t i = 0; i < memos.size(); ++i)
         memos[i]->setPlainText(memoToEditor(info.*TKontaktInfo::memoFields[i]));
+    page_->nameFields();
 }
 
 TKontaktInfo Twinform::kontaktInfo() const {
@@ -238,7 +255,31 @@ TKontaktInfo Twinform::kontaktInfo() const {
 
 void Twinform::info1Change() {
     infoErGemt = false;
+    unsavedEdits_ = true;
+    if (host_.recoveryWriter())
+        recoveryTimer_->start();
     toolkit::requestActionUpdate();
+}
+
+void Twinform::writeRecoveryCopy() {
+    card::RecoveryWriter* writer = host_.recoveryWriter();
+    recoveryTimer_->stop();
+    if (!writer || !unsavedEdits_)
+        return;
+    writer->write(Mappenavn, kontaktInfo());
+    writer->flush();
+}
+
+void Twinform::dropRecoveryCopy() {
+    recoveryTimer_->stop();
+    unsavedEdits_ = false;
+    if (card::RecoveryWriter* writer = host_.recoveryWriter())
+        writer->remove(Mappenavn);
+}
+
+void Twinform::restoreEdits(const TKontaktInfo& info) {
+    showInfo(info);
+    info1Change();
 }
 
 // A memo that was not read is not shown and cannot be edited, so what the
@@ -259,18 +300,21 @@ void Twinform::gemKontaktExecute() {
     card::SaveFailure failure;
     if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r, &failure)) {
         infoErGemt = true;
+        dropRecoveryCopy();
+        if (ContactEvents* events = host_.contactEvents())
+            emit events->written({QFileInfo(Mappenavn).fileName()});
     } else {
         infoErGemt = false;
         host_.dialogs().inform(card::saveFailedMessage(failure));
     }
-    page_->labelEdit->hide();
+    page_->setRewriting(false);
     handFocusToMainWindow();
     toolkit::requestActionUpdate();
 }
 
 void Twinform::mPu1Click(QAction* item) {
     ikonButtonPicture_ = item->data().toInt();
-    page_->ikonButton->setIcon(QIcon(card::iconPicture(ikonButtonPicture_)));
+    page_->setIkonButtonPicture(ikonButtonPicture_);
 }
 
 void Twinform::ikon1Click(FieldIcon* icon) {
@@ -283,12 +327,13 @@ void Twinform::Label2Click(HeadingLabel* heading) {
     if (edit->isHidden() || edit->text().isEmpty())
         return;
     heading->setText(edit->text());
+    page_->nameFields();
     edit->clear();
     info1Change();
 }
 
 void Twinform::omskrivLabelExecute() {
-    page_->labelEdit->setVisible(page_->labelEdit->isHidden());
+    page_->setRewriting(page_->labelEdit->isHidden());
     handFocusToMainWindow();
 }
 

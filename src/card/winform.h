@@ -9,6 +9,7 @@ class CardHost;
 class CardPage;
 class FieldIcon;
 class HeadingLabel;
+class QTimer;
 
 namespace toolkit {
 class Action;
@@ -22,6 +23,11 @@ class Action;
 // (maximised, adds and selects its tab), activated (selects its tab), closed
 // (removes its tab and is deleted). Closing never asks anything and saves
 // nothing: the main window's close commands ask before they close a card.
+//
+// While the card holds unsaved edits it keeps a recovery copy of them beside
+// the contact's files, written a few seconds after the last change, so that a
+// crash or a program ended from outside loses nothing. Saving or closing the
+// card removes the copy.
 class Twinform : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -40,12 +46,27 @@ public:
     // Closes the card without a question; no control of the card runs it.
     void kontaktLukButtonClick() { close(); }
 
-    // The contact's folder was renamed to `caption` (another letter case): the
-    // card takes the new name as its caption and paths, keeping what it shows.
+    // The contact's folder was renamed to `caption`: the card takes the new name
+    // as its caption and paths, keeping what it shows. A name field that showed
+    // the old name shows the new one, as an unsaved edit (the card file still
+    // holds the old name).
     void folderRenamed(const QString& caption);
 
     // The record as the card shows it now.
     TKontaktInfo kontaktInfo() const;
+
+    // The program is ended from outside: the unsaved edits go to the recovery
+    // copy now (none when nothing was typed since the card was read or saved,
+    // or the user chose to drop it). Returns once written.
+    void writeRecoveryCopy();
+    // The user chose not to save the edits: the copy goes, and none is written
+    // again until the next edit.
+    void dropRecoveryCopy();
+    // Shows `info` (a recovery copy) as unsaved edits.
+    void restoreEdits(const TKontaktInfo& info);
+
+    // How long after the last change the recovery copy is written.
+    static constexpr int kRecoveryDelayMs = 3000;
 
     CardPage* page() const { return page_; }
     toolkit::Action* gemKontakt() const { return gemKontakt_; }
@@ -91,5 +112,9 @@ private:
     int showDepth_ = 0;
     bool closed_ = false;
     bool winHint_ = true;
+    QTimer* recoveryTimer_;
+    // The user changed something since the card was read or saved, or since
+    // the edits were dropped: what a recovery copy is for.
+    bool unsavedEdits_ = false;
     int ikonButtonPicture_ = 0;
 };

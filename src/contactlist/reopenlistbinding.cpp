@@ -17,8 +17,44 @@ ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box,
     MakeListeMenu();
 }
 
+void ReopenListBinding::setFilter(Filter shown) {
+    filter_ = std::move(shown);
+    MakeListeMenu();
+}
+
+namespace {
+
+// What the row markers show, for a screen reader to hear beside the caption.
+QString listsOf(const TReopenRec& r) {
+    QStringList lists;
+    if (r.Favorit == 1)
+        lists << QStringLiteral("Favorit");
+    if (r.Familie == 1)
+        lists << QStringLiteral("Familie");
+    return lists.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 void ReopenListBinding::MakeListeMenu() {
-    box_->setCaptions(list_->captions());
+    QStringList captions;
+    QStringList markers;
+    std::vector<int> indexes;
+    const auto& entries = list_->entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (filter_ && !filter_(entries[i]))
+            continue;
+        captions << entries[i].Caption;
+        markers << listsOf(entries[i]);
+        indexes.push_back(static_cast<int>(i));
+    }
+    if (filter_)
+        box_->setShownCaptions(captions, std::move(indexes), markers);
+    else
+        box_->setCaptions(captions, markers);
+    box_->setAccessibleDescription(captions.size() == 1
+                                       ? QStringLiteral("1 kontakt")
+                                       : QStringLiteral("%1 kontakter").arg(captions.size()));
 }
 
 int ReopenListBinding::checkedSelection() const {

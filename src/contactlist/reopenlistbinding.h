@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class TReopenFilerX;
+struct TReopenRec;
 namespace toolkit {
 class ListBox;
 }
@@ -19,6 +21,12 @@ public:
     ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box, info::Dialogs& dialogs,
                       QObject* parent = nullptr);
 
+    // Shows only the entries `shown` lets through (a search), each time the
+    // list changes too, until it is cleared with an empty function.
+    using Filter = std::function<bool(const TReopenRec&)>;
+    void setFilter(Filter shown);
+    bool isFiltered() const { return static_cast<bool>(filter_); }
+
     // Handlers the list box calls; public so the owner can raise them too.
     void OnClickListe();
     void OnDblClickListe();
@@ -34,5 +42,6 @@ private:
 
     TReopenFilerX* list_;
     toolkit::ListBox* box_;
+    Filter filter_;
     info::Dialogs& dialogs_;
 };

@@ -30,6 +30,8 @@ int edgeStep(int pos, int length) {
 ImagePicScroller::ImagePicScroller(QWidget* parent) : QScrollArea(parent) {
     setBackgroundRole(QPalette::Dark);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The view inside takes the focus; the area is no stop of its own for Tab.
+    setFocusPolicy(Qt::NoFocus);
     edgeTimer_.setInterval(30);
     connect(&edgeTimer_, &QTimer::timeout, this, &ImagePicScroller::scrollTowardsMouse);
 }

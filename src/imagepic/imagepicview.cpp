@@ -1,9 +1,11 @@
 #include "imagepicview.h"
 
 #include "cursortable.h"
+#include "toolkit/accessiblewidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 ImagePicView::ImagePicView(TImagePic* control, QWidget* parent)
@@ -13,7 +15,31 @@ ImagePicView::ImagePicView(TImagePic* control, QWidget* parent)
     setFixedSize(viewSize());
     control_->SetObserver(this);
     setCursor(cursortable::MakeCursor(control_->Cursor()));
+    setFocusPolicy(Qt::StrongFocus);
+    toolkit::setAccessibleRole(this, QAccessible::Graphic);
+    setAccessibleName(QStringLiteral("Billede"));
+    toolkit::setAccessibleDescriber(this, [this] { return description(); });
     control_->Invalidate();
+}
+
+QString ImagePicView::description() const {
+    QStringList parts{
+        QStringLiteral("%1 × %2 punkter").arg(control_->Width()).arg(control_->Height())};
+    if (control_->Selected()) {
+        const FocusFields f = control_->Focus();
+        const int left = std::min(f.X1, f.X2), top = std::min(f.Y1, f.Y2);
+        parts << QStringLiteral("markeret område fra %1, %2, %3 × %4 punkter")
+                     .arg(left)
+                     .arg(top)
+                     .arg(std::abs(f.X2 - f.X1))
+                     .arg(std::abs(f.Y2 - f.Y1));
+    } else {
+        parts << QStringLiteral("intet område markeret");
+    }
+    if (toolNamer_)
+        if (const QString tool = toolNamer_(control_->ToolNr()); !tool.isEmpty())
+            parts << QStringLiteral("værktøj: ") + tool;
+    return parts.join(QStringLiteral(", "));
 }
 
 ImagePicView::~ImagePicView() {
@@ -114,18 +140,31 @@ void ImagePicView::drawFocusOutline(QPainter& p) const {
     p.drawRect(r);
 }
 
+QPoint ImagePicView::dragPoint(const QMouseEvent* event) const {
+    const QPoint pos = toPicture(event->position());
+    if (!square_)
+        return pos;
+    const int dx = pos.x() - pressed_.x(), dy = pos.y() - pressed_.y();
+    const int roomX = dx < 0 ? pressed_.x() : control_->Width() - pressed_.x();
+    const int roomY = dy < 0 ? pressed_.y() : control_->Height() - pressed_.y();
+    const int side = std::max(0, std::min({std::max(std::abs(dx), std::abs(dy)), roomX, roomY}));
+    return pressed_ + QPoint(dx < 0 ? -side : side, dy < 0 ? -side : side);
+}
+
 void ImagePicView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = toPicture(event->position());
+    pressed_ = pos;
     control_->MouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 
 void ImagePicView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = toPicture(event->position());
+    const QPoint pos =
+        event->buttons() == Qt::NoButton ? toPicture(event->position()) : dragPoint(event);
     control_->MouseMove(event->modifiers(), pos.x(), pos.y());
 }
 
 void ImagePicView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint pos = toPicture(event->position());
+    const QPoint pos = dragPoint(event);
     control_->MouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 

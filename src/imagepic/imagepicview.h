@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 // The window of a paint control: shows the control's screen surface, hands
 // it presses, moves and releases with the button and Shift/Ctrl, and shows
@@ -34,6 +35,14 @@ public:
     // Keeps every position handed to the control on the picture (the picture
     // chooser: a drag past the edge marks up to the edge).
     void setClampToPicture(bool on) { clamp_ = on; }
+    // Keeps every drag square, from the point pressed and within the
+    // picture (the picture chooser: a contact picture is square).
+    void setSquareDrag(bool on) { square_ = on; }
+
+    // What a screen reader hears of the view, an image: the picture's size,
+    // the marked region and, where a namer is set, the tool in use.
+    QString description() const;
+    void setToolNamer(std::function<QString(int toolNr)> namer) { toolNamer_ = std::move(namer); }
 
     static constexpr double kMinZoom = 1.0 / 32;
     static constexpr double kMaxZoom = 32;
@@ -55,9 +64,14 @@ private:
     QSize viewSize() const;
     void renewReduced(const QRect& pictureArea);
     void drawFocusOutline(QPainter& p) const;
+    // Where a drag position goes: squared from the press when asked.
+    QPoint dragPoint(const QMouseEvent* event) const;
 
     TImagePic* control_;
     double zoom_ = 1;
     bool clamp_ = false;
+    bool square_ = false;
+    QPoint pressed_; // picture point of the last press
     QImage reduced_; // the surface at the zoom, below one to one
+    std::function<QString(int)> toolNamer_;
 };

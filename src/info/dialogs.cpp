@@ -34,6 +34,7 @@ Tinfform& ModalDialogs::informationDialog() {
 bool ModalDialogs::ask(const QString& question, bool* alleCheck) {
     Tspform& dialog = questionDialog();
     dialog.alleCheck->setVisible(alleCheck != nullptr);
+    dialog.alleCheck->setChecked(alleCheck && *alleCheck);
     dialog.insertTekst(question);
     const bool yes = dialog.exec() == Tspform::Ja;
     if (alleCheck)

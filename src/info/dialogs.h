@@ -21,8 +21,8 @@ public:
     virtual ~Dialogs() = default;
 
     // Asks `question`; true only when the user chose "Ja". With `alleCheck`
-    // set, the box "Slet til papirkurv" is shown and its state after the
-    // answer is written to *alleCheck.
+    // set, the box "Slet til papirkurv" is shown ticked as *alleCheck says,
+    // and its state after the answer is written back to *alleCheck.
     virtual bool ask(const QString& question, bool* alleCheck = nullptr) = 0;
     // Asks `question` (without the check box); the close box and Esc give Lukket.
     virtual Answer askOrClose(const QString& question) = 0;

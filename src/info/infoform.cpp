@@ -53,6 +53,7 @@ QToolButton* flatButton(const QIcon& icon, const QString& hint, QWidget* parent)
     button->setAutoRaise(true);
     button->setIcon(icon);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -85,9 +86,11 @@ Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, Dialogs
     buttons->addStretch(1);
     left->addLayout(buttons);
     struktur = new QTreeWidget(leftPanel);
+    struktur->setAccessibleName(QStringLiteral("Emner"));
     left->addWidget(struktur, 1);
 
     Web = new QTextBrowser(this);
+    Web->setAccessibleName(QStringLiteral("Hjælpeside"));
     Web->setOpenLinks(false);
     Web->document()->setDocumentMargin(10);
     auto* layout = new QHBoxLayout(this);

@@ -32,7 +32,6 @@ void Tspform::reject() {
 }
 
 void Tspform::showEvent(QShowEvent* event) {
-    alleCheck->setChecked(false);
     closedUnanswered_ = false;
     const int checkRow = alleCheck->isVisibleTo(this) ? 23 : 0;
     fitToText(checkRow);

@@ -8,6 +8,7 @@ class QPushButton;
 namespace info {
 
 // The question dialog "Spørgsmål": "Ja" gives 1, "Nej", Esc and the close box 2.
+// The caller sets "Slet til papirkurv" before each showing.
 class Tspform : public DialogFrame {
     Q_OBJECT
 public:

@@ -7,9 +7,11 @@
 #include "imagepic/codecs/picturetypes.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
+#include "imagepic/imagepicview.h"
 #include "imagepic/tools/toolnumbers.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
+#include "keyboardmarking.h"
 #include "pictureeditor/editordialogs.h"
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/toolicons.h"
@@ -114,7 +116,8 @@ void TBilForm::createActions() {
                        QKeyCombination key) {
         auto* a = new toolkit::Action(kKategori, hint, QKeySequence(key), this);
         a->setObjectName(QString::fromLatin1(name));
-        a->setText(caption);
+        if (!caption.isEmpty())
+            a->setText(caption);
         addAction(a);
         return a;
     };
@@ -169,6 +172,7 @@ void TBilForm::newImage() {
     Image_->OnFocusEnd = [this](QObject*, const TRect& FocusR) { ImageFocusEnd(FocusR); };
     Image_->OnMusPos = [this](QObject*, int X, int Y) { ImageMusPos(X, Y); };
     page_->setImage(Image_);
+    new picture::KeyboardMarking(*Image_, page_->Image);
     delete old; // after its view
 }
 
@@ -257,9 +261,12 @@ void TBilForm::ImageFocusEnd(const TRect& FocusR) {
     toolkit::requestActionUpdate();
 }
 
+// The largest square in the middle of the photo, as a marking would take it.
 void TBilForm::aSelBilExecute() {
-    Image_->SelectAlt();
-    FokusOprettet_ = true;
+    const int w = Image_->Picture().Width(), h = Image_->Picture().Height();
+    const int side = std::min(w, h);
+    const int left = (w - side) / 2, top = (h - side) / 2;
+    Image_->NewFocusRect(left, top, left + side, top + side); // reported like a marking
 }
 
 void TBilForm::aTilpasBilExecute() {
@@ -294,7 +301,9 @@ void TBilForm::aRedigerBilExecute() {
     if (!edited)
         return;
     if (finished) {
-        page_->firstBil->setPicture(*edited);
+        // A round picture stays round whatever was drawn past its circle.
+        page_->firstBil->setPicture(
+            page_->firstBil->isTransparent() ? picture::keptRound(before, *edited) : *edited);
     } else {
         Image_->SetPicture(*edited);
         page_->ScrollBox->fitToArea();

@@ -87,6 +87,7 @@ void BilPage::createControls() {
     colButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     colButton->setIconSize(QSize(24, 24));
     colButton->setToolTip(QStringLiteral("Vælg baggrundsfarve"));
+    colButton->setAccessibleName(colButton->toolTip());
     // Its main part opens the menu too: the button has no command of its own.
     connect(colButton, &QToolButton::clicked, colButton, &QToolButton::showMenu);
 
@@ -130,6 +131,7 @@ void BilPage::createZoomControls() {
     actualSizeButton = zoomButton("actualSizeButton", QStringLiteral("1:1"),
                                   QStringLiteral("Vis billedet i fuld størrelse: Ctrl+1"),
                                   QKeySequence(Qt::CTRL | Qt::Key_1));
+    actualSizeButton->setAccessibleName(QStringLiteral("Fuld størrelse"));
     connect(fitButton->defaultAction(), &QAction::triggered, ScrollBox,
             &ImagePicScroller::fitToArea);
     connect(actualSizeButton->defaultAction(), &QAction::triggered, ScrollBox,
@@ -152,7 +154,12 @@ void BilPage::showZoom(double zoom, bool fitted) {
 void BilPage::setImage(TImagePic* image) {
     Image = new ImagePicView(image);
     Image->setClampToPicture(true);
+    // The picture made is square: so is every marking, and what it shows is
+    // what "Fremstil" keeps.
+    Image->setSquareDrag(true);
     ScrollBox->setView(Image); // deletes the old view
+    // Tab reaches the picture where it stands: after the left column, before the bottom bar.
+    QWidget::setTabOrder(farveButton, Image);
 }
 
 void BilPage::buildColourMenu() {

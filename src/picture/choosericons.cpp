@@ -1,5 +1,7 @@
 #include "choosericons.h"
 
+#include "toolkit/contrasticon.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -39,17 +41,17 @@ void make(QPainter& p) {
 }
 
 QIcon drawn(Draw draw) {
-    QIcon icon;
-    for (int side : {16, 24, 32}) {
-        QPixmap pm(side, side);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.scale(side / 16.0, side / 16.0);
-        draw(p);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    return toolkit::contrastingIcon(
+        [draw](int side) {
+            QPixmap pm(side, side);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.scale(side / 16.0, side / 16.0);
+            draw(p);
+            p.end();
+            return pm;
+        },
+        {16, 24, 32});
 }
 
 } // namespace

@@ -45,7 +45,30 @@ void keepApartFrom(QImage& photo, QRgb maskColour) {
     }
 }
 
+QRgb bottomLeft(const QImage& image) {
+    return image.pixel(0, image.height() - 1) & 0x00FFFFFFu;
+}
+
 } // namespace
+
+QImage keptRound(const QImage& before, const QImage& edited) {
+    if (before.isNull() || edited.isNull())
+        return edited;
+    const QRgb key = bottomLeft(before);
+    QImage result = edited.convertToFormat(QImage::Format_RGB32);
+    keepApartFrom(result, key);
+    const QImage outside =
+        before.convertToFormat(QImage::Format_RGB32)
+            .scaled(result.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int y = 0; y < result.height(); ++y) {
+        const auto* mask = reinterpret_cast<const QRgb*>(outside.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((mask[x] & 0x00FFFFFFu) == key)
+                line[x] = 0xFF000000u | key;
+    }
+    return result;
+}
 
 QImage scaledPhoto(const QImage& photo) {
     if (photo.isNull())

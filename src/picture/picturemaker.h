@@ -45,6 +45,14 @@ MadePicture photoPicture(const QImage& photo, std::optional<TColor> background, 
 MadePicture colourFigure(const QString& onlyColorFile, std::optional<TColor> background,
                          bool rounded);
 
+// A round picture after editing: `edited` with every pixel that lay outside
+// the round picture `before` (the pixels of its bottom-left colour, the
+// colour the card leaves out) in that colour again, so a frame or stroke
+// past the circle cannot make the card show square corners. Pixels inside
+// that took that colour move one step off it. A picture of another size gets
+// the outside scaled to it.
+QImage keptRound(const QImage& before, const QImage& edited);
+
 // Writes `image` to `path` as a 24-bit Windows bitmap, replacing any old
 // file atomically; throws when that fails.
 void saveBitmap(const QString& path, const QImage& image);

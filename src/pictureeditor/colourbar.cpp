@@ -1,36 +1,75 @@
 #include "colourbar.h"
 
 #include "colourbutton.h"
+#include "editortools.h"
 #include "imagepic/imagepic.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 namespace pictureeditor {
 namespace {
 
-// One palette colour: the left button gives it to the pen, the right to the brush.
-class Swatch : public QWidget {
+// One palette colour, a button named after it: a click or Space gives it to
+// the pen, the right button or Shift+Space to the brush.
+class Swatch : public QAbstractButton {
 public:
-    Swatch(TColor c, std::function<void(TColor, Qt::MouseButton)> picked, QWidget* parent)
-        : QWidget(parent), colour_(c), picked_(std::move(picked)) {
+    Swatch(TColor c, const QString& name, std::function<void(TColor, Qt::MouseButton)> picked,
+           QWidget* parent)
+        : QAbstractButton(parent), colour_(c), picked_(std::move(picked)) {
         setFixedSize(16, 16);
-        setToolTip(QStringLiteral("Venstre knap: penfarve, højre knap: penselfarve"));
+        setFocusPolicy(Qt::TabFocus);
+        // The right button chooses the brush colour; it must not also open
+        // the tool bar's menu, whose closing would swallow the next stroke.
+        setContextMenuPolicy(Qt::PreventContextMenu);
+        setText(QStringLiteral("Farve: ") + name);
+        setToolTip(QStringLiteral("%1. Venstre knap: penfarve, højre knap: penselfarve")
+                       .arg(name.left(1).toUpper() + name.mid(1)));
+        connect(this, &QAbstractButton::clicked, this,
+                [this] { picked_(colour_, Qt::LeftButton); });
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         swatchIcon(colour_, width()).paint(&p, rect());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
     }
-    void mousePressEvent(QMouseEvent* e) override { picked_(colour_, e->button()); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::RightButton)
+            picked_(colour_, Qt::RightButton);
+        else
+            QAbstractButton::mousePressEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space && e->modifiers() == Qt::ShiftModifier)
+            picked_(colour_, Qt::RightButton);
+        else
+            QAbstractButton::keyPressEvent(e);
+    }
 
 private:
     TColor colour_;
     std::function<void(TColor, Qt::MouseButton)> picked_;
+};
+
+// The palette's colours as a screen reader names them, in the palette's order.
+const char* const kPaletteNames[] = {
+    "sort", "grå",          "mørkerød", "oliven",  "mørkegrøn", "blågrøn", "marineblå", "lilla",
+    "brun", "mørk blågrøn", "azurblå",  "okker",   "hvid",      "sølvgrå", "rød",       "gul",
+    "grøn", "cyan",         "blå",      "magenta", "orange",    "lyseblå", "lysegrøn",  "lyserød",
 };
 
 } // namespace
@@ -56,10 +95,19 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     penButton->setObjectName(QStringLiteral("penButton"));
     brushButton = new ColourButton(QStringLiteral("Penselfarve"), dialogs, this);
     brushButton->setObjectName(QStringLiteral("brushButton"));
+    // Named beside their swatch, so the marking of the tool's colours reads.
+    for (auto [button, name] :
+         {std::pair{penButton, "Penfarve"}, std::pair{brushButton, "Penselfarve"}}) {
+        button->setText(QString::fromUtf8(name));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     auto* swap = new QToolButton(this);
     swap->setObjectName(QStringLiteral("swapButton"));
     swap->setText(QStringLiteral("⇄"));
     swap->setToolTip(QStringLiteral("Byt pen- og penselfarve"));
+    swap->setAccessibleName(swap->toolTip());
+    QWidget::setTabOrder(penButton, swap);
+    QWidget::setTabOrder(swap, brushButton);
     connect(penButton, &ColourButton::colourChosen, this, &ColourBar::setPenColour);
     connect(brushButton, &ColourButton::colourChosen, this, &ColourBar::setBrushColour);
     connect(swap, &QToolButton::clicked, this, &ColourBar::exchange);
@@ -71,8 +119,31 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     row->addWidget(brushButton);
     row->addSpacing(8);
     row->addWidget(paletteGrid());
+    row->addSpacing(8);
+    usesLabel = new QLabel(this);
+    usesLabel->setObjectName(QStringLiteral("usesLabel"));
+    row->addWidget(usesLabel);
     row->addStretch(1);
     refresh();
+}
+
+void ColourBar::showTool(int nr) {
+    const ToolColours uses = toolColours(nr);
+    const bool pen = uses == ToolColours::Pen || uses == ToolColours::PenAndBrush;
+    const bool brush = uses == ToolColours::Brush || uses == ToolColours::PenAndBrush;
+    for (auto [button, used] : {std::pair{penButton, pen}, std::pair{brushButton, brush}}) {
+        QFont f = button->font();
+        f.setBold(used);
+        f.setUnderline(used);
+        button->setFont(f);
+    }
+    static const QString texts[] = {
+        QStringLiteral("Værktøjet bruger ingen af farverne"),
+        QStringLiteral("Værktøjet maler med penfarven"),
+        QStringLiteral("Værktøjet maler med penselfarven"),
+        QStringLiteral("Værktøjet maler med penfarven og penselfarven"),
+    };
+    usesLabel->setText(texts[int(uses)]);
 }
 
 QWidget* ColourBar::paletteGrid() {
@@ -84,6 +155,7 @@ QWidget* ColourBar::paletteGrid() {
     for (int i = 0; i < palette().size(); ++i) {
         auto* s = new Swatch(
             palette()[i],
+            i < int(std::size(kPaletteNames)) ? QString::fromUtf8(kPaletteNames[i]) : QString(),
             [this](TColor c, Qt::MouseButton b) {
                 if (b == Qt::RightButton)
                     setBrushColour(c);
@@ -91,6 +163,7 @@ QWidget* ColourBar::paletteGrid() {
                     setPenColour(c);
             },
             grid);
+        s->setObjectName(QStringLiteral("swatch%1").arg(i));
         l->addWidget(s, i / perRow, i % perRow);
     }
     return grid;

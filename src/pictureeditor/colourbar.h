@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class TImagePic;
 
 namespace pictureeditor {
@@ -14,7 +15,8 @@ class EditorDialogs;
 // The pen and brush colours of the paint component: two buttons that open
 // the colour dialog, a button that exchanges them, and a palette where the
 // left button chooses the pen colour and the right button the brush colour,
-// as a right-button stroke exchanges them.
+// as a right-button stroke exchanges them. The colours the chosen tool
+// paints with are marked, and a line says which they are.
 class ColourBar : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +27,12 @@ public:
     void exchange();
     // Shows the component's colours again (after it changed them itself).
     void refresh();
+    // Marks the colours tool `nr` paints with.
+    void showTool(int nr);
 
     ColourButton* penButton;
     ColourButton* brushButton;
+    QLabel* usesLabel;
 
     // The palette's colours, in the order shown.
     static const QList<TColor>& palette();

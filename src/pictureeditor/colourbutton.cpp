@@ -19,6 +19,7 @@ QIcon swatchIcon(TColor c, int side) {
 ColourButton::ColourButton(const QString& title, EditorDialogs& dialogs, QWidget* parent)
     : QToolButton(parent), title_(title), dialogs_(dialogs) {
     setToolTip(title);
+    setAccessibleName(title);
     setIconSize(QSize(22, 22));
     setColour(kBlack);
     connect(this, &QToolButton::clicked, this, [this] {

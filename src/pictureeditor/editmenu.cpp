@@ -1,4 +1,5 @@
 #include "editormenus.h"
+#include "editorundo.h"
 #include "imagepic/imagepic.h"
 #include "toolkit/action.h"
 
@@ -34,34 +35,30 @@ QString withoutAnnuller(const QString& caption) {
 
 } // namespace
 
-void addEditMenu(const EditorContext& c) {
+void addEditMenu(const EditorContext& c, const std::function<void(bool ok)>& finish) {
     QMenu* m = c.window->menuBar()->addMenu(QStringLiteral("&Rediger"));
     TImagePic& pic = c.pic;
-    // What the last undo took back, for the redo caption.
-    auto undone = std::make_shared<QString>();
+    EditorUndo& history = c.undo;
 
     auto* undo = c.command(m, "aFortryd", QStringLiteral("Fortryd"),
                            QStringLiteral("Fortryd den sidste ændring: Ctrl+Z"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Z), [&pic, undone] {
-                               *undone = pic.InfoString();
-                               pic.Undo();
-                           });
-    undo->onUpdate([undo, &pic] {
-        undo->setText(pic.CanUndo() ? QStringLiteral("Fortryd: ") + pic.InfoString()
-                                    : QStringLiteral("Fortryd"));
-        return pic.CanUndo();
+                           QKeySequence(Qt::CTRL | Qt::Key_Z), [&history] { history.undo(); });
+    undo->onUpdate([undo, &history] {
+        // Idle after input: whatever changed the picture last is a step now.
+        history.settle();
+        undo->setText(history.canUndo() ? QStringLiteral("Fortryd: ") + history.undoCaption()
+                                        : QStringLiteral("Fortryd"));
+        return history.canUndo();
     });
     auto* redo = c.command(m, "aGendan", QStringLiteral("Gendan"),
                            QStringLiteral("Gendan det fortrudte: Ctrl+Y"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Y), [&pic] { pic.Redo(); });
-    // With one level each, a redo after a new change would throw that change
-    // away: it is offered only until something new is done.
-    redo->onUpdate([redo, &pic, undone] {
-        const bool can = pic.CanRedo() && !pic.CanUndo();
-        redo->setText(can && !undone->isEmpty()
-                          ? QStringLiteral("Gendan: ") + withoutAnnuller(*undone)
+                           QKeySequence(Qt::CTRL | Qt::Key_Y), [&history] { history.redo(); });
+    redo->onUpdate([redo, &history] {
+        history.settle();
+        redo->setText(history.canRedo()
+                          ? QStringLiteral("Gendan: ") + withoutAnnuller(history.redoCaption())
                           : QStringLiteral("Gendan"));
-        return can;
+        return history.canRedo();
     });
     m->addSeparator();
     c.command(m, "aKlip", QStringLiteral("Klip"),
@@ -96,7 +93,13 @@ void addEditMenu(const EditorContext& c) {
               [&pic] { pic.SelectAll(); });
     c.command(m, "aFjernMarkering", QStringLiteral("Fjern markeringen"),
               QStringLiteral("Fjern markeringen: Esc"), QKeySequence(Qt::Key_Escape),
-              [&pic] { pic.FjernFocus(); });
+              [&pic, finish] {
+                  // Without a marking, Esc leaves the editor as "Annuller" does.
+                  if (pic.Selected())
+                      pic.FjernFocus();
+                  else
+                      finish(false);
+              });
 }
 
 } // namespace pictureeditor

@@ -1,5 +1,6 @@
 #include "editorcontext.h"
 
+#include "editorundo.h"
 #include "toolkit/action.h"
 
 #include <QMainWindow>
@@ -15,7 +16,8 @@ toolkit::Action* EditorContext::command(QMenu* menu, const char* name, const QSt
     a->setText(caption);
     a->setStatusTip(hint);
     const auto after = changed;
-    a->onExecute([execute = std::move(execute), after] {
+    a->onExecute([execute = std::move(execute), after, &history = undo] {
+        history.settle();
         execute();
         if (after)
             after();

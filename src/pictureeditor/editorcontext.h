@@ -18,6 +18,7 @@ class Action;
 namespace pictureeditor {
 
 class EditorDialogs;
+class EditorUndo;
 
 // What the command groups of the editor work on: the window, the paint
 // component and its scroll area, the messages, the editor's own dialogs, and
@@ -28,6 +29,8 @@ struct EditorContext {
     ImagePicScroller* scroller;
     info::Dialogs& dialogs;
     EditorDialogs& editorDialogs;
+    // The editor's history: a command first records what came before it.
+    EditorUndo& undo;
     // Called after a command changed the component's settings or picture, so
     // the panels show them again.
     std::function<void()> changed;

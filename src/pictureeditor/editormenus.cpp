@@ -10,7 +10,7 @@ namespace pictureeditor {
 void addEditorMenus(const EditorContext& c, const std::function<void(bool ok)>& finish,
                     const std::function<void()>& help) {
     addFileMenu(c, finish);
-    addEditMenu(c);
+    addEditMenu(c, finish);
     addPictureMenu(c);
     addColourMenu(c);
     addMoveMenu(c);

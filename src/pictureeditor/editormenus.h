@@ -14,7 +14,8 @@ void addEditorMenus(const EditorContext& c, const std::function<void(bool ok)>& 
                     const std::function<void()>& help);
 
 void addFileMenu(const EditorContext& c, const std::function<void(bool ok)>& finish);
-void addEditMenu(const EditorContext& c);
+// Esc without a marking ends the editor like "Annuller".
+void addEditMenu(const EditorContext& c, const std::function<void(bool ok)>& finish);
 void addPictureMenu(const EditorContext& c);
 void addColourMenu(const EditorContext& c);
 void addMoveMenu(const EditorContext& c);

@@ -5,10 +5,12 @@
 #include "editorstatus.h"
 #include "editortoolbar.h"
 #include "editortools.h"
+#include "editorundo.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "imagepic/text/tekstx.h"
+#include "info/dialogs.h"
 #include "info/infoform.h"
 #include "settingspanel.h"
 #include "toolkit/action.h"
@@ -17,24 +19,50 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace pictureeditor {
+namespace {
+
+constexpr int kTextTool = 40;
+
+TImagePic* newComponent(QObject* owner, const QImage& picture) {
+    auto* pic = new TImagePic(owner);
+    pic->SetSprog(stDansk);
+    pic->SetAutoDim(true);
+    pic->SetPicture(picture);
+    return pic;
+}
+
+} // namespace
 
 PictureEditor::PictureEditor(const QImage& picture, info::Dialogs& dialogs,
                              EditorDialogs& editorDialogs, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), pic_(new TImagePic(this)),
-      tekst_(new TTekstX(this)), context_{this,    *pic_,         nullptr,
-                                          dialogs, editorDialogs, [this] { refreshPanels(); }} {
+    : QMainWindow(parent, Qt::Window), pic_(newComponent(this, picture)), tekst_(new TTekstX(this)),
+      undo_(new EditorUndo(*pic_, this)),
+      context_{this, *pic_, nullptr, dialogs, editorDialogs, *undo_, [this] { refreshPanels(); }} {
     setObjectName(QStringLiteral("PictureEditor"));
     setWindowTitle(QStringLiteral("Rediger billede"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    createComponent(picture);
+    pic_->SetTekstBog(tekst_);
+    createView();
     createPanels();
     createMenus();
     chooseTool(0);
+    // Tab as the window reads: the settings at the left, the picture, the
+    // colours under it, then OK and Annuller.
+    QWidget::setTabOrder(settings_, view());
+    QWidget::setTabOrder(view(), colours_);
+    QWidget* lastColour = colours_;
+    for (QWidget* w = colours_->nextInFocusChain(); colours_->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        lastColour = w;
+    QWidget::setTabOrder(lastColour, status_->okButton);
+    QWidget::setTabOrder(status_->okButton, status_->cancelButton);
     resize(1100, 720);
 }
 
@@ -43,16 +71,13 @@ PictureEditor::~PictureEditor() {
     delete scroller_;
 }
 
-void PictureEditor::createComponent(const QImage& picture) {
-    pic_->SetSprog(stDansk);
-    pic_->SetAutoDim(true);
-    pic_->SetTekstBog(tekst_);
-    pic_->SetPicture(picture);
+void PictureEditor::createView() {
     scroller_ = new ImagePicScroller(this);
     scroller_->setObjectName(QStringLiteral("scroller"));
     auto* view = new ImagePicView(pic_);
-    view->setFocusPolicy(Qt::ClickFocus);
+    view->setToolNamer(toolName);
     scroller_->setView(view);
+    undo_->watch(view);
     context_.scroller = scroller_;
     setCentralWidget(scroller_);
 }
@@ -94,12 +119,35 @@ void PictureEditor::createPanels() {
         else
             colours_->setPenColour(Farve);
     };
+    undo_->onStrokeEnd = [this](bool changed) { strokeEnded(changed); };
     status_->showSize();
+}
+
+// A text box too low for a line of its text writes nothing: say so, rather
+// than leave the user wondering.
+void PictureEditor::strokeEnded(bool changed) {
+    if (changed || pic_->ToolNr() != kTextTool)
+        return;
+    statusBar()->showMessage(
+        pic_->TekstListe().isEmpty()
+            ? QStringLiteral("Der er ingen tekst at skrive: skriv den under Indstillinger.")
+            : QStringLiteral("Tekstfeltet er for lille til en linje af teksten: træk et større "
+                             "felt, eller vælg en mindre skrift."),
+        8000);
 }
 
 void PictureEditor::createMenus() {
     addEditorMenus(
         context_, [this](bool ok) { finish(ok); }, [this] { showHelp(); });
+    // The tool bar's tools in a menu too, before "Hjælp": reached with the keys alone.
+    auto* menu = new QMenu(QStringLiteral("Værk&tøjer"), this);
+    for (const ToolGroup& g : toolGroups()) {
+        QMenu* group = menu->addMenu(QString::fromUtf8(g.Navn));
+        for (const EditorTool& t : g.Tools)
+            group->addAction(tools_->toolAction(t.Nr));
+    }
+    const QList<QAction*> menus = menuBar()->actions();
+    menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.last(), menu);
 }
 
 void PictureEditor::showHelp() {
@@ -111,6 +159,7 @@ void PictureEditor::showHelp() {
 }
 
 void PictureEditor::refreshPanels() {
+    undo_->settle();
     colours_->refresh();
     settings_->refresh();
     status_->showSize();
@@ -125,6 +174,7 @@ void PictureEditor::chooseTool(int nr) {
     pic_->SetToolNr(nr);
     tools_->showChosen(nr);
     settings_->showTool(nr);
+    colours_->showTool(nr);
     statusBar()->showMessage(toolName(nr), 3000);
 }
 
@@ -147,6 +197,9 @@ bool PictureEditor::exec() {
 void PictureEditor::finish(bool ok) {
     if (finishing_)
         return;
+    if (!ok && undo_->changed() &&
+        !context_.dialogs.ask(QStringLiteral("Vil du kassere ændringerne i billedet?")))
+        return;
     finishing_ = true;
     accepted_ = ok;
     toolkit::keepUsableOver(help_, this, false);
@@ -158,7 +211,7 @@ void PictureEditor::finish(bool ok) {
 
 void PictureEditor::closeEvent(QCloseEvent* event) {
     finish(false);
-    event->accept();
+    event->setAccepted(finishing_);
 }
 
 } // namespace pictureeditor

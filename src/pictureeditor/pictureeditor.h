@@ -21,13 +21,16 @@ namespace pictureeditor {
 class ColourBar;
 class EditorStatus;
 class EditorToolBar;
+class EditorUndo;
 class SettingsPanel;
 
 // The picture editor "Rediger billede": the paint component in a window of
 // its own, with every tool in the tool bar, the chosen tool's settings
 // beside the picture, the colours below it and the picture and colour
 // operations in the menus. It works on a copy; "OK" ends it with the edited
-// picture, "Annuller" (or closing the window) leaves the original alone.
+// picture, "Annuller" (or Esc, or closing the window) leaves the original
+// alone once the user agrees to discard what was changed. "Fortryd" and
+// "Gendan" walk the editor's own history of many steps.
 class PictureEditor : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,6 +51,7 @@ public:
     EditorToolBar* toolBar() const { return tools_; }
     ColourBar* colourBar() const { return colours_; }
     SettingsPanel* settings() const { return settings_; }
+    EditorUndo& history() const { return *undo_; }
     EditorStatus* status() const { return status_; }
 
     // The window "Hjælp" (F1) opens at the page "Rediger billede"; none
@@ -56,7 +60,8 @@ public:
 
     // Chooses tool `nr` as the tool bar does.
     void chooseTool(int nr);
-    // Ends the editor: with the edited picture (OK) or without.
+    // Ends the editor: with the edited picture (OK) or without; without,
+    // after changes, only when the user agrees to discard them.
     void finish(bool ok);
 
 signals:
@@ -66,15 +71,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createComponent(const QImage& picture);
+    void createView();
     void createPanels();
     void createMenus();
     // Shows the component's settings and colours again.
     void refreshPanels();
+    void strokeEnded(bool changed);
     void showHelp();
 
     TImagePic* pic_;
     TTekstX* tekst_;
+    EditorUndo* undo_;
     ImagePicScroller* scroller_;
     EditorToolBar* tools_;
     ColourBar* colours_;

@@ -129,12 +129,32 @@ QPushButton* SettingsForm::font(const char* name, const QString& label, Get<QFon
 void SettingsForm::heading(const QString& text) {
     auto* l = new QLabel(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), this);
     form_->addRow(l);
+    headings_ << l;
 }
 
 void SettingsForm::note(const QString& text) {
     auto* l = new QLabel(text, this);
     l->setWordWrap(true);
     form_->addRow(l);
+}
+
+void SettingsForm::showOnly(const std::function<bool(const QString& name)>& used) {
+    // From the bottom up, so each heading knows whether a row under it is left.
+    bool rowBelow = false;
+    for (int i = form_->rowCount() - 1; i >= 0; --i) {
+        QLayoutItem* item = form_->itemAt(i, QFormLayout::FieldRole);
+        if (!item)
+            item = form_->itemAt(i, QFormLayout::SpanningRole);
+        QWidget* w = item ? item->widget() : nullptr;
+        if (headings_.contains(w)) {
+            form_->setRowVisible(i, rowBelow);
+            rowBelow = false;
+        } else if (w && !w->objectName().isEmpty()) {
+            const bool on = used(w->objectName());
+            form_->setRowVisible(i, on);
+            rowBelow = rowBelow || on;
+        }
+    }
 }
 
 void SettingsForm::refresh() {

@@ -46,6 +46,9 @@ public:
     void note(const QString& text);
 
     void refresh();
+    // Shows only the rows `used` accepts by name, and each heading only
+    // while a row under it is shown; notes stay.
+    void showOnly(const std::function<bool(const QString& name)>& used);
 
 signals:
     // A row changed a property.
@@ -59,6 +62,7 @@ private:
     EditorDialogs& dialogs_;
     QFormLayout* form_;
     QList<std::function<void()>> reloads_;
+    QList<QWidget*> headings_;
 };
 
 } // namespace pictureeditor

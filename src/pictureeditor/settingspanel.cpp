@@ -47,6 +47,8 @@ SettingsPanel::SettingsPanel(TImagePic& pic, EditorDialogs& dialogs, QWidget* pa
     l->addWidget(common_);
     l->addStretch(1);
     auto* scroll = new QScrollArea(this);
+    // Tab goes to the settings in it, not to the area itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(inner);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -64,6 +66,7 @@ void SettingsPanel::showTool(int nr) {
         return;
     title_->setText(QStringLiteral("<b>%1</b>").arg(toolName(nr).toHtmlEscaped()));
     pages_->setCurrentIndex(int(std::distance(fillers().begin(), fillers().find(g->Side))));
+    currentPage()->showOnly([nr](const QString& name) { return usesSetting(nr, name); });
     // The stack takes the height of the page shown, not of the tallest one.
     for (int i = 0; i < pages_->count(); ++i) {
         const bool shown = i == pages_->currentIndex();

@@ -1,6 +1,7 @@
 #include "toolicons.h"
 
 #include "imagepic/tools/tooltable.h"
+#include "toolkit/contrasticon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -232,16 +233,22 @@ const std::map<std::string, Draw>& drawings() {
 } // namespace
 
 QIcon toolIcon(int nr) {
-    QPixmap pm(kSide, kSide);
-    pm.fill(Qt::transparent);
     const ToolRow* tool = FindTool(nr);
     const auto it = tool ? drawings().find(tool->IconKey) : drawings().end();
-    if (it != drawings().end()) {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        it->second(p);
-    }
-    return QIcon(pm);
+    const Draw draw = it != drawings().end() ? it->second : Draw();
+    return toolkit::contrastingIcon(
+        [draw](int side) {
+            QPixmap pm(side, side);
+            pm.fill(Qt::transparent);
+            if (draw) {
+                QPainter p(&pm);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(double(side) / kSide, double(side) / kSide);
+                draw(p);
+            }
+            return pm;
+        },
+        {kSide});
 }
 
 } // namespace pictureeditor

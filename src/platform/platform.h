@@ -48,4 +48,13 @@ enum class StartError {
 // command string of a shell.
 StartError startDetached(const QString& program, const QStringList& arguments);
 
+// A folder only this user may enter, for the program's local sockets: the
+// user's runtime folder joined with "zunKontakter", made when missing. Empty
+// when no such folder can be had (not ours, open to others, a link).
+QString privateRuntimeFolder();
+
+// True when the process at the other end of the local socket `descriptor`
+// runs as this user.
+bool peerIsThisUser(qintptr descriptor);
+
 } // namespace platform

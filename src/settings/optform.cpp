@@ -45,6 +45,7 @@ QWidget* deleteAllRow(const QString& text, QAction* action, QToolButton*& button
     button->setIconSize(QSize(16, 16));
     if (action)
         button->setDefaultAction(action);
+    button->setAccessibleDescription(text);
     layout->addWidget(label, 1);
     layout->addWidget(button, 0, Qt::AlignVCenter);
     return row;
@@ -94,10 +95,14 @@ QWidget* Toptform::buildLeftHalf() {
     auto* layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    layout->addWidget(new QLabel(QStringLiteral("Design"), half));
+    auto* designLabel = new QLabel(QStringLiteral("Design"), half);
+    layout->addWidget(designLabel);
     designBox = new QComboBox(half);
+    // A screen reader reads the list's label with it.
+    designLabel->setBuddy(designBox);
     designBox->setEditable(false);
     designBox->setToolTip(QStringLiteral("Vælg programdesign"));
+    designBox->setAccessibleName(QStringLiteral("Design"));
     layout->addWidget(designBox);
 
     trayCheck = checkBox(QStringLiteral("Minimer til system bakken"),

@@ -68,6 +68,9 @@ Action::Action(const QString& category, const QString& hint, const QKeySequence&
                QObject* parent)
     : QAction(parent), category_(category) {
     setToolTip(hint);
+    // A command shown by its icon alone is read out by a screen reader under
+    // its hint's words; a caption set later replaces them.
+    setText(hint.section(QLatin1Char('|'), 0, 0));
     if (!shortcut.isEmpty())
         setShortcut(shortcut);
     if (qApp)

@@ -1,5 +1,7 @@
 #include "drawnpicture.h"
 
+#include "contrasticon.h"
+
 #include <QPainter>
 
 namespace toolkit {
@@ -16,10 +18,8 @@ QPixmap drawnPixmap(DrawPicture draw, int size, int box) {
 }
 
 QIcon drawnIcon(DrawPicture draw, int box, std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (int size : sizes)
-        icon.addPixmap(drawnPixmap(draw, size, box));
-    return icon;
+    return contrastingIcon([draw, box](int side) { return drawnPixmap(draw, side, box); },
+                           QList<int>(sizes));
 }
 
 } // namespace toolkit

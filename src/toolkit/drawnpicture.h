@@ -16,7 +16,8 @@ using DrawPicture = void (*)(QPainter&);
 // the painter is scaled so the drawing fills its `box`.
 QPixmap drawnPixmap(DrawPicture draw, int size, int box);
 
-// An icon holding the picture at each of `sizes`.
+// An icon of the picture at each of `sizes` (and any other asked for),
+// fitted to stand out from the ground of the style in force.
 QIcon drawnIcon(DrawPicture draw, int box, std::initializer_list<int> sizes = {16, 24, 32, 48});
 
 // The colours the program's own pictures share, so they look like one set.

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace toolkit {
 namespace {
@@ -25,7 +26,7 @@ public:
         painter->setPen(
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
-        box_->drawItem()(*painter, index.row(), option.rect, selected);
+        box_->drawItem()(*painter, box_->itemIndex(index.row()), option.rect, selected);
         painter->restore();
     }
 
@@ -57,10 +58,45 @@ void ListBox::setDrawItem(DrawItem draw) {
     viewport()->update();
 }
 
-void ListBox::setCaptions(const QStringList& captions) {
+void ListBox::setCaptions(const QStringList& captions, const QStringList& descriptions) {
+    filtered_ = false;
+    indexes_.clear();
+    fill(captions, descriptions);
+}
+
+void ListBox::setShownCaptions(const QStringList& captions, std::vector<int> indexes,
+                               const QStringList& descriptions) {
+    filtered_ = true;
+    indexes_ = std::move(indexes);
+    fill(captions, descriptions);
+}
+
+int ListBox::itemIndex(int row) const {
+    if (!filtered_)
+        return row;
+    return row >= 0 && row < static_cast<int>(indexes_.size()) ? indexes_[row] : -1;
+}
+
+int ListBox::rowOf(int index) const {
+    if (!filtered_)
+        return index;
+    const auto it = std::lower_bound(indexes_.begin(), indexes_.end(), index);
+    return it != indexes_.end() && *it == index ? static_cast<int>(it - indexes_.begin()) : -1;
+}
+
+void ListBox::fill(const QStringList& captions, const QStringList& descriptions) {
     setUpdatesEnabled(false);
     clear();
     addItems(captions);
+    // A hand-edited caption may be megabytes long; a screen reader gets what a row can show.
+    constexpr int kReadCharacters = 500;
+    for (int i = 0; i < captions.size(); ++i) {
+        QListWidgetItem* it = item(i);
+        if (captions[i].size() > kReadCharacters)
+            it->setData(Qt::AccessibleTextRole, captions[i].left(kReadCharacters));
+        if (i < descriptions.size() && !descriptions[i].isEmpty())
+            it->setData(Qt::AccessibleDescriptionRole, descriptions[i]);
+    }
     setCurrentRow(-1);
     clearSelection();
     setUpdatesEnabled(true);
@@ -68,10 +104,11 @@ void ListBox::setCaptions(const QStringList& captions) {
 
 int ListBox::selectedIndex() const {
     const QListWidgetItem* item = currentItem();
-    return item && item->isSelected() ? currentRow() : -1;
+    return item && item->isSelected() ? itemIndex(currentRow()) : -1;
 }
 
 void ListBox::selectIndex(int index) {
+    index = rowOf(index);
     if (index < 0 || index >= count()) {
         clearSelection();
         return;

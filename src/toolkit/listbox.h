@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <functional>
+#include <vector>
 
 namespace toolkit {
 
@@ -24,11 +25,24 @@ public:
 
     // The selected item's index, -1 when none is selected.
     int selectedIndex() const;
-    // Selects item `index` from the program (raises no click).
+    // Selects item `index` from the program (raises no click); an item not
+    // shown leaves none selected.
     void selectIndex(int index);
 
-    // Replaces all items; leaves none selected.
-    void setCaptions(const QStringList& captions);
+    // Replaces all items; leaves none selected. A screen reader reads each
+    // item's caption and, where given, its description (what the owner's
+    // drawing shows beside the caption).
+    void setCaptions(const QStringList& captions, const QStringList& descriptions = {});
+    // Shows only some items: those at `indexes` (ascending) of a longer list,
+    // with their captions and descriptions. Indexes stay those of the whole
+    // list: the selected index, selectIndex and the drawing speak of the item,
+    // not of the row.
+    void setShownCaptions(const QStringList& captions, std::vector<int> indexes,
+                          const QStringList& descriptions = {});
+    // Whether only some items are shown.
+    bool isFiltered() const { return filtered_; }
+    // The item shown in `row`.
+    int itemIndex(int row) const;
 
 signals:
     void userClicked();
@@ -41,8 +55,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fill(const QStringList& captions, const QStringList& descriptions);
+    int rowOf(int index) const;
+
     int itemHeight_ = 19;
     DrawItem draw_;
+    bool filtered_ = false;
+    std::vector<int> indexes_; // the item of each row while filtered
 };
 
 } // namespace toolkit

@@ -25,7 +25,7 @@ QStringList tabs(const CardWindows& w) {
     return list;
 }
 
-Twinform* card(const CardWindows& w, const QString& caption) {
+Twinform* cardNamed(const CardWindows& w, const QString& caption) {
     return qobject_cast<Twinform*>(w.findCard(caption));
 }
 
@@ -104,7 +104,7 @@ void CardWindowsTest::closingAsksOnlyAboutChangedCards() {
     for (const char* name : {"Saved", "Kept", "Lost"}) {
         QDir().mkpath(f.kontakter() + name);
         w.openwin(name);
-        card(w, name)->gemKontaktExecute();
+        cardNamed(w, name)->gemKontaktExecute();
     }
     QStringList texts;
     // A saved card closes without a question.
@@ -114,8 +114,8 @@ void CardWindowsTest::closingAsksOnlyAboutChangedCards() {
     QCoreApplication::processEvents();
     QCOMPARE(tabs(w), (QStringList{"Kept", "Lost"}));
     // Changed cards: "Ja" saves, "Nej" loses the change; each gets its own question.
-    card(w, "Kept")->page()->info2->setText("12345678");
-    card(w, "Lost")->page()->info2->setText("87654321");
+    cardNamed(w, "Kept")->page()->info2->setText("12345678");
+    cardNamed(w, "Lost")->page()->info2->setText("87654321");
     f.dialogs.answerEach({{2}, {1}}, &texts);
     f.updateActions();
     w.lukAlle->trigger();
@@ -190,7 +190,7 @@ void CardWindowsTest::quittingAsksAboutEachChangedCard() {
     for (const char* name : {"A", "B", "C"}) {
         QDir().mkpath(f.kontakter() + name);
         w.openwin(name);
-        card(w, name)->gemKontaktExecute();
+        cardNamed(w, name)->gemKontaktExecute();
     }
     if (failingSave) {
         QFile::remove(f.kontakter() + "C/kontaktfil.txt");
@@ -198,7 +198,7 @@ void CardWindowsTest::quittingAsksAboutEachChangedCard() {
     }
     const QStringList edited = edit ? QStringList{"B", "C"} : QStringList{};
     for (const QString& name : edited)
-        card(w, name)->page()->info2->setText("edit " + name);
+        cardNamed(w, name)->page()->info2->setText("edit " + name);
     QList<DialogAnswer> given;
     for (int a : answers)
         given << DialogAnswer{a};
@@ -213,7 +213,7 @@ void CardWindowsTest::quittingAsksAboutEachChangedCard() {
             saved.contains(name));
         // A program that stays open keeps every card with what was typed in it.
         if (!quits)
-            QCOMPARE(card(w, name)->page()->info2->text(), "edit " + name);
+            QCOMPARE(cardNamed(w, name)->page()->info2->text(), "edit " + name);
     }
 }
 
@@ -222,11 +222,11 @@ void CardWindowsTest::ctrlF4ClosesTheActiveCardAsIs() {
     CardWindows& w = *f.form->cardWindows;
     w.openwin("A");
     w.openwin("B");
-    card(w, "B")->page()->info2->setText("ændret");
+    cardNamed(w, "B")->page()->info2->setText("ændret");
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     // The window system's own close command: no question, nothing saved.
-    QTest::keyClick(card(w, "B")->page()->info2, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(cardNamed(w, "B")->page()->info2, Qt::Key_F4, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QCOMPARE(tabs(w), QStringList{"A"});
     QCOMPARE(w.cards().size(), 1);

@@ -67,6 +67,10 @@ void ListCommandRulesTest::enabledCommands_data() {
         << QStringList{"sletValgteItem", "sletAlleItems", "alfaSorterListen", "ItemOp"};
     QTest::newRow("one-contact-nothing-to-sort-or-move")
         << state(0, 0, 1, false, false) << QStringList{"sletValgteItem", "sletAlleItems"};
+    ListCommandState searching = state(0, 1, 3, true, false);
+    searching.searching = true;
+    QTest::newRow("search-shown-moves-and-deletes-all-wait")
+        << searching << QStringList{"sletValgteItem", "alfaSorterListen"};
     for (int liste : {1, 2, 3})
         QTest::addRow("list-%d-changes-nothing", liste)
             << state(liste, 1, 3, false, true, true, false) << QStringList{};

@@ -6,6 +6,7 @@
 #include "contactlist/reopenfilerx.h"
 #include "dialogdriver.h"
 #include "mainfixture.h"
+#include "search/contactsearch.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/listbox.h"
@@ -61,6 +62,7 @@ private slots:
     void renameWhoseFolderIsGone();
     void deleteToTrashAndForGood_data();
     void deleteToTrashAndForGood();
+    void deleteQuestionOpensTickedAndRemembers();
     void deleteAllOneByOneWithOneNo();
     void deleteAllAtOnce();
     void deleteEntryWhoseFolderIsGone();
@@ -108,6 +110,8 @@ void ListCommandsTest::insertingInOtherCaseTakesOverTheContact() {
     insert(f, {"bager", "Anna"});
     writeFile(f.kontakter() + "bager/memo1.txt", "note");
     insert(f, {"Bager"}, true);
+    // The question says what happens: the contact is renamed.
+    QCOMPARE(f.dialogs.shown.last(), QString("Skal bager omdøbes til Bager?"));
     QCOMPARE(shownCaptions(f), (QStringList{"Bager", "Anna"}));
     QCOMPARE(readFile(f.kontakter() + "Bager/memo1.txt"), QByteArray("note"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "bager"));
@@ -194,6 +198,8 @@ void ListCommandsTest::refusedNamesTouchNothing() {
     QFETCH(QString, expected);
     MainFixture f;
     insert(f, {"Anna"});
+    // The search index has made its files beside the contacts folder.
+    f.form->contactSearch->waitForWorker();
     const QByteArray before = f.listFile();
     const QStringList folders =
         QDir(f.folders.UserDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -220,6 +226,8 @@ void ListCommandsTest::renameKeepsPlaceAndFolder() {
     insert(f, {"Anna", "Bo"}, true);
     writeFile(f.kontakter() + "Anna/memo1.txt", "note");
     f.form->cardWindows->openwin("Anna");
+    QPointer<Twinform> card = qobject_cast<Twinform*>(f.form->cardWindows->findCard("Anna"));
+    card->page()->info2->setText("12345678"); // typed, not saved
     f.clickItem(1);
     f.typeName("Annette");
     f.updateActions();
@@ -232,7 +240,16 @@ void ListCommandsTest::renameKeepsPlaceAndFolder() {
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna"));
     QVERIFY(f.listFile().contains("Annette\r\n" + f.kontakter().toUtf8() + "Annette\r\n1\r\n"));
     QCoreApplication::processEvents();
-    QVERIFY(f.form->cardWindows->cards().isEmpty()); // closed, not opened again
+    // The card follows the new name and keeps what was typed, unsaved.
+    QVERIFY(card);
+    QCOMPARE(f.form->cardWindows->findCard("Annette"), card.data());
+    QCOMPARE(f.form->cardWindows->tabCaption(0), QString("Annette"));
+    QCOMPARE(card->page()->info1->text(), QString("Annette"));
+    QCOMPARE(card->page()->info2->text(), QString("12345678"));
+    QVERIFY(!card->infoErGemt);
+    card->gemKontaktExecute();
+    QVERIFY(readFile(f.kontakter() + "Annette/kontaktfil.txt").startsWith("Annette\r\n12345678"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna"));
 }
 
 void ListCommandsTest::renameOntoExistingNameInOtherCase() {
@@ -252,7 +269,7 @@ void ListCommandsTest::renameOntoExistingNameInOtherCase() {
     QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
     QCOMPARE(f.form->panel->navnEdit->text(), QString("BO"));
     QCoreApplication::processEvents();
-    QVERIFY(!f.form->cardWindows->findCard("Anna")); // closed before the check
+    QVERIFY(f.form->cardWindows->findCard("Anna")); // refused: the card stays as it was
 }
 
 void ListCommandsTest::renameTheFileSystemRefuses() {
@@ -311,6 +328,24 @@ void ListCommandsTest::deleteToTrashAndForGood() {
              toTrash ? QByteArray("note") : QByteArray());
     QCoreApplication::processEvents();
     QVERIFY(f.form->cardWindows->findCard("Anna") == nullptr);
+}
+
+void ListCommandsTest::deleteQuestionOpensTickedAndRemembers() {
+    MainFixture f;
+    insert(f, {"C", "B", "A"});
+    f.clickItem(0);
+    f.updateActions();
+    f.dialogs.answerNext(1, false); // unticked: for good
+    f.form->commands->sletValgteItem->trigger();
+    QVERIFY(!QFileInfo::exists(f.box.dataHome() + "/Trash/files/A"));
+    f.clickItem(0);
+    f.updateActions();
+    f.dialogs.answerNext(2, true); // "Nej" changes nothing, not even the choice
+    f.form->commands->sletValgteItem->trigger();
+    f.dialogs.answerNext(1, true);
+    f.form->commands->sletAllePermanent->trigger();
+    QCOMPARE(f.dialogs.alleCheckShown, (QList<bool>{true, false, false}));
+    QVERIFY(QFileInfo(f.box.dataHome() + "/Trash/files/B").isDir());
 }
 
 void ListCommandsTest::deleteAllOneByOneWithOneNo() {

@@ -5,6 +5,8 @@
 #include "card/headinglabel.h"
 #include "card/personpicture.h"
 #include "card/picturechooser.h"
+#include "card/recoverycopy.h"
+#include "card/recoverywriter.h"
 #include "card/winform.h"
 #include "dialogdriver.h"
 #include "sandbox.h"
@@ -55,9 +57,11 @@ public:
     QAction* lukAktuelleAction() const override { return luk; }
     info::Dialogs& dialogs() const override { return answers; }
     PictureChooser* pictureChooser() const override { return chooser; }
+    RecoveryWriter* recoveryWriter() const override { return writer; }
 
     mutable ScriptedDialogs answers;
     PictureChooser* chooser = nullptr;
+    RecoveryWriter* writer = nullptr;
 
 private:
     QString active() const {
@@ -133,6 +137,8 @@ private slots:
     void bottomLeftColourBecomesTransparent();
     void pictureClickUsesTheChooser();
     void cardsKeepTheirOwnIconChoiceAndShortcuts();
+    void recoveryCopyLivesWhileEditsAreUnsaved();
+    void recoveryCopyRestoresAsUnsavedEdits();
 
 private:
     Twinform* open(const QString& name);
@@ -159,6 +165,7 @@ void WinformTest::init() {
 
 void WinformTest::cleanup() {
     delete main;
+    delete host->writer;
     delete host;
     delete dir;
 }
@@ -615,6 +622,54 @@ void WinformTest::cardsKeepTheirOwnIconChoiceAndShortcuts() {
     QVERIFY(!b->infoErGemt);
     QVERIFY(QFile::exists(folder("A") + "/kontaktfil.txt"));
     QVERIFY(!QFile::exists(folder("B") + "/kontaktfil.txt"));
+}
+
+void WinformTest::recoveryCopyLivesWhileEditsAreUnsaved() {
+    host->writer = new RecoveryWriter;
+    copyGolden(folder("Anna"));
+    Twinform* fresh = open("Ny"); // a new contact, shown but not edited
+    Twinform* anna = open("Anna");
+    QTest::keyClicks(anna->page()->info2, "12");
+    QVERIFY(!hasRecoveryCopy(folder("Anna"))); // not at every key
+    QTRY_VERIFY_WITH_TIMEOUT(hasRecoveryCopy(folder("Anna")), 3 * Twinform::kRecoveryDelayMs);
+    QCOMPARE(readRecoveryCopy(folder("Anna"))->info2, anna->page()->info2->text());
+    const QByteArray cardFile = readFile(folder("Anna") + "/kontaktfil.txt");
+    anna->gemKontaktExecute();
+    QVERIFY(!hasRecoveryCopy(folder("Anna")));
+    QVERIFY(readFile(folder("Anna") + "/kontaktfil.txt") != cardFile);
+
+    // Written at once when the program is ended; a normal close removes it.
+    QTest::keyClicks(anna->page()->Memo1, "mere");
+    anna->writeRecoveryCopy();
+    QVERIFY(hasRecoveryCopy(folder("Anna")));
+    anna->close();
+    QVERIFY(!hasRecoveryCopy(folder("Anna")));
+    // A new contact nobody typed into has nothing to recover; edits the
+    // user chose to drop are not written at the end either.
+    fresh->writeRecoveryCopy();
+    QVERIFY(!hasRecoveryCopy(folder("Ny")));
+    fresh->page()->info2->setText("x");
+    fresh->dropRecoveryCopy();
+    fresh->writeRecoveryCopy();
+    QVERIFY(!hasRecoveryCopy(folder("Ny")));
+    QTest::qWait(Twinform::kRecoveryDelayMs + 500);
+    QCOMPARE(QDir(folder("Ny")).entryList(QDir::Files), QStringList());
+}
+
+void WinformTest::recoveryCopyRestoresAsUnsavedEdits() {
+    copyGolden(folder("Anna"));
+    Twinform* anna = open("Anna");
+    TKontaktInfo edits = anna->kontaktInfo();
+    edits.info3 = "87654321";
+    edits.Memo2 = "linje 1\r\nlinje 2";
+    edits.ikon4 = 7;
+    anna->restoreEdits(edits);
+    QVERIFY(!anna->infoErGemt);
+    QCOMPARE(anna->kontaktInfo(), edits);
+    anna->gemKontaktExecute();
+    TKontaktInfo saved;
+    QVERIFY(getKontaktInfo(folder("Anna"), saved));
+    QCOMPARE(saved, edits);
 }
 
 ZK_TEST(WinformTest)

@@ -15,8 +15,8 @@
 namespace {
 
 // Answers the next dialog the way a user would: `result` 1 clicks "Ja" (or
-// "OK"), 2 "Nej", 0 the close box; `tickAlle` ticks "Slet til papirkurv"
-// first. The text shown goes to *seenText.
+// "OK"), 2 "Nej", 0 the close box; `tickAlle` is how "Slet til papirkurv"
+// is left. The text shown goes to *seenText.
 void answerNextDialog(int result, bool tickAlle = false, QString* seenText = nullptr) {
     whenModal<info::DialogFrame>([=](info::DialogFrame* d) {
         if (seenText)
@@ -24,8 +24,7 @@ void answerNextDialog(int result, bool tickAlle = false, QString* seenText = nul
         if (result == 0)
             d->close();
         else if (auto* q = qobject_cast<info::Tspform*>(d)) {
-            if (tickAlle)
-                q->alleCheck->setChecked(true);
+            q->alleCheck->setChecked(tickAlle);
             (result == 1 ? q->BitBtn1 : q->annullerButton)->click();
         } else if (auto* i = qobject_cast<info::Tinfform*>(d)) {
             i->BitBtn1->click();
@@ -41,7 +40,7 @@ private slots:
     void heightFollowsWrappedText();
     void answers_data();
     void answers();
-    void alleCheckIsClearedAtEveryShow();
+    void alleCheckOpensAsTheCallerSays();
     void keepsNoTextBetweenUses();
     void informWaitsForOk();
 
@@ -120,20 +119,21 @@ void DialogsTest::answers() {
     QCOMPARE(d.exec(), result);
 }
 
-void DialogsTest::alleCheckIsClearedAtEveryShow() {
-    answerNextDialog(1, true);
-    bool ticked = false;
-    QVERIFY(dialogs_.ask("Skal kontakten Bo slettes?", &ticked));
-    QVERIFY(ticked);
+void DialogsTest::alleCheckOpensAsTheCallerSays() {
     info::Tspform& d = dialogs_.questionDialog();
-    bool tickedAtShow = true;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(d.isVisible());
-        tickedAtShow = d.alleCheck->isChecked();
-        d.annullerButton->click();
-    });
-    QVERIFY(!dialogs_.ask("Skal kontakten Anna slettes?", &ticked));
-    QVERIFY(!tickedAtShow);
+    for (const bool given : {true, false, true}) {
+        bool tickedAtShow = !given;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(d.isVisible());
+            tickedAtShow = d.alleCheck->isChecked();
+            d.alleCheck->click(); // the user's change comes back
+            d.BitBtn1->click();
+        });
+        bool ticked = given;
+        QVERIFY(dialogs_.ask("Skal kontakten Bo slettes?", &ticked));
+        QCOMPARE(tickedAtShow, given);
+        QCOMPARE(ticked, !given);
+    }
 }
 
 void DialogsTest::keepsNoTextBetweenUses() {

@@ -114,6 +114,7 @@ private slots:
     void phonePhotosOpen();
     void largePhotoOpensFittedAndTheFocusStaysOnIt();
     void editorOkHandsThePictureBackAnnullerKeepsIt();
+    void roundPictureStaysRoundAfterAFrame();
 
 private:
     // A photo file in the test's folder.
@@ -195,17 +196,19 @@ void ChooserTest::actionsAsDesigned() {
 
 void ChooserTest::photoRoad_data() {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("scaled");
-    QTest::newRow("landscape") << QSize(400, 300) << QSize(149, 112);
-    QTest::newRow("portrait") << QSize(300, 400) << QSize(112, 149);
-    QTest::newRow("square") << QSize(240, 240) << QSize(112, 112);
+    QTest::addColumn<QRect>("kept"); // what "Vælg alt" marks: the largest centred square
+    QTest::newRow("landscape") << QSize(400, 300) << QRect(50, 0, 300, 300);
+    QTest::newRow("portrait") << QSize(300, 400) << QRect(0, 50, 300, 300);
+    QTest::newRow("square") << QSize(240, 240) << QRect(0, 0, 240, 240);
+    QTest::newRow("odd landscape") << QSize(301, 112) << QRect(94, 0, 112, 112);
 }
 
 // Hent, Vælg alt, Fremstil, Gem billede og luk, with the commands enabled
 // at each step as the road goes.
 void ChooserTest::photoRoad() {
     QFETCH(QSize, size);
-    QFETCH(QSize, scaled);
+    QFETCH(QRect, kept);
+    const QSize scaled(112, 112);
     form->page()->circleCheck->setChecked(false);
     form->show();
     QCOMPARE(states(*form), QString("1000"));
@@ -217,7 +220,7 @@ void ChooserTest::photoRoad() {
 
     QVERIFY(run(form->aSelBil));
     QCOMPARE(states(*form), QString("1110"));
-    QCOMPARE(form->image()->Picture().Image(), patterned(size.width(), size.height()));
+    QCOMPARE(form->image()->Picture().Image(), patterned(size.width(), size.height()).copy(kept));
 
     QVERIFY(run(form->aTilpasBil));
     QCOMPARE(states(*form), QString("1001"));
@@ -245,29 +248,32 @@ void ChooserTest::photoRoad() {
     QVERIFY(form->page()->firstBil->picture().isNull());
 }
 
+// A marking is kept square from where it began, as far as the photo
+// reaches, so the photo left on screen is the part "Fremstil" keeps.
 void ChooserTest::markingWithTheMouse() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     hent(photo(400, 300));
     ImagePicView* view = form->page()->Image;
     QTRY_COMPARE(view->size(), QSize(400, 300));
-    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
-    QMouseEvent move(QEvent::MouseMove, QPointF(170, 130), view->mapToGlobal(QPointF(170, 130)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(view, &move);
-    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(170, 130));
+    const auto drag = [view](QPoint from, QPoint to) {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), view->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    drag(QPoint(20, 30), QPoint(170, 130));
     QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 170"));
-    QCOMPARE(form->page()->panels[1]->text(), QStringLiteral("Y: 130"));
+    QCOMPARE(form->page()->panels[1]->text(), QStringLiteral("Y: 180"));
     QVERIFY(form->FokusOprettet());
-    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 30, 150, 100));
-    QTRY_COMPARE(view->size(), QSize(150, 100));
+    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 30, 150, 150));
+    QTRY_COMPARE(view->size(), QSize(150, 150));
     QCOMPARE(states(*form), QString("1110"));
 
-    // Marking again crops the cropped picture further.
-    form->image()->MouseDown(Qt::LeftButton, Qt::NoModifier, 10, 10);
-    form->image()->MouseMove(Qt::NoModifier, 60, 50);
-    form->image()->MouseUp(Qt::LeftButton, Qt::NoModifier, 60, 50);
-    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(30, 40, 50, 40));
+    // Marking again crops further; towards the left edge the square stops there.
+    drag(QPoint(100, 20), QPoint(10, 140));
+    QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 50, 100, 100));
 }
 
 void ChooserTest::flatMarkingKeepsThePhoto_data() {
@@ -339,7 +345,8 @@ void ChooserTest::hentThatBringsNoPhoto() {
     QCOMPARE(seen, message);
     QVERIFY(!form->BilledHentet());
     QCOMPARE(states(*form), after);
-    QCOMPARE(form->image()->Picture().Image() == patterned(200, 150), photoKept);
+    QCOMPARE(form->image()->Picture().Image() == patterned(200, 150).copy(25, 0, 150, 150),
+             photoKept);
 }
 
 void ChooserTest::roundPictureShownTransparentSavedAsTicked() {
@@ -532,20 +539,55 @@ void ChooserTest::editorOkHandsThePictureBackAnnullerKeepsIt() {
     QImage black(40, 30, QImage::Format_RGB32);
     black.fill(Qt::black);
 
+    dialogs_.answerNext(1); // discard the changes
     editBlack(false);
     QCOMPARE(form->image()->Picture().Image(), photo);
     editBlack(true);
     QCOMPARE(form->image()->Picture().Image(), black);
 
+    form->page()->circleCheck->setChecked(false); // square: edited as drawn
     form->makeColorBil();
     const QImage figure = form->page()->firstBil->picture();
     black = QImage(figure.size(), QImage::Format_RGB32);
     black.fill(Qt::black);
+    dialogs_.answerNext(1);
     editBlack(false);
     QCOMPARE(form->page()->firstBil->picture(), figure);
     editBlack(true);
     QCOMPARE(form->page()->firstBil->picture().convertToFormat(QImage::Format_RGB32), black);
     QCOMPARE(form->image()->Picture().Image().size(), QSize(40, 30)); // the photo stays
+    form->page()->circleCheck->setChecked(true);
+}
+
+// A frame drawn in the editor over a round picture repaints its corners; the
+// card, which leaves out the colour of the bottom-left pixel, must still show
+// it round: its corners the card's own background, the photo in the middle.
+void ChooserTest::roundPictureStaysRoundAfterAFrame() {
+    form->show();
+    hent(photo(300, 300));
+    QVERIFY(run(form->aSelBil));
+    QVERIFY(run(form->aTilpasBil));
+    const QRgb middle = form->page()->firstBil->picture().pixel(56, 56);
+    form->RedigerDia = [](QWidget*, const QImage& picture) -> std::optional<QImage> {
+        Bitmap framed;
+        framed.Assign(picture);
+        framed.canvas().Pen.Color = kBlack;
+        framed.canvas().Pen.Width = 3;
+        framed.canvas().Brush.Style = BrushStyle::Clear;
+        framed.canvas().Rectangle(0, 0, 112, 112);
+        return framed.Image();
+    };
+    QVERIFY(run(form->aRedigerBil));
+    QVERIFY(run(form->aGemBil));
+
+    PersonPicture card;
+    QVERIFY(card.loadPicture(form->pictureFilename));
+    const QImage shown = card.grab().toImage();
+    const QRgb ground = card.palette().color(QPalette::Window).rgb();
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(3, 3), QPoint(110, 2), QPoint(1, 111), QPoint(111, 111)})
+        QCOMPARE(shown.pixel(corner), ground);
+    QCOMPARE(shown.pixel(56, 56), middle);
 }
 
 void ChooserTest::refusedLoadsSayWhy() {
@@ -607,7 +649,7 @@ void ChooserTest::phonePhotosOpen() {
 }
 
 // A photo larger than the area opens reduced to fit; a drag past its edge
-// marks up to the edge, in picture coordinates.
+// marks a square up to the nearer edge, in picture coordinates.
 void ChooserTest::largePhotoOpensFittedAndTheFocusStaysOnIt() {
     form->resize(867, 554);
     form->show();
@@ -627,11 +669,12 @@ void ChooserTest::largePhotoOpensFittedAndTheFocusStaysOnIt() {
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(5000, 5000));
+    const int side = std::min(1600 - start.x(), 1200 - start.y());
     QCOMPARE(marked.Left, start.x());
     QCOMPARE(marked.Top, start.y());
-    QCOMPARE(marked.Right, 1600);
+    QCOMPARE(marked.Right, start.x() + side);
     QCOMPARE(marked.Bottom, 1200);
-    QCOMPARE(form->page()->panels[0]->text(), QStringLiteral("X: 1599"));
+    QCOMPARE(form->page()->panels[1]->text(), QStringLiteral("Y: 1199"));
 }
 
 ZK_TEST(ChooserTest)

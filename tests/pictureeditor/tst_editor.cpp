@@ -1,5 +1,6 @@
 #include "actionupdates.h"
 #include "dialogdriver.h"
+#include "iconcontrast.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
@@ -15,10 +16,12 @@
 #include "pictureeditor/pictureeditor.h"
 #include "pictureeditor/settingsform.h"
 #include "pictureeditor/settingspanel.h"
+#include "pictureeditor/toolicons.h"
 #include "pictures.h"
 #include "scripteddialogs.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
+#include "toolkit/styles.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -150,7 +154,17 @@ private slots:
     void strokeMatchesTheComponent_data();
     void strokeMatchesTheComponent();
     void undoAndRedoFromTheMenuWithCaptions();
+    void undoWalksBackManyStrokes();
+    void discardingChangesIsAsked_data();
+    void discardingChangesIsAsked();
     void coloursFromThePaletteAndTheExchange();
+    void rightClickOnAPaletteColourOpensNoMenu();
+    void colourBarMarksTheToolsColours_data();
+    void colourBarMarksTheToolsColours();
+    void settingsShowWhatTheToolUses_data();
+    void settingsShowWhatTheToolUses();
+    void tooSmallTextBoxSaysWhy();
+    void toolIconsStandOutInEveryStyle();
     void statusShowsPositionColourAndSize();
     void okAndCancel();
     void menuOperationsMatchTheComponent();
@@ -318,6 +332,90 @@ void EditorTest::undoAndRedoFromTheMenuWithCaptions() {
     QVERIFY(!redo->isEnabled());
 }
 
+// More strokes than a person would take back at once, each one a step with
+// its caption, walked back to the start and forward again.
+void EditorTest::undoWalksBackManyStrokes() {
+    PictureEditor e(patterned(50, 40), dialogs_, editorDialogs_);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    auto* undo = e.findChild<toolkit::Action*>("aFortryd");
+    auto* redo = e.findChild<toolkit::Action*>("aGendan");
+    QList<QImage> states = {e.picture()};
+    QStringList captions;
+    for (int i = 0; i < 24; ++i) {
+        const bool ellipse = i % 2;
+        e.toolBar()->toolAction(ellipse ? 7 : 3)->trigger();
+        drag(e.view(), Qt::LeftButton, {i, i % 10}, {i + 20, 30});
+        states << e.picture();
+        captions << (ellipse ? QStringLiteral("ellipse") : QStringLiteral("rektangel"));
+    }
+    for (int i = 23; i >= 0; --i) {
+        undo->runUpdate();
+        QCOMPARE(undo->text(), QStringLiteral("Fortryd: Annuller ") + captions[i]);
+        command(e, "aFortryd");
+        QCOMPARE(e.picture(), states[i]);
+    }
+    undo->runUpdate();
+    QVERIFY(!undo->isEnabled());
+    for (int i = 0; i < 24; ++i) {
+        redo->runUpdate();
+        QCOMPARE(redo->text(), QStringLiteral("Gendan: ") + captions[i]);
+        command(e, "aGendan");
+        QCOMPARE(e.picture(), states[i + 1]);
+    }
+}
+
+void EditorTest::discardingChangesIsAsked_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Annuller") << QStringLiteral("aAnnuller");
+    QTest::newRow("Esc") << QStringLiteral("aFjernMarkering");
+    QTest::newRow("close box") << QString();
+}
+
+// After a change each way out asks first, and "Nej" keeps the editor open;
+// with nothing changed (or everything taken back) it closes at once.
+void EditorTest::discardingChangesIsAsked() {
+    QFETCH(QString, way);
+    PictureEditor e(patterned(40, 30), dialogs_, editorDialogs_);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    bool cancelled = false;
+    connect(&e, &PictureEditor::finished, [&](bool ok) { cancelled = !ok; });
+    const auto leave = [&] {
+        if (way.isEmpty())
+            e.close();
+        else
+            command(e, qPrintable(way));
+    };
+    e.chooseTool(3);
+    drag(e.view(), Qt::LeftButton, {3, 3}, {30, 20});
+    QString asked;
+    dialogs_.answerNext(2, false, &asked);
+    leave();
+    QCOMPARE(asked, QStringLiteral("Vil du kassere ændringerne i billedet?"));
+    QVERIFY(e.isVisible());
+    QVERIFY(!cancelled);
+
+    command(e, "aFortryd");
+    const int questions = dialogs_.shown.size();
+    leave();
+    QCOMPARE(dialogs_.shown.size(), questions);
+    QVERIFY(cancelled);
+    QVERIFY(!e.isVisible());
+
+    PictureEditor again(patterned(40, 30), dialogs_, editorDialogs_);
+    again.show();
+    again.chooseTool(3);
+    drag(again.view(), Qt::LeftButton, {3, 3}, {30, 20});
+    dialogs_.answerNext(1);
+    if (way.isEmpty())
+        again.close();
+    else
+        command(again, qPrintable(way));
+    QVERIFY(!again.isVisible());
+    QCOMPARE(dialogs_.shown.size(), questions + 1);
+}
+
 void EditorTest::coloursFromThePaletteAndTheExchange() {
     PictureEditor e(patterned(10, 10), dialogs_, editorDialogs_);
     pictureeditor::ColourBar* bar = e.colourBar();
@@ -341,6 +439,143 @@ void EditorTest::coloursFromThePaletteAndTheExchange() {
     QCOMPARE(e.pic().PenColor(), fromQRgb(pic.pixel(7, 2)));
 }
 
+// The right button on a palette colour chooses the brush colour and nothing
+// else: no menu of the tool bar, which would swallow the next stroke.
+void EditorTest::rightClickOnAPaletteColourOpensNoMenu() {
+    PictureEditor e(patterned(10, 10), dialogs_, editorDialogs_);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QWidget* swatch = e.colourBar()->findChild<QWidget*>("swatch14");
+    QVERIFY(swatch);
+    struct Menus : QObject {
+        int asked = 0;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() != QEvent::ContextMenu)
+                return false;
+            ++asked;
+            return true; // no real menu in a test
+        }
+    } menus;
+    e.installEventFilter(&menus);
+    e.colourBar()->parentWidget()->installEventFilter(&menus);
+    QTest::mousePress(swatch, Qt::RightButton, Qt::NoModifier, QPoint(8, 8));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(8, 8),
+                           swatch->mapToGlobal(QPoint(8, 8)));
+    QCoreApplication::sendEvent(swatch, &menu);
+    QTest::mouseRelease(swatch, Qt::RightButton, Qt::NoModifier, QPoint(8, 8));
+    QCOMPARE(menus.asked, 0);
+    QCOMPARE(e.pic().BrushColor(), pictureeditor::ColourBar::palette()[14]);
+}
+
+void EditorTest::colourBarMarksTheToolsColours_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("pen");
+    QTest::addColumn<bool>("brush");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("pencil") << 1 << true << false << "penfarven";
+    QTest::newRow("fill") << 20 << false << true << "penselfarven";
+    QTest::newRow("spray") << 22 << false << true << "penselfarven";
+    QTest::newRow("filled ellipse") << 8 << true << true << "penfarven og penselfarven";
+    QTest::newRow("marking") << 0 << false << false << "ingen af farverne";
+}
+
+void EditorTest::colourBarMarksTheToolsColours() {
+    QFETCH(int, tool);
+    QFETCH(bool, pen);
+    QFETCH(bool, brush);
+    QFETCH(QString, says);
+    PictureEditor e(patterned(10, 10), dialogs_, editorDialogs_);
+    e.toolBar()->toolAction(tool)->trigger();
+    pictureeditor::ColourBar* bar = e.colourBar();
+    QCOMPARE(bar->penButton->font().bold(), pen);
+    QCOMPARE(bar->brushButton->font().bold(), brush);
+    QVERIFY2(bar->usesLabel->text().endsWith(says), qPrintable(bar->usesLabel->text()));
+}
+
+void EditorTest::settingsShowWhatTheToolUses_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("pencil") << 1 << QStringList{"PenWidth", "PenStyle"}
+                            << QStringList{"PilHojde", "PilBredde", "PilHak"};
+    QTest::newRow("arrow") << 33 << QStringList{"PenWidth", "PilHojde", "PilHak"} << QStringList{};
+    QTest::newRow("ellipse") << 7 << QStringList{"PenWidth"}
+                             << QStringList{"RoundB", "RoundH", "PolyAntal", "BrushStyle"};
+    QTest::newRow("filled round rectangle")
+        << 6 << QStringList{"RoundB", "RoundH", "BrushStyle"} << QStringList{"PolyAntal"};
+    QTest::newRow("spray") << 22 << QStringList{"SprayRadius"} << QStringList{"BrushStyle"};
+    QTest::newRow("fill") << 20 << QStringList{"BrushStyle"}
+                          << QStringList{"SprayRadius", "SprayProcent"};
+    QTest::newRow("special frame")
+        << 31 << QStringList{"RamBredde"} << QStringList{"BorderCount", "BorderTop"};
+}
+
+void EditorTest::settingsShowWhatTheToolUses() {
+    QFETCH(int, tool);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    PictureEditor e(patterned(10, 10), dialogs_, editorDialogs_);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.toolBar()->toolAction(tool)->trigger();
+    QWidget* page = e.settings()->currentPage();
+    for (const QString& name : shown)
+        QVERIFY2(page->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+    for (const QString& name : hidden)
+        QVERIFY2(!page->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+    // A heading goes with its rows.
+    const auto heading = [page](const char* text) {
+        for (auto* l : page->findChildren<QLabel*>())
+            if (l->text().contains(QString::fromUtf8(text)))
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    if (tool == 1)
+        QVERIFY(!heading("Pile")->isVisible());
+    if (tool == 33)
+        QVERIFY(heading("Pile")->isVisible());
+}
+
+// A text box lower than a line of its text writes nothing; the status bar
+// says why, and a box large enough writes without a word.
+void EditorTest::tooSmallTextBoxSaysWhy() {
+    QImage white(60, 40, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    PictureEditor e(white, dialogs_, editorDialogs_);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    zoomTo(e, 1);
+    e.toolBar()->toolAction(40)->trigger();
+    apply(e.settings(), {"TekstListe", 0, "Ida"});
+    e.statusBar()->clearMessage();
+    drag(e.view(), Qt::LeftButton, {4, 4}, {50, 5});
+    QCOMPARE(e.picture(), white);
+    QVERIFY2(e.statusBar()->currentMessage().contains(QStringLiteral("for lille")),
+             qPrintable(e.statusBar()->currentMessage()));
+    e.statusBar()->clearMessage();
+    drag(e.view(), Qt::LeftButton, {2, 2}, {58, 38});
+    QVERIFY(e.picture() != white);
+    QVERIFY(e.statusBar()->currentMessage().isEmpty());
+}
+
+// The tool bar's pictures stand out from the ground in every style, the dark
+// one too.
+void EditorTest::toolIconsStandOutInEveryStyle() {
+    for (const QString& style : toolkit::styleNames()) {
+        QVERIFY(toolkit::setActiveStyle(style));
+        const QColor ground = qApp->palette().color(QPalette::Window);
+        for (const pictureeditor::ToolGroup& g : pictureeditor::toolGroups())
+            for (const pictureeditor::EditorTool& t : g.Tools) {
+                const double share =
+                    iconcontrast::outlineStandingOut(pictureeditor::toolIcon(t.Nr), 24, ground);
+                QVERIFY2(
+                    share >= 0.9,
+                    qPrintable(QStringLiteral("%1, tool %2: %3").arg(style).arg(t.Nr).arg(share)));
+            }
+    }
+    toolkit::setActiveStyle(QStringLiteral("Windows"));
+}
+
 void EditorTest::statusShowsPositionColourAndSize() {
     PictureEditor e(patterned(30, 20), dialogs_, editorDialogs_);
     e.show();
@@ -361,6 +596,8 @@ void EditorTest::okAndCancel() {
         PictureEditor e(patterned(16, 16), dialogs_, editorDialogs_);
         bool reported = !ok;
         connect(&e, &PictureEditor::finished, [&](bool result) { reported = result; });
+        if (!ok)
+            dialogs_.answerNext(1); // yes, discard the changes
         QTimer::singleShot(0, &e, [&e, ok] {
             e.pic().ClearAll(kBlack);
             command(e, ok ? "aOK" : "aAnnuller");

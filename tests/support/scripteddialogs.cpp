@@ -30,6 +30,8 @@ DialogAnswer ScriptedDialogs::next(const QString& text, bool isQuestion) {
 }
 
 bool ScriptedDialogs::ask(const QString& question, bool* alleCheck) {
+    if (alleCheck)
+        alleCheckShown.append(*alleCheck);
     const DialogAnswer a = next(question, true);
     if (alleCheck)
         *alleCheck = a.tickAlle;

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // One answer to a question or message: `result` 1 is "Ja" (or "OK"), 2 "Nej",
-// 0 the close box; `tickAlle` ticks "Slet til papirkurv" first.
+// 0 the close box; `tickAlle` is how "Slet til papirkurv" is left (ticked or not).
 struct DialogAnswer {
     int result;
     bool tickAlle = false;
@@ -25,6 +25,8 @@ public:
 
     // Every question and message shown so far, as shown.
     QStringList shown;
+    // For each question shown with "Slet til papirkurv": whether it was ticked.
+    QList<bool> alleCheckShown;
 
     bool ask(const QString& question, bool* alleCheck = nullptr) override;
     info::Answer askOrClose(const QString& question) override;

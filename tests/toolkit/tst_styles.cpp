@@ -1,4 +1,6 @@
+#include "iconcontrast.h"
 #include "testprogram.h"
+#include "toolkit/icons.h"
 #include "toolkit/styles.h"
 
 #include <QApplication>
@@ -9,20 +11,7 @@
 
 namespace {
 
-double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c) {
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-// The contrast ratio of two colours as the accessibility guidelines define it.
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using iconcontrast::contrast;
 
 int distance(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
@@ -36,6 +25,8 @@ class StylesTest : public QObject {
 private slots:
     void everyTextIsReadableInEveryStyle_data();
     void everyTextIsReadableInEveryStyle();
+    void everyIconStandsOutInEveryStyle_data();
+    void everyIconStandsOutInEveryStyle();
     void everyStyleLooksItsOwn();
     void cardAreaFollowsTheStyle();
     void cleanupTestCase() { toolkit::setActiveStyle(QStringLiteral("Windows")); }
@@ -67,6 +58,28 @@ void StylesTest::everyTextIsReadableInEveryStyle() {
             contrast(p.color(QPalette::Active, pair.text), p.color(QPalette::Active, pair.ground));
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(pair.what).arg(ratio)));
     }
+}
+
+void StylesTest::everyIconStandsOutInEveryStyle_data() {
+    everyTextIsReadableInEveryStyle_data();
+}
+
+// Our icons, on the window and on a button, at the sizes the program shows.
+void StylesTest::everyIconStandsOutInEveryStyle() {
+    QFETCH(QString, style);
+    QVERIFY(toolkit::setActiveStyle(style));
+    const QPalette p = qApp->palette();
+    for (int i = 0; i <= int(toolkit::Icon::Question); ++i)
+        for (QPalette::ColorRole ground : {QPalette::Window, QPalette::Button})
+            for (int side : {16, 24}) {
+                const double share = iconcontrast::outlineStandingOut(
+                    toolkit::icon(toolkit::Icon(i)), side, p.color(ground));
+                QVERIFY2(share >= 0.9, qPrintable(QStringLiteral("icon %1 at %2 on %3: %4")
+                                                      .arg(i)
+                                                      .arg(side)
+                                                      .arg(int(ground))
+                                                      .arg(share)));
+            }
 }
 
 // Two styles never share both their ground and their selection colour.

@@ -1,0 +1,90 @@
+#include "contactdocument.h"
+
+#include "card/cardfiles.h"
+#include "fold.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace search {
+namespace {
+
+const QChar kFieldEnd(0x1e);
+const QChar kLabelEnd(0x1f);
+
+// The stored form keeps fields apart by two control characters; a value
+// never shows them, so a hand-edited file that holds them loses nothing seen.
+QString storable(QString text) {
+    return text.replace(kFieldEnd, u' ').replace(kLabelEnd, u' ');
+}
+
+} // namespace
+
+QStringList ContactDocument::words() const {
+    QStringList words;
+    for (const Field& f : fields) {
+        words << foldedWords(f.value);
+        for (const NumberRun& run : numberRuns(f.value))
+            if (run.digits.size() >= 4)
+                words << numberWords(run);
+    }
+    return words;
+}
+
+QString ContactDocument::storedFields() const {
+    QString stored;
+    for (const Field& f : fields)
+        stored += storable(f.label) + kLabelEnd + storable(f.value) + kFieldEnd;
+    return stored;
+}
+
+QList<Field> ContactDocument::fieldsFromStored(const QString& stored) {
+    QList<Field> fields;
+    for (const QString& part : stored.split(kFieldEnd, Qt::SkipEmptyParts)) {
+        const int cut = part.indexOf(kLabelEnd);
+        if (cut >= 0)
+            fields << Field{part.left(cut), part.mid(cut + 1)};
+    }
+    return fields;
+}
+
+QString folderSignature(const QString& folder) {
+    QStringList parts;
+    QStringList files{card::kCardFile};
+    for (int i = 0; i < 5; ++i)
+        files << card::memoFileName(i);
+    for (const QString& file : files) {
+        const QFileInfo info(card::fileInFolder(folder, file));
+        parts << (info.exists() ? QString::number(info.size()) + QLatin1Char('@') +
+                                      QString::number(info.lastModified().toMSecsSinceEpoch())
+                                : QStringLiteral("-"));
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+ContactDocument readContactDocument(const QString& contactsFolder, const QString& name) {
+    const QString folder = contactsFolder + name;
+    ContactDocument doc;
+    doc.name = name;
+    doc.signature = folderSignature(folder);
+    doc.fields << Field{QString(), name};
+    if (!QFileInfo(card::fileInFolder(folder, card::kCardFile)).isFile())
+        return doc;
+    TKontaktInfo info(name);
+    card::readKontaktInfo(folder, info);
+    if (info.info1 != name)
+        doc.fields << Field{QString(), info.info1};
+    for (size_t i = 1; i < TKontaktInfo::infoFields.size(); ++i)
+        doc.fields << Field{info.*TKontaktInfo::labelFields[i - 1],
+                            info.*TKontaktInfo::infoFields[i]};
+    for (size_t i = 0; i < TKontaktInfo::memoFields.size(); ++i)
+        doc.fields << Field{info.*TKontaktInfo::labelFields[5 + i],
+                            info.*TKontaktInfo::memoFields[i]};
+    // Empty fields are neither found nor shown.
+    doc.fields.erase(std::remove_if(doc.fields.begin(), doc.fields.end(),
+                                    [](const Field& f) { return f.value.trimmed().isEmpty(); }),
+                     doc.fields.end());
+    return doc;
+}
+
+} // namespace search

@@ -1,0 +1,193 @@
+#include "searchindex.h"
+
+#include "searchquery.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QVariant>
+
+namespace search {
+namespace {
+
+QString newConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("zk-search-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// One row per contact folder; the FTS5 table's rowid is the contact's id.
+// The words are folded already, so the tokenizer only splits them; detail=none
+// keeps no positions (a query never asks for phrases), and the prefix indexes
+// make the first letters of a word, what is typed first, quick to find.
+const char* const kSchema[] = {
+    "CREATE TABLE contact(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
+    "signature TEXT NOT NULL, fields TEXT NOT NULL)",
+    "CREATE VIRTUAL TABLE words USING fts5(folded, detail=none, prefix='1 2 3', "
+    "tokenize='unicode61 remove_diacritics 0')",
+};
+
+} // namespace
+
+SearchIndex::SearchIndex(const QString& file) : file_(file), connection_(newConnectionName()) {}
+
+SearchIndex::~SearchIndex() {
+    close();
+}
+
+bool SearchIndex::isOpen() const {
+    return QSqlDatabase::contains(connection_) &&
+           QSqlDatabase::database(connection_, false).isOpen();
+}
+
+void SearchIndex::close() {
+    statements_.clear();
+    if (!QSqlDatabase::contains(connection_))
+        return;
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool SearchIndex::exec(const QString& sql) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    return q.exec(sql);
+}
+
+QSqlQuery& SearchIndex::prepared(const QString& sql) {
+    auto& q = statements_[sql];
+    if (!q) {
+        q = std::make_shared<QSqlQuery>(QSqlDatabase::database(connection_, false));
+        q->setForwardOnly(true);
+        q->prepare(sql);
+    }
+    return *q;
+}
+
+SearchIndex::State SearchIndex::open(bool check) {
+    close();
+    if (!QFileInfo(file_).isFile())
+        return State::Missing;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(file_);
+    if (!db.open())
+        return State::Damaged;
+    QSqlQuery q(db);
+    // A file that is not a database at all fails on its first statement.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return State::Damaged;
+    if (q.value(0).toInt() != kFormat)
+        return State::OlderFormat;
+    if (check && (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next() ||
+                  q.value(0).toString() != QLatin1String("ok")))
+        return State::Damaged;
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM contact, words WHERE 0")))
+        return State::Damaged;
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return State::Ready;
+}
+
+bool SearchIndex::create() {
+    close();
+    if (!removeFiles(file_))
+        return false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+        db.setDatabaseName(file_);
+        if (!db.open())
+            return false;
+    }
+    // WAL: a crash costs at most the last transactions, and the search reads
+    // while the index is written.
+    bool ok = exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+              exec(QStringLiteral("PRAGMA synchronous=NORMAL")) && begin();
+    for (const char* sql : kSchema)
+        ok = ok && exec(QString::fromLatin1(sql));
+    ok = ok && exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat)) && commit();
+    if (!ok)
+        close();
+    return ok;
+}
+
+bool SearchIndex::begin() {
+    return QSqlDatabase::database(connection_, false).transaction();
+}
+
+bool SearchIndex::commit() {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (db.commit())
+        return true;
+    db.rollback();
+    return false;
+}
+
+bool SearchIndex::put(const ContactDocument& doc) {
+    if (!remove(doc.name))
+        return false;
+    QSqlQuery& add =
+        prepared(QStringLiteral("INSERT INTO contact(name, signature, fields) VALUES(?, ?, ?)"));
+    add.addBindValue(doc.name);
+    add.addBindValue(doc.signature);
+    add.addBindValue(doc.storedFields());
+    if (!add.exec())
+        return false;
+    const QVariant id = add.lastInsertId();
+    QSqlQuery& words = prepared(QStringLiteral("INSERT INTO words(rowid, folded) VALUES(?, ?)"));
+    words.addBindValue(id);
+    words.addBindValue(doc.words().join(QLatin1Char(' ')));
+    return words.exec();
+}
+
+bool SearchIndex::remove(const QString& name) {
+    QSqlQuery& words = prepared(
+        QStringLiteral("DELETE FROM words WHERE rowid IN (SELECT id FROM contact WHERE name = ?)"));
+    words.addBindValue(name);
+    QSqlQuery& contact = prepared(QStringLiteral("DELETE FROM contact WHERE name = ?"));
+    contact.addBindValue(name);
+    return words.exec() && contact.exec();
+}
+
+QHash<QString, QString> SearchIndex::signatures() {
+    QHash<QString, QString> result;
+    QSqlQuery& q = prepared(QStringLiteral("SELECT name, signature FROM contact"));
+    if (q.exec())
+        while (q.next())
+            result.insert(q.value(0).toString(), q.value(1).toString());
+    return result;
+}
+
+QStringList SearchIndex::find(const SearchQuery& query) {
+    QStringList names;
+    QSqlQuery& q = prepared(
+        QStringLiteral("SELECT contact.name FROM words JOIN contact ON contact.id = words.rowid "
+                       "WHERE words MATCH ?"));
+    q.addBindValue(query.matchExpression());
+    if (q.exec())
+        while (q.next())
+            names << q.value(0).toString();
+    q.finish();
+    return names;
+}
+
+QList<Field> SearchIndex::fields(const QString& name) {
+    QSqlQuery& q = prepared(QStringLiteral("SELECT fields FROM contact WHERE name = ?"));
+    q.addBindValue(name);
+    QList<Field> result;
+    if (q.exec() && q.next())
+        result = ContactDocument::fieldsFromStored(q.value(0).toString());
+    q.finish();
+    return result;
+}
+
+bool SearchIndex::removeFiles(const QString& file) {
+    bool ok = true;
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        QFile f(file + suffix);
+        if (f.exists() && !f.remove())
+            ok = false;
+    }
+    return ok;
+}
+
+} // namespace search
