@@ -35,8 +35,6 @@ public:
     QImage undo();
     QImage redo();
 
-    // The picture as the history last saw it.
-    const QImage& current() const { return current_; }
     // Whether the picture differs from the one the history started with.
     bool changedFromStart() const { return done_ > 0 || droppedDone_; }
 

@@ -33,8 +33,6 @@ public:
     // Whether the picture is no longer the one the editor was given.
     bool changed();
 
-    const EditorHistory& history() const { return history_; }
-
     // Told when a stroke in the view has ended, and whether it changed the picture.
     std::function<void(bool changed)> onStrokeEnd;
 

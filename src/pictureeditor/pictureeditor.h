@@ -51,7 +51,6 @@ public:
     EditorToolBar* toolBar() const { return tools_; }
     ColourBar* colourBar() const { return colours_; }
     SettingsPanel* settings() const { return settings_; }
-    EditorUndo& history() const { return *undo_; }
     EditorStatus* status() const { return status_; }
 
     // The window "Hjælp" (F1) opens at the page "Rediger billede"; none
