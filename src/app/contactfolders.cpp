@@ -1,8 +1,8 @@
 #include "contactfolders.h"
 
+#include "contactlist/contactname.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/textcompare.h"
-#include "contactname.h"
 #include "info/dialogs.h"
 #include "platform/platform.h"
 #include "storage/userfolders.h"
@@ -44,14 +44,7 @@ bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption
 }
 
 bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
-    if (!isContactFolder(aMappe))
-        return false;
-    // Only a folder (or a link in its place) is a contact's: a file of the
-    // contacts folder, such as the list file, is never removed.
-    const QFileInfo info(aMappe);
-    if (!info.isDir() && !info.isSymLink())
-        return false;
-    return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
+    return removeContactFolder(contactsFolder_, aMappe, toPapirkurv);
 }
 
 void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* window,

@@ -2,9 +2,9 @@
 
 #include "cardwindows.h"
 #include "contactfolders.h"
+#include "contactlist/contactname.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/textcompare.h"
-#include "contactname.h"
 #include "contactpanel.h"
 #include "info/dialogs.h"
 #include "toolkit/action.h"

@@ -1,6 +1,6 @@
 #include "app/contactfolders.h"
-#include "app/contactname.h"
 #include "app/mainsettings.h"
+#include "contactlist/contactname.h"
 #include "goldenfile.h"
 #include "sandbox.h"
 #include "testprogram.h"

@@ -23,3 +23,9 @@ QString invalidContactNameMessage(const QString& name);
 // True when `folder` is `contactsFolder` + a valid contact name: a direct child
 // of the contacts folder, never anything outside it.
 bool isContactFolder(const QString& contactsFolder, const QString& folder);
+
+// Deletes a contact's folder, to the desktop trash or for good. Only a direct
+// child of the contacts folder that is a folder (or a link in its place) is
+// removed: a file such as the list file never is. False when nothing was
+// removed.
+bool removeContactFolder(const QString& contactsFolder, const QString& folder, bool toTrash);
