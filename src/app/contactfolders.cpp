@@ -6,23 +6,35 @@
 #include "info/dialogs.h"
 #include "platform/platform.h"
 #include "storage/userfolders.h"
-#include "toolkit/messagebox.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
 
 bool ContactFolders::isContactFolder(const QString& folder) const {
-    return ::isContactFolder(contactsFolder_, folder);
+    return ::isContactFolder(contactsFolder_, folder) &&
+           !linksOutsideContacts(contactsFolder_, folder);
 }
 
 bool ContactFolders::holds(const QString& caption) const {
     return isContactFolder(folderOf(caption));
 }
 
+QString ContactFolders::refusal(const QString& caption) const {
+    const QString folder = folderOf(caption);
+    if (!::isContactFolder(contactsFolder_, folder))
+        return invalidContactNameMessage(caption);
+    if (linksOutsideContacts(contactsFolder_, folder))
+        return QStringLiteral("Mappen %1 er et symbolsk link til en mappe uden for kontaktmappen "
+                              "og bruges ikke.")
+            .arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
 QString ContactFolders::create(const QString& caption, const TReopenFilerX& list) const {
     const QString folder = folderOf(caption);
-    if (!isContactFolder(folder))
-        throw std::runtime_error(invalidContactNameMessage(caption).toStdString());
+    if (const QString why = refusal(caption); !why.isEmpty())
+        throw std::runtime_error(why.toStdString());
     QString takenOver;
     for (const TReopenRec& r : list.entries()) {
         if (r.Filnavn == folder || !SameText(r.Filnavn, folder))
@@ -44,11 +56,10 @@ bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption
 }
 
 bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
-    return removeContactFolder(contactsFolder_, aMappe, toPapirkurv);
+    return isContactFolder(aMappe) && removeContactFolder(contactsFolder_, aMappe, toPapirkurv);
 }
 
-void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* window,
-                            info::Dialogs& dialogs) const {
+void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, info::Dialogs& dialogs) const {
     if (!isContactFolder(aMappe)) {
         dialogs.inform(QStringLiteral("Mappen ") + aMappe +
                        QStringLiteral(" ligger ikke i kontaktmappen og slettes ikke."));
@@ -57,8 +68,8 @@ void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, QWidget* wi
     if (!QFileInfo::exists(aMappe))
         return;
     if (!sletMappe(aMappe, toPapirkurv))
-        toolkit::showStandardMessage(
-            window, (toPapirkurv ? QStringLiteral("Mappen %1 kunne ikke flyttes til papirkurven.")
-                                 : QStringLiteral("Mappen %1 kunne ikke slettes."))
-                        .arg(aMappe));
+        dialogs.inform((toPapirkurv
+                            ? QStringLiteral("Mappen %1 kunne ikke flyttes til papirkurven.")
+                            : QStringLiteral("Mappen %1 kunne ikke slettes."))
+                           .arg(aMappe));
 }

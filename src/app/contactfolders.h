@@ -3,7 +3,6 @@
 #include <QString>
 
 class TReopenFilerX;
-class QWidget;
 namespace info {
 class Dialogs;
 }
@@ -17,8 +16,13 @@ public:
     explicit ContactFolders(const QString& contactsFolder) : contactsFolder_(contactsFolder) {}
 
     QString folderOf(const QString& caption) const { return contactsFolder_ + caption; }
-    // The contact's folder is a direct child of the contacts folder.
+    // The contact's folder is a direct child of the contacts folder, and not
+    // a symbolic link to a folder anywhere else (a card saved there would be
+    // written outside the contacts folder).
     bool holds(const QString& caption) const;
+    // Why the contact's folder is none the program may use, in Danish; empty
+    // when it holds.
+    QString refusal(const QString& caption) const;
 
     // Makes the folder of a new contact (an existing one is taken over).
     // Names that differ only in ASCII letter case are one contact, as the list
@@ -34,9 +38,8 @@ public:
     // Deletes a folder, to the desktop trash or for good; false for a path that
     // is not a contact's folder, or when the deletion failed.
     bool sletMappe(const QString& aMappe, bool toPapirkurv) const;
-    // As sletMappe, telling the user (over `window`) what could not be done.
-    void remove(const QString& aMappe, bool toPapirkurv, QWidget* window,
-                info::Dialogs& dialogs) const;
+    // As sletMappe, telling the user through `dialogs` what could not be done.
+    void remove(const QString& aMappe, bool toPapirkurv, info::Dialogs& dialogs) const;
 
 private:
     bool isContactFolder(const QString& folder) const;

@@ -135,8 +135,8 @@ bool ListCommands::acceptName(const QString& name) const {
 }
 
 void ListCommands::openContact(const QString& caption) {
-    if (!folders_.holds(caption)) {
-        ctx_.dialogs.inform(invalidContactNameMessage(caption));
+    if (const QString why = folders_.refusal(caption); !why.isEmpty()) {
+        ctx_.dialogs.inform(why);
         return;
     }
     ctx_.cards.openwin(caption);
@@ -223,7 +223,7 @@ void ListCommands::sletValgteItemExecute() {
         return;
     ctx_.Kontakter.DeleteItem(I);
     ctx_.cards.lukwin(aCaption);
-    folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+    folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
     ctx_.panel.navnEdit->clear();
 }
 
@@ -246,7 +246,7 @@ void ListCommands::sletAllePermanentExecute() {
             ctx_.panel.Kontaktliste->selectIndex(i);
             const QString aMappe = folders_.folderOf(ctx_.Kontakter.GetCaption(i));
             ctx_.Kontakter.DeleteItem(i);
-            folders_.remove(aMappe, toPapirkurv, ctx_.panel.window(), ctx_.dialogs);
+            folders_.remove(aMappe, toPapirkurv, ctx_.dialogs);
         }
         ctx_.panel.navnEdit->clear();
     } catch (const std::exception&) {

@@ -41,7 +41,7 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
     Kontakter->Itemtype = TItemtype::itBibliotek;
 
     buildLayout();
-    binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, this);
+    binding_ = new ReopenListBinding(Kontakter, panel->Kontaktliste, dialogs_, this);
     ContactRowPainter::install(*panel->Kontaktliste, *Kontakter);
     connect(binding_, &ReopenListBinding::OnListeKlik, commands, &ListCommands::KontaktlisteKlik);
     connect(binding_, &ReopenListBinding::OnDblListeKlik, commands,

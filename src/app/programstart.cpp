@@ -1,6 +1,7 @@
 #include "programstart.h"
 
 #include "commandline.h"
+#include "imagepic/longoperation.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
 #include "installcheck.h"
@@ -10,6 +11,7 @@
 #include "settings/optform.h"
 #include "storage/userfolders.h"
 #include "toolkit/application.h"
+#include "toolkit/busycursor.h"
 #include "toolkit/icons.h"
 #include "toolkit/messagebox.h"
 
@@ -45,6 +47,8 @@ int runProgram(int argc, char** argv) {
     if (commandLine.exitNow)
         return commandLine.exitCode;
     toolkit::nameProgram();
+    // The paint control's long operations show the wait cursor.
+    setLongOperationHook(toolkit::setBusy);
     QApplication::setWindowIcon(toolkit::programIcon());
     // The toolkit's own texts (file dialog, message box buttons) in Danish too.
     QTranslator danish;

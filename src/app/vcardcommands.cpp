@@ -1,11 +1,11 @@
 #include "vcardcommands.h"
 
 #include "contactlist/reopenfilerx.h"
-#include "imagepic/busycursor.h"
 #include "importpreview.h"
 #include "info/dialogs.h"
 #include "storage/textfile.h"
 #include "toolkit/action.h"
+#include "toolkit/busycursor.h"
 #include "toolkit/icons.h"
 #include "vcardexport.h"
 
@@ -109,14 +109,14 @@ void VCardCommands::importFiles(const QStringList& files) {
                                          ctx_.insert};
     QList<vcardimport::Row> rows;
     {
-        const BusyCursor busy;
+        const toolkit::BusyCursor busy;
         rows = vcardimport::plan(files, ctx_.Kontakter, settings);
     }
     if (!preview(rows, window_))
         return;
     QStringList failures;
     {
-        const BusyCursor busy;
+        const toolkit::BusyCursor busy;
         failures = vcardimport::run(rows, settings);
     }
     if (!failures.isEmpty())

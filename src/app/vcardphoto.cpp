@@ -1,13 +1,11 @@
 #include "vcardphoto.h"
 
 #include "imagepic/codecs/picturecodecs.h"
-#include "imagepic/codecs/picturelimits.h"
-#include "imagepic/imagepic.h"
+#include "imagepic/codecs/picturetypes.h"
 #include "picture/colourtable.h"
 #include "picture/picturemaker.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 namespace vcardphoto {
 namespace {
@@ -16,32 +14,14 @@ const QString kUnreadable =
     QStringLiteral("Billedet i kortet kan ikke læses (ukendt format, ødelagt eller over 100 "
                    "megapixel) og udelades.");
 
-QImage decodeByQt(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!picturecodecs::pictureSizeAllowed(size.width(), size.height()))
-        return QImage();
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 QImage decode(const QByteArray& bytes, QString& problem) {
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    // What Qt's plugins read beyond our own types (GIF, say) is welcome too.
+    const picturecodecs::PictureType* type = picturecodecs::formatOfBytes(bytes);
     QImage image;
-    bool ok = false;
-    if (bytes.startsWith("\xFF\xD8"))
-        ok = picturecodecs::readJpeg(data, bytes.size(), image);
-    else if (bytes.startsWith("BM"))
-        ok = picturecodecs::readBmp(data, bytes.size(), image);
-    else
-        ok = !(image = decodeByQt(bytes)).isNull();
+    const bool ok = type && type->ReadBytes ? type->ReadBytes(bytes, image)
+                                            : picturecodecs::readByQt(bytes, image);
     if (!ok || image.isNull()) {
         problem = kUnreadable;
         return QImage();
@@ -62,12 +42,9 @@ ContactPicture makePicture(const QImage& photo, bool rounded, const QString& pro
                             ? photo.copy(0, 0, std::min(photo.width(), side * kMaxStrip),
                                          std::min(photo.height(), side * kMaxStrip))
                             : photo;
-    TImagePic image;
-    image.SetAutoDim(true);
-    image.SetPicture(kept);
     const card::PictureOptions opt{rounded, 0}; // a new contact's colour index
     const picture::MadePicture made = picture::photoPicture(
-        image, picture::colourValue(opt.farveImageIndex), rounded, programDir + "circle.bmp");
+        kept, picture::colourValue(opt.farveImageIndex), rounded, programDir + "circle.bmp");
     return {made.image, opt};
 }
 

@@ -31,6 +31,13 @@ QString fileInFolder(const QString& folder, const QString& fileName) {
     return folder + QLatin1Char('/') + fileName;
 }
 
+QString saveFailedMessage(const SaveFailure& failure) {
+    const QString cause = storage::writeFailureCause(failure.file, failure.status);
+    if (cause.isEmpty())
+        return kErrorMessage;
+    return QStringLiteral("Kontakten kunne ikke gemmes.\r") + cause;
+}
+
 namespace {
 
 // The 27 lines of kontaktfil.txt for a record.
@@ -118,6 +125,15 @@ void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r) {
     }
 }
 
+// Writes one file of the card; a failure is recorded in `failure`, if given.
+bool saveFile(const QString& path, storage::WriteStatus status, SaveFailure* failure) {
+    if (status == storage::WriteStatus::Ok)
+        return true;
+    if (failure)
+        *failure = {path, status};
+    return false;
+}
+
 } // namespace
 
 CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info) {
@@ -139,7 +155,8 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info) {
     return gemKontaktInfo(folder, info, nothingUnread);
 }
 
-bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading& reading) {
+bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading& reading,
+                    SaveFailure* failure) {
     QStringList lines = cardLines(info);
     const QStringList before = cardLines(reading.shown);
     bool changed = false;
@@ -150,7 +167,8 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading
             lines[i] = reading.lines[i];
     }
     if (changed || !reading.cardFileUnread) {
-        if (!storage::writeLines(fileInFolder(folder, kCardFile), lines))
+        const QString path = fileInFolder(folder, kCardFile);
+        if (!saveFile(path, storage::writeLineFile(path, lines), failure))
             return false;
         // A line the user changed is on disk as typed, even if typed back later.
         for (int i = 0; i < CardReading::kLines; ++i)
@@ -163,7 +181,8 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading
         const auto field = TKontaktInfo::memoFields[i];
         if (reading.unreadMemos[size_t(i)] && info.*field == reading.shown.*field)
             continue;
-        if (!storage::writeText(fileInFolder(folder, memoFileName(i)), info.*field))
+        const QString path = fileInFolder(folder, memoFileName(i));
+        if (!saveFile(path, storage::writeTextFile(path, info.*field), failure))
             return false;
         reading.unreadMemos.reset(size_t(i));
     }
@@ -184,10 +203,11 @@ PictureOptions HentOpt(const QString& folder) {
     return opt;
 }
 
-bool gemOpt(const QString& folder, bool transparent, int farveImageIndex) {
-    return storage::writeLines(fileInFolder(folder, kPictureOptionsFile),
-                               {transparent ? QStringLiteral("1") : QStringLiteral("0"),
-                                QString::number(farveImageIndex)});
+bool gemOpt(const QString& folder, bool transparent, int farveImageIndex, SaveFailure* failure) {
+    const QString path = fileInFolder(folder, kPictureOptionsFile);
+    const QStringList lines{transparent ? QStringLiteral("1") : QStringLiteral("0"),
+                            QString::number(farveImageIndex)};
+    return saveFile(path, storage::writeLineFile(path, lines), failure);
 }
 
 } // namespace card

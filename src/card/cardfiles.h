@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kontaktinfo.h"
+#include "storage/atomicfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@
 //   billedOpt.txt       2 lines: transparent flag, colour index of the chooser
 //   kontaktbillede.bmp  the contact's picture (written by the picture chooser)
 //
-// Nothing here talks to the user: the callers show kErrorMessage on a failure.
+// Nothing here talks to the user: the callers show kErrorMessage on a failed
+// read and saveFailedMessage on a failed save.
 namespace card {
 
 inline const QString kCardFile = QStringLiteral("kontaktfil.txt");
@@ -28,6 +30,16 @@ QString fileInFolder(const QString& folder, const QString& fileName);
 inline const QString kErrorMessage =
     QStringLiteral("Der opstod en fejl.\rMåske mangler der filer, eller måske er der ødelagte "
                    "filer.");
+
+// Where a save stopped: the file that could not be written, and why.
+struct SaveFailure {
+    QString file;
+    storage::WriteStatus status = storage::WriteStatus::Ok;
+};
+
+// What a failed save tells the user: the cause, where the disk named one the
+// user can act on (a full disk, a write-protected file), else kErrorMessage.
+QString saveFailedMessage(const SaveFailure& failure);
 
 // What a card could not take in from its folder. Such a part keeps the value
 // it had (the default when a card opens) and is written back exactly as the
@@ -64,7 +76,9 @@ bool getKontaktInfo(const QString& folder, TKontaktInfo& info);
 // are written back as they were unless `info` changed them; `reading` then
 // records that the changed ones are on disk.
 bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info);
-bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading& reading);
+// `failure`, when given, tells where a failed save stopped.
+bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading& reading,
+                    SaveFailure* failure = nullptr);
 
 // The two picture settings of a contact; the defaults stand for a missing file.
 struct PictureOptions {
@@ -76,6 +90,7 @@ struct PictureOptions {
 // line that is not a number gives the defaults.
 PictureOptions HentOpt(const QString& folder);
 // Writes billedOpt.txt; false when it could not be written.
-bool gemOpt(const QString& folder, bool transparent, int farveImageIndex);
+bool gemOpt(const QString& folder, bool transparent, int farveImageIndex,
+            SaveFailure* failure = nullptr);
 
 } // namespace card

@@ -256,11 +256,12 @@ void Twinform::keepUnreadMemos() {
 }
 
 void Twinform::gemKontaktExecute() {
-    if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r)) {
+    card::SaveFailure failure;
+    if (card::gemKontaktInfo(Mappenavn, kontaktInfo(), reading_->r, &failure)) {
         infoErGemt = true;
     } else {
         infoErGemt = false;
-        host_.dialogs().inform(card::kErrorMessage);
+        host_.dialogs().inform(card::saveFailedMessage(failure));
     }
     page_->labelEdit->hide();
     handFocusToMainWindow();
@@ -301,8 +302,9 @@ void Twinform::personBilledeClick() {
         return;
     page_->personBillede->setTransparent(transparent);
     farveImageIndex = index;
-    if (!card::gemOpt(Mappenavn, transparent, index))
-        host_.dialogs().inform(card::kErrorMessage);
+    card::SaveFailure failure;
+    if (!card::gemOpt(Mappenavn, transparent, index, &failure))
+        host_.dialogs().inform(card::saveFailedMessage(failure));
     if (QFileInfo::exists(billedFilnavn))
         page_->personBillede->loadPicture(billedFilnavn);
 }

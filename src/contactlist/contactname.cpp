@@ -64,8 +64,17 @@ bool isContactFolder(const QString& contactsFolder, const QString& folder) {
            QDir::cleanPath(QFileInfo(contactsFolder).absoluteFilePath());
 }
 
+bool linksOutsideContacts(const QString& contactsFolder, const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isSymLink())
+        return false;
+    const QString target = info.canonicalFilePath();
+    const QString inside = QFileInfo(contactsFolder).canonicalFilePath();
+    return target.isEmpty() || inside.isEmpty() || QFileInfo(target).path() != inside;
+}
+
 bool removeContactFolder(const QString& contactsFolder, const QString& folder, bool toTrash) {
-    if (!isContactFolder(contactsFolder, folder))
+    if (!isContactFolder(contactsFolder, folder) || linksOutsideContacts(contactsFolder, folder))
         return false;
     const QFileInfo info(folder);
     if (!info.isDir() && !info.isSymLink())

@@ -1,17 +1,17 @@
 #include "reopenlistbinding.h"
 
+#include "info/dialogs.h"
 #include "reopenfilerx.h"
 #include "toolkit/listbox.h"
-#include "toolkit/messagebox.h"
 
 #include <QFileInfo>
 
-ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box, QObject* parent)
-    : QObject(parent), list_(list), box_(box) {
+ReopenListBinding::ReopenListBinding(TReopenFilerX* list, toolkit::ListBox* box,
+                                     info::Dialogs& dialogs, QObject* parent)
+    : QObject(parent), list_(list), box_(box), dialogs_(dialogs) {
     connect(list_, &TReopenFilerX::listChanged, this, &ReopenListBinding::MakeListeMenu);
-    connect(list_, &TReopenFilerX::fileUnreadable, this, [this](const QString& message) {
-        toolkit::showStandardMessage(box_->window(), message);
-    });
+    connect(list_, &TReopenFilerX::fileUnreadable, this,
+            [this](const QString& message) { dialogs_.inform(message); });
     connect(box_, &toolkit::ListBox::userClicked, this, &ReopenListBinding::OnClickListe);
     connect(box_, &toolkit::ListBox::userDoubleClicked, this, &ReopenListBinding::OnDblClickListe);
     MakeListeMenu();
@@ -29,16 +29,14 @@ int ReopenListBinding::checkedSelection() const {
     switch (list_->Itemtype) {
     case TItemtype::itBibliotek:
         if (!QFileInfo(r->Filnavn).isDir()) {
-            toolkit::showStandardMessage(
-                box_->window(),
+            dialogs_.inform(
                 QStringLiteral("Mappen blev ikke fundet.\rSlet eventuelt elementet fra listen."));
             return -1;
         }
         break;
     case TItemtype::itFil:
         if (!QFileInfo(r->Filnavn).isFile()) {
-            toolkit::showStandardMessage(
-                box_->window(),
+            dialogs_.inform(
                 QStringLiteral("Filen blev ikke fundet.\rSlet eventuelt elementet fra listen."));
             return -1;
         }

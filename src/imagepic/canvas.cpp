@@ -185,7 +185,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (r.isEmpty())
         return;
     if (Pen.Style == PenStyle::Clear) {
-        // Without a pen the classic rule fills one pixel less on the right and bottom.
+        // Without a pen the rectangle is the fill alone, which leaves out the
+        // right and bottom edge: one pixel less each way.
         FillRect(r.adjusted(0, 0, -1, -1));
         return;
     }

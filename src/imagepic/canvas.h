@@ -16,7 +16,7 @@ struct CanvasBox;
 
 // The drawing surface of one bitmap: the same primitives, with the same pixel
 // rules, for the control's screen surface, the picture and every other bitmap.
-// Coordinates follow the classic rules:
+// Coordinates follow these rules:
 //
 //   Rectangle(1, 1, 5, 4)        LineTo from (1, 1) to (5, 1)
 //      x: 0 1 2 3 4 5               x: 0 1 2 3 4 5

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Dash lengths in pixels, on and off alternating, as the classic cosmetic pens.
+// Dash lengths in pixels, on and off alternating. Only a one-pixel pen is
+// dashed; a wider pen draws its line solid (strokePath).
 const std::vector<int>& dashPattern(PenStyle style) {
     static const std::vector<int> dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6},
         dashDotDot{9, 3, 3, 3, 3, 3}, solid{1};

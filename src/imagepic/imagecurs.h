@@ -83,6 +83,8 @@ protected:
     void SetCursor();
     // Objekt and ObjektNr as given, then OnObjekt.
     void ReportObjekt(bool objekt, int nr);
+    // No drawn object any more: Objekt false, ObjektNr -1, then OnObjekt.
+    void dropObject() { ReportObjekt(false, -1); }
     // The caption in the language of Sprog.
     QString Caption(const char* dansk, const char* engelsk) const;
     QString Caption(const ToolCaption& c) const { return Caption(c.Dansk, c.Engelsk); }

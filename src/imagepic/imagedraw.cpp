@@ -78,7 +78,7 @@ void TImageDraw::TegnStreg(bool MedPic) {
     // The pencil goes on from its last point, which the figure's rectangle would replace.
     const int x1 = X1, y1 = Y1, x2 = X2, y2 = Y2;
     drawFigure(line, false, [this] { StregXY(); });
-    if (FToolNr == 1) {
+    if (const ToolRow* tool = FindTool(FToolNr); tool && tool->KeepsPoint) {
         X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
     }
 }
@@ -131,9 +131,8 @@ void TImageDraw::TegnPolygon(bool MedPic) {
 }
 
 void TImageDraw::TegnPil() {
-    const ArrowHeadStyle head = FToolNr == 33   ? ArrowHeadStyle::Open
-                                : FToolNr == 34 ? ArrowHeadStyle::Filled
-                                                : ArrowHeadStyle::None;
+    const ToolRow* tool = FindTool(FToolNr);
+    const ArrowHeadStyle head = tool ? tool->Head : ArrowHeadStyle::None;
     const Make arrow = [this, head](Canvas& c, bool) {
         c.Brush.Color = FBrushColor;
         c.Pen.Color = FPenColor;
@@ -163,7 +162,7 @@ void TImageDraw::RammeArt() {
         const TRect inside = drawSpecialFrame(c, FR, FDraw.Rings(), colours, filled, FPenWidth);
         Rx1 = inside.Left, Ry1 = inside.Top, Rx2 = inside.Right, Ry2 = inside.Bottom;
     };
-    drawFigure(frame, FToolNr == 32);
+    drawFigure(frame, filledTool());
 }
 
 // ---- rubber bands -------------------------------------------------------------
@@ -364,7 +363,7 @@ void TImageDraw::fill(int X, int Y, FillStyle style) {
     FModified = true;
     Objekt = false;
     NoSelect();
-    ReportObjekt(false, -1);
+    dropObject();
 }
 
 void TImageDraw::FarveUdfyld(int X, int Y) {

@@ -1,7 +1,7 @@
 #include "imageedit.h"
 
-#include "busycursor.h"
 #include "checkedint.h"
+#include "longoperation.h"
 
 TImageEdit::TImageEdit(QObject* AOwner) : TMetaImage(AOwner) {}
 
@@ -23,7 +23,7 @@ void TImageEdit::StartEdit(const QString& Info) {
 
 void TImageEdit::afterUndoRedo() {
     DefFocusRect(0, 0, Width(), Height());
-    ReportObjekt(false, -1);
+    dropObject();
     AutoPerform(false);
 }
 
@@ -53,7 +53,7 @@ void TImageEdit::Redo() {
 }
 
 void TImageEdit::reportCopy() {
-    ReportObjekt(false, -1);
+    dropObject();
     AutoPerform(false);
     if (OnCopy)
         OnCopy(this, *EditBitmap);
@@ -102,7 +102,7 @@ void TImageEdit::ReproducerCB(Bitmap& bitmap) {
 void TImageEdit::Paste(bool Reproducer) {
     if (!PasteFromCB())
         return;
-    BusyCursor busy;
+    LongOperation busy;
     if (FPasteToFocus && !FSelected)
         NoSelect();
     StartEdit(Caption("Annuller indsæt", "Undo paste"));
@@ -134,7 +134,7 @@ void TImageEdit::Paste(bool Reproducer) {
 }
 
 void TImageEdit::LoadFromCB() {
-    BusyCursor busy;
+    LongOperation busy;
     PasteFromCB();
     if (!Picture().Empty())
         StartEdit(Caption("Annuller nyt billede", "Undo new picture"));
@@ -180,7 +180,7 @@ void TImageEdit::LoadFromMem() {
     AutoDimensionerForTransfer();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
-    ReportObjekt(false, -1);
+    dropObject();
     FireLoad(Width(), Height());
 }
 

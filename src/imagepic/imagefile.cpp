@@ -21,7 +21,7 @@ void TImageFile::NewBitmap(int B, int H) {
     FFilnavn.clear();
     FCanScale = !FScaleFraFil;
     FModified = false;
-    ReportObjekt(false, -1);
+    dropObject();
 }
 
 void TImageFile::InitBitmap(const QString& Fnavn) {
@@ -54,7 +54,7 @@ bool TImageFile::LoadBitmap(const QString& FNavn) {
         Objekt = false;
         FModified = false;
         result = true;
-        ReportObjekt(false, -1);
+        dropObject();
         FireLoad(Width(), Height());
     }
     return result;

@@ -214,7 +214,7 @@ void TImageFocus::FokusRekt(int fX1, int fY1, int fX2, int fY2) {
 void TImageFocus::SlutFocus() {
     if (X1 == X2 && Y1 == Y2) {
         FjernFocus();
-        ReportObjekt(false, -1);
+        dropObject();
         return;
     }
     StartFocusMove();

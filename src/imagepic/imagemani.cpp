@@ -1,7 +1,7 @@
 #include "imagemani.h"
 
-#include "busycursor.h"
 #include "checkedint.h"
+#include "longoperation.h"
 #include "pixelops/quarterturn.h"
 
 #include <QFileInfo>
@@ -35,10 +35,6 @@ TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {
 
 TImageMani::~TImageMani() = default;
 
-void TImageMani::reportDropped() {
-    ReportObjekt(false, -1);
-}
-
 void TImageMani::ClearAll(TColor Col) {
     Canvas& c = Picture().canvas();
     c.Pen.Color = Col;
@@ -49,7 +45,7 @@ void TImageMani::ClearAll(TColor Col) {
 }
 
 void TImageMani::CutToFocus() {
-    BusyCursor busy;
+    LongOperation busy;
     if (FSelected) {
         StartEdit(Caption("Annuller beskæring", "Undo cut to focus"));
         Bitmap part;
@@ -69,18 +65,15 @@ void TImageMani::CutToFocus() {
         AutoDimensionerForTransfer();
         Transfer();
     }
-    Objekt = false;
-    FObjektNr = -1;
     AutoPerform(true);
-    if (OnObjekt)
-        OnObjekt(this, false, -1);
+    dropObject();
 }
 
 bool TImageMani::scaleFrame(const QString& caption,
                             const std::function<QSize(int B, int H0, double& Procent)>& size) {
     if (FScaleFraFil && !QFileInfo::exists(FFilnavn))
         return false;
-    BusyCursor busy;
+    LongOperation busy;
     StartEdit(caption);
     Bitmap source;
     if (FScaleFraFil) {
@@ -107,7 +100,7 @@ bool TImageMani::scaleFrame(const QString& caption,
     Transfer();
     if (OnScale)
         OnScale(this, s.width(), s.height(), procent);
-    reportDropped();
+    dropObject();
     return true;
 }
 
@@ -151,7 +144,7 @@ void TImageMani::ScaleWH(int NewWidth, int NewHeight) {
 }
 
 bool TImageMani::ScalePicture(int Procent) {
-    BusyCursor busy;
+    LongOperation busy;
     if (Procent == 0 || Procent == 100)
         return true;
     if (FScaleFraFil && (!QFileInfo::exists(FFilnavn) || !LoadFromFile(FFilnavn, Picture(), true)))
@@ -165,17 +158,14 @@ bool TImageMani::ScalePicture(int Procent) {
     Picture().Assign(scaled);
     AutoDimensionerForTransfer();
     Transfer();
-    Objekt = false;
-    FObjektNr = -1;
     if (OnScale)
         OnScale(this, w, h, Procent);
-    if (OnObjekt)
-        OnObjekt(this, false, -1);
+    dropObject();
     return true;
 }
 
 void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
-    BusyCursor busy;
+    LongOperation busy;
     if (HeleBilledet || !FSelected)
         NoSelect();
     StartEdit(Caption("Annuller spejlvending", "Undo flip"));
@@ -206,11 +196,11 @@ void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
         Picture().canvas().Draw(X1, Y1, flipped.Image());
     Transfer();
     AutoPerform(false);
-    reportDropped();
+    dropObject();
 }
 
 void TImageMani::Drej(int Vend90Antal) {
-    BusyCursor busy;
+    LongOperation busy;
     StartEdit(Caption("Annuller drejning", "Undo rotation"));
     Picture().Assign(pixelops::quarterTurns(Picture().Image(), Vend90Antal));
     AutoDimensionerForTransfer();
@@ -221,5 +211,5 @@ void TImageMani::Drej(int Vend90Antal) {
         else
             AutoPerform(false);
     }
-    reportDropped();
+    dropObject();
 }

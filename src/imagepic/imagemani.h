@@ -72,7 +72,6 @@ private:
                     const std::function<QSize(int B, int H0, double& Procent)>& size);
     bool scaleByWidth(int newWidth);
     bool scaleByHeight(int newHeight);
-    void reportDropped();
     // The frame of the colour operations: the area, the undo point, `work` on
     // it, the changed area on screen, the events.
     void recolour(const QString& caption, bool busy,

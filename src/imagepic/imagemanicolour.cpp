@@ -1,8 +1,8 @@
 // The colour operations of TImageMani: each a short wrapper around one pixel
 // operation, in the frame all of them share.
-#include "busycursor.h"
 #include "checkedint.h"
 #include "imagemani.h"
+#include "longoperation.h"
 #include "paintingrun.h"
 #include "pixelops/channelops.h"
 #include "pixelops/fade.h"
@@ -14,7 +14,7 @@
 
 void TImageMani::recolour(const QString& caption, bool busy,
                           const std::function<QRect(QImage&, const QRect&)>& work) {
-    std::optional<BusyCursor> cursor;
+    std::optional<LongOperation> cursor;
     if (busy)
         cursor.emplace();
     if (!FSelected)
@@ -30,7 +30,7 @@ void TImageMani::recolour(const QString& caption, bool busy,
     FModified = true;
     Objekt = false;
     AutoPerform(false);
-    reportDropped();
+    dropObject();
 }
 
 QImage TImageMani::recyclablePixels() {

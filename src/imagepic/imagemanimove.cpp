@@ -1,7 +1,7 @@
 // Moving the picture, the focus area or the current object in steps: the
 // move methods of TImageMani. The series state lives in MoveSeries.
-#include "busycursor.h"
 #include "imagemani.h"
+#include "longoperation.h"
 #include "objects/metamerge.h"
 #include "paintingrun.h"
 
@@ -41,7 +41,7 @@ void TImageMani::FlytBillede(TFlytRetning Retning) {
     }
     Objekt = false;
     AutoPerform(false);
-    reportDropped();
+    dropObject();
     reportPosition();
 }
 
@@ -94,7 +94,7 @@ void TImageMani::AnnullerFlytning() {
     // holds the picture before some other change, which must not be dropped.
     if (WithUndo || UndoBitmap->Empty())
         return;
-    BusyCursor busy;
+    LongOperation busy;
     Picture().Assign(*UndoBitmap);
     Transfer();
     WithUndo = true;

@@ -1,7 +1,7 @@
 #include "imagemetoder.h"
 
 #include "checkedint.h"
-#include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/codecs/picturetypes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,84 +11,29 @@ TImageMetoder::TImageMetoder(QObject* AOwner) : TImageFocus(AOwner) {}
 
 TImageMetoder::~TImageMetoder() = default;
 
-namespace {
-
-// The folder part keeps its full stops: "~/.local/share/..." must not make
-// every picture under it typeless.
-int fileNameStart(const QString& path) {
-    return int(path.size() - QFileInfo(path).fileName().size());
-}
-
-} // namespace
-
 QString TImageMetoder::GetExt(const QString& FNavn) {
-    const QString name = FNavn.mid(fileNameStart(FNavn));
-    const int dot = int(name.indexOf('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1).left(255);
+    return picturecodecs::fileEnding(FNavn);
 }
 
 QString TImageMetoder::SetExt(const QString& FNavn, const QString& Ext) {
-    const int start = fileNameStart(FNavn);
+    // The folder part keeps its full stops.
+    const int start = int(FNavn.size() - QFileInfo(FNavn).fileName().size());
     const int dot = int(FNavn.indexOf('.', start));
     return (dot < 0 ? FNavn : FNavn.left(dot)) + '.' + Ext;
 }
-
-namespace {
-
-// Where the mask is white and the colour black the icon is transparent: white.
-void whitenTransparent(QImage& colour, const QImage& mask) {
-    const int h = std::min(colour.height(), mask.height());
-    const int w = std::min(colour.width(), mask.width());
-    for (int y = 0; y < h; ++y) {
-        auto* c = reinterpret_cast<QRgb*>(colour.scanLine(y));
-        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            if ((m[x] & 0xFFFFFFu) == 0xFFFFFFu && (c[x] & 0xFFFFFFu) == 0)
-                c[x] = 0xFFFFFFFFu;
-    }
-}
-
-// Pure white becomes transparent: white in the mask and black in the colour bitmap.
-void splitIcon(const QImage& picture, QImage& colour, QImage& mask) {
-    colour = picture.convertToFormat(QImage::Format_RGB32);
-    mask = QImage(colour.size(), QImage::Format_RGB32);
-    for (int y = 0; y < colour.height(); ++y) {
-        auto* c = reinterpret_cast<QRgb*>(colour.scanLine(y));
-        auto* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
-        for (int x = 0; x < colour.width(); ++x) {
-            const bool white = (c[x] & 0xFFFFFFu) == 0xFFFFFFu;
-            m[x] = white ? 0xFFFFFFFFu : 0xFF000000u;
-            if (white)
-                c[x] = 0xFF000000u;
-        }
-    }
-}
-
-} // namespace
 
 bool TImageMetoder::LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseAutoDim) {
     const QFileInfo info(FNavn);
     if (!info.exists() || !info.isFile())
         return false;
-    const QString ext = GetExt(FNavn).toLower();
+    const picturecodecs::PictureType* type = picturecodecs::formatOf(FNavn);
+    if (!type)
+        return false;
     try {
         QImage read;
         int reduction = 1;
-        if (ext == QLatin1String("jpg")) {
-            if (!picturecodecs::readJpeg(FNavn, read, &reduction))
-                return false;
-        } else if (ext == QLatin1String("bmp")) {
-            if (!picturecodecs::readBmp(FNavn, read))
-                return false;
-        } else if (ext == QLatin1String("ico")) {
-            QImage mask;
-            if (!picturecodecs::readIco(FNavn, read, mask, true))
-                return false;
-            read = read.convertToFormat(QImage::Format_RGB32);
-            whitenTransparent(read, mask.convertToFormat(QImage::Format_RGB32));
-        } else {
+        if (!type->Read(FNavn, read, &reduction))
             return false;
-        }
         bitmap.Assign(read);
         FFilnavn = FNavn;
         FLoadReduction = reduction;
@@ -102,19 +47,10 @@ bool TImageMetoder::LoadFromFile(const QString& FNavn, Bitmap& bitmap, bool UseA
 
 bool TImageMetoder::SaveToFile(const QString& FNavn, const Bitmap& bitmap) {
     FjernFocus();
-    const QString ext = GetExt(FNavn);
-    bool written = false;
-    if (ext == QLatin1String("jpg")) {
-        written = picturecodecs::writeJpeg(FNavn, bitmap.Image(), std::clamp(FJpgKvalitet, 1, 100));
-    } else if (ext == QLatin1String("bmp")) {
-        written = picturecodecs::writeBmp(FNavn, bitmap.Image());
-    } else if (ext == QLatin1String("ico")) {
-        QImage colour, mask;
-        splitIcon(bitmap.Image(), colour, mask);
-        written = picturecodecs::writeIco(FNavn, colour, mask);
-    } else {
+    const picturecodecs::PictureType* type = picturecodecs::writableFormatOf(FNavn);
+    if (!type)
         return false;
-    }
+    const bool written = type->Write(FNavn, bitmap.Image(), FJpgKvalitet);
     // A known type that could not be written is an error for the caller to
     // show, not a quiet false.
     if (!written)

@@ -2,6 +2,7 @@
 
 #include "checkedint.h"
 #include "imagepic/tools/tooltable.h"
+#include "tooloperations.h"
 
 TImagePic::TImagePic(QObject* AOwner) : TImagePicture(AOwner) {}
 
@@ -14,13 +15,14 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
     if (right && PopupMenu())
         return;
     const ToolRow* tool = FindTool(FToolNr);
+    const ToolOps& ops = OperationsOf(FToolNr);
     const ToolPoint at{X, Y, Button};
     if (tool && tool->Kind == PressKind::WithoutStroke) {
-        run(tool->Press, at);
+        run(ops.Press, at);
         return;
     }
     if (right) {
-        if (FToolNr == 0)
+        if (tool && !tool->RightSwaps)
             return;
         OmbytFarver();
     }
@@ -34,7 +36,7 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
         Picture().canvas().Pen.Width = 1;
         ScreenCanvas().Pen.Width = 1;
     }
-    run(tool->Press, at);
+    run(ops.Press, at);
     if (tool->Kind != PressKind::EndsAtPress)
         pressed(X, Y); // the fills report their position at the release
 }
@@ -51,8 +53,7 @@ void TImagePic::run(ToolOp op, const ToolPoint& at) {
 
 void TImagePic::MouseMove(Qt::KeyboardModifiers, int X, int Y) {
     if (MusNede)
-        if (const ToolRow* tool = FindTool(FToolNr))
-            run(tool->Move, ToolPoint{X, Y, Qt::NoButton});
+        run(OperationsOf(FToolNr).Move, ToolPoint{X, Y, Qt::NoButton});
     if (OnMusPos)
         OnMusPos(this, X, Y);
 }
@@ -61,15 +62,16 @@ void TImagePic::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, in
     if (!MusNede)
         return;
     MusNede = false;
-    if (const ToolRow* tool = FindTool(FToolNr)) {
-        run(tool->Release, ToolPoint{X, Y, Button});
+    const ToolRow* tool = FindTool(FToolNr);
+    if (tool) {
+        run(OperationsOf(FToolNr).Release, ToolPoint{X, Y, Button});
         if (tool->ThinPen) {
             Picture().canvas().Pen.Width = PWidth;
             ScreenCanvas().Pen.Width = PWidth;
         }
     }
     SpecialTool = false;
-    if (Button == Qt::RightButton && FToolNr > 0)
+    if (Button == Qt::RightButton && (!tool || tool->RightSwaps))
         OmbytFarver();
     if (OnPosition)
         OnPosition(this, FR.Left, FR.Top);
@@ -102,8 +104,7 @@ void TImagePic::MakeTool(int Nr, bool Autoperform) {
     if (tool && !tool->OnFocus.Empty())
         StartEdit(Caption(tool->OnFocus));
     NewMeta(true);
-    if (tool)
-        run(tool->Focus, ToolPoint{X1, Y1, Qt::NoButton});
+    run(OperationsOf(FToolNr).Focus, ToolPoint{X1, Y1, Qt::NoButton});
     AutoPerform(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imagepic/tools/tooltable.h"
+#include "imagepic/tooloperations.h"
 #include "imagepicture.h"
 
 // The paint control: the last layer of the chain. It turns presses, moves and
@@ -28,8 +28,8 @@ public:
     void SelectAlt();
 
 private:
-    // The tool table's operations reach the protected ones of every layer.
-    friend struct ToolTable;
+    // The tools' operations reach the protected ones of every layer.
+    friend struct ToolOperations;
 
     void run(ToolOp op, const ToolPoint& at);
     // OnPosition after a dispatched press.

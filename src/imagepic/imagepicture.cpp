@@ -1,6 +1,6 @@
 #include "imagepicture.h"
 
-#include "busycursor.h"
+#include "longoperation.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -42,7 +42,7 @@ void TImagePicture::CopyToPic(const QImage& source, const TRect& Source, const T
     DefFocusRect(Dest.Left, Dest.Top, Dest.Right, Dest.Bottom);
     Objekt = false;
     AutoPerform(false);
-    ReportObjekt(false, -1);
+    dropObject();
 }
 
 void TImagePicture::CopyToPic(const TRect& Dest, const Bitmap& bitmap) {
@@ -69,7 +69,7 @@ void TImagePicture::wholeControlFocus() {
 }
 
 void TImagePicture::UdskiftBitmap(const Bitmap& aBitmap) {
-    BusyCursor busy;
+    LongOperation busy;
     Picture().Assign(aBitmap);
     wholeControlFocus();
 }
@@ -77,14 +77,14 @@ void TImagePicture::UdskiftBitmap(const Bitmap& aBitmap) {
 void TImagePicture::LoadMetaBitmap() {
     if (Picture().Empty() || MetaBitmap->Empty())
         return;
-    BusyCursor busy;
+    LongOperation busy;
     StartEdit(Caption("Annuller metabitmap", "Undo metapicture"));
     Picture().Assign(*MetaBitmap);
     wholeControlFocus();
     FCanScale = !FScaleFraFil;
     FCanEdit = true;
     FireLoad(Picture().Width(), Picture().Height());
-    ReportObjekt(false, -1);
+    dropObject();
 }
 
 void TImagePicture::LoadUndoBitmap() {
@@ -95,12 +95,12 @@ void TImagePicture::LoadUndoBitmap() {
 }
 
 void TImagePicture::ViewPictureBitmap() {
-    BusyCursor busy;
+    LongOperation busy;
     StartEdit(Caption("Annuller FPicture bitmap", "Undo FPicture bitmap"));
     ScreenCanvas().Draw(0, 0, Picture().Image());
     FCanEdit = true;
     DefFocusRect(0, 0, Width(), Height());
-    ReportObjekt(false, -1);
+    dropObject();
 }
 
 void TImagePicture::TransKopierBitmap(const Bitmap& sourceBitmap, Bitmap& DestBitmap,

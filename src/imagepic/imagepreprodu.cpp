@@ -2,10 +2,15 @@
 
 #include "checkedint.h"
 #include "tools/shapes.h"
+#include "tools/tooltable.h"
 
 namespace {
 
-constexpr int kColourLine = 50;
+// The colour line runs along its line; the other patterns fill an ordered rectangle.
+bool alongLine(int toolNr) {
+    const ToolRow* tool = FindTool(toolNr);
+    return tool && tool->AlongLine;
+}
 
 } // namespace
 
@@ -14,7 +19,7 @@ TImagePreProdu::TImagePreProdu(QObject* AOwner) : TImageFile(AOwner) {}
 TImagePreProdu::~TImagePreProdu() = default;
 
 void TImagePreProdu::StartProdu() {
-    if (FToolNr != kColourLine)
+    if (!alongLine(FToolNr))
         OmbytXY();
     Bredde = checked::sub(X2, X1);
     Hojde = checked::sub(Y2, Y1);
@@ -27,7 +32,7 @@ void TImagePreProdu::SlutProdu() {
     ScreenCanvas().Pen.Color = StartFarve;
     ScreenCanvas().Brush.Color = SlutFarve;
     FMetaTrans = true;
-    if (FToolNr == kColourLine)
+    if (alongLine(FToolNr))
         StregXY();
     MakeMetaEdit();
     FModified = true;

@@ -1,7 +1,8 @@
 #include "imageprodutool.h"
 
-#include "busycursor.h"
+#include "longoperation.h"
 #include "patterns/patternrun.h"
+#include "tools/tooltable.h"
 
 TImageProduTool::TImageProduTool(QObject* AOwner) : TImageProdu(AOwner) {}
 
@@ -13,7 +14,7 @@ void TImageProduTool::ProduTool() {
 }
 
 void TImageProduTool::RunPattern(PatternGenerator generator) {
-    BusyCursor busy;
+    LongOperation busy;
     StartProdu();
     {
         PatternRun run(*this, X1, Y1, X2, Y2, StartFarve, SlutFarve, FSequence, Random(),

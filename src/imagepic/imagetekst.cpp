@@ -1,14 +1,14 @@
 #include "imagetekst.h"
 
-#include "busycursor.h"
 #include "checkedint.h"
+#include "longoperation.h"
 #include "text/tekstx.h"
 #include "text/textlines.h"
 
 namespace {
 
-// A control's text starts in the classic 8-point dialog face, or the
-// system's sans-serif where that is not installed.
+// A control's text starts in Tahoma at 8 points (11 pixels), or in the
+// system's sans-serif where Tahoma is not installed.
 QFont defaultFont() {
     QFont f(QStringLiteral("Tahoma"));
     f.setStyleHint(QFont::SansSerif);
@@ -44,7 +44,7 @@ void TImageTekst::SlutTekst() {
 void TImageTekst::UdskrivTekst() {
     if (!FTekstBog || FTekstListe.isEmpty())
         return;
-    BusyCursor busy;
+    LongOperation busy;
     OmbytXY();
     KeepFlag keep(FMetaTrans);
     FMetaTrans = true;

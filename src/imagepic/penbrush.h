@@ -2,8 +2,8 @@
 
 #include "colorref.h"
 
-// Pen and brush of a canvas, with the values and rules of the classic 2D
-// drawing interface the component was made for.
+// Pen and brush of a canvas: their styles and modes, and the rules each
+// primitive of the canvas follows with them.
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 

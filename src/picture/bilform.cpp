@@ -4,8 +4,10 @@
 #include "choosericons.h"
 #include "colourtable.h"
 #include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/codecs/picturetypes.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
+#include "imagepic/tools/toolnumbers.h"
 #include "info/dialogs.h"
 #include "info/infoform.h"
 #include "pictureeditor/editordialogs.h"
@@ -39,13 +41,17 @@ const QString kVaelgFokus =
 
 // Why a picture could not be loaded, in words that say what to do about it.
 QString loadFailure(const QString& file) {
-    const QString type = TImageMetoder::GetExt(file).toLower();
-    if (type != QLatin1String("jpg") && type != QLatin1String("bmp") &&
-        type != QLatin1String("ico"))
+    if (!picturecodecs::formatOf(file)) {
+        QStringList endings;
+        for (const picturecodecs::PictureType& type : picturecodecs::pictureTypes())
+            endings << type.Endings;
+        const QString last = endings.takeLast();
         return QStringLiteral("Filnavnet \"%1\" kan ikke bruges.\rBilledtypen læses efter det "
-                              "første punktum i navnet (her \"%2\") og skal være jpg, bmp "
-                              "eller ico.\rOmdøb filen, så navnet kun har ét punktum.")
-            .arg(QFileInfo(file).fileName(), TImageMetoder::GetExt(file));
+                              "første punktum i navnet (her \"%2\") og skal være %3 eller %4.\r"
+                              "Omdøb filen, så navnet kun har ét punktum.")
+            .arg(QFileInfo(file).fileName(), picturecodecs::fileEnding(file),
+                 endings.join(QStringLiteral(", ")), last);
+    }
     const QSize size = picturecodecs::declaredSize(file);
     if (size.isValid() && qint64(size.width()) * size.height() > picturecodecs::kMaxPixels)
         return QStringLiteral("Billedet er for stort: %1 × %2 punkter.\rDer kan højst hentes "
@@ -128,7 +134,7 @@ void TBilForm::createActions() {
     aHentBil->setIcon(picture::chooserIcon(picture::ChooserIcon::Hent));
     aSelBil->setIcon(picture::chooserIcon(picture::ChooserIcon::VaelgAlt));
     aTilpasBil->setIcon(picture::chooserIcon(picture::ChooserIcon::Fremstil));
-    aRedigerBil->setIcon(pictureeditor::toolIcon(1));
+    aRedigerBil->setIcon(pictureeditor::toolIcon(tool::Pencil));
     aGemBil->setIcon(toolkit::icon(toolkit::Icon::Save));
     aInfo->setIcon(toolkit::icon(toolkit::Icon::Info));
 
@@ -257,8 +263,10 @@ void TBilForm::aSelBilExecute() {
 }
 
 void TBilForm::aTilpasBilExecute() {
-    const picture::MadePicture made = picture::photoPicture(
-        *Image_, BgFarve_, page_->circleCheck->isChecked(), ProgramDir_ + "circle.bmp");
+    const picture::MadePicture made =
+        picture::photoPicture(Image_->Picture().Image(), BgFarve_, page_->circleCheck->isChecked(),
+                              ProgramDir_ + "circle.bmp");
+    Image_->SetPicture(made.photo);
     if (made.transparent)
         page_->firstBil->setTransparent(*made.transparent);
     page_->firstBil->setPicture(made.image);

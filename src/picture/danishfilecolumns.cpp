@@ -1,5 +1,7 @@
 #include "danishfilecolumns.h"
 
+#include "imagepic/codecs/picturetypes.h"
+
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
@@ -14,13 +16,9 @@ const QLocale& danish() {
 QString typeName(const QFileInfo& file) {
     if (file.isDir())
         return QStringLiteral("Mappe");
+    if (const picturecodecs::PictureType* type = picturecodecs::formatOf(file.fileName()))
+        return type->DanishName;
     const QString ext = file.suffix().toLower();
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
-        return QStringLiteral("JPEG-billede");
-    if (ext == QLatin1String("bmp"))
-        return QStringLiteral("Bitmapbillede");
-    if (ext == QLatin1String("ico"))
-        return QStringLiteral("Ikon");
     return ext.isEmpty() ? QStringLiteral("Fil") : QStringLiteral("%1-fil").arg(ext.toUpper());
 }
 

@@ -1,10 +1,13 @@
 #include "picturemaker.h"
 
+#include "imagepic/checkedint.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "imagepic/imagepic.h"
+#include "imagepic/resample.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <stdexcept>
 
 namespace picture {
@@ -44,17 +47,23 @@ void keepApartFrom(QImage& photo, QRgb maskColour) {
 
 } // namespace
 
-MadePicture photoPicture(TImagePic& image, std::optional<TColor> background, bool rounded,
+QImage scaledPhoto(const QImage& photo) {
+    if (photo.isNull())
+        return photo;
+    const QImage rgb = photo.convertToFormat(QImage::Format_RGB32);
+    const double factor = double(kSide) / std::min(rgb.width(), rgb.height());
+    const QSize size(checked::trunc(rgb.width() * factor), checked::trunc(rgb.height() * factor));
+    return resampleArea(rgb, size);
+}
+
+MadePicture photoPicture(const QImage& photo, std::optional<TColor> background, bool rounded,
                          const QString& circleFile) {
     Bitmap bm(kSide, kSide);
     setFigurePen(bm.canvas(), background);
     bm.canvas().Rectangle(0, 0, kSide, kSide);
-
-    if (image.Height() < image.Width())
-        image.ScaleWidth(kSide);
-    else
-        image.ScaleHeight(kSide);
-    bm.canvas().Draw(0, 0, image.Picture().Image());
+    const QImage scaled = scaledPhoto(photo);
+    if (!scaled.isNull())
+        bm.canvas().Draw(0, 0, scaled);
 
     MadePicture result;
     if (!rounded) {
@@ -67,6 +76,7 @@ MadePicture photoPicture(TImagePic& image, std::optional<TColor> background, boo
         result.transparent = true;
     }
     result.image = bm.Image();
+    result.photo = scaled;
     return result;
 }
 
@@ -83,7 +93,7 @@ MadePicture colourFigure(const QString& onlyColorFile, std::optional<TColor> bac
         c.Ellipse(20, 20, 82, 82);
     else
         c.Rectangle(0, 0, 111, 111);
-    return {bm.Image(), rounded};
+    return {bm.Image(), rounded, QImage()};
 }
 
 void saveBitmap(const QString& path, const QImage& image) {

@@ -6,8 +6,6 @@
 #include <QString>
 #include <optional>
 
-class TImagePic;
-
 // The pixel work of the picture chooser, apart from its window: making the
 // finished 112x112 picture from the cropped photo or as a plain figure, and
 // storing it. Errors are thrown as std::runtime_error with a Danish text for
@@ -21,10 +19,12 @@ struct MadePicture {
     // Whether the preview is to show it transparent from now on; no value
     // leaves the preview's setting as it was.
     std::optional<bool> transparent;
+    // The photo road: the whole photo as scaled, which the chooser shows.
+    QImage photo;
 };
 
-// The photo road. Scales the control's picture in proportion so that its
-// shorter side becomes 112 (the control shows the scaled photo) and lays it
+// The photo road. Scales `photo` in proportion with the area resampler, so
+// that its shorter side becomes 112 (returned as `photo`), and lays it
 // over a 112x112 square of `background` with a black outline; what passes the
 // right or bottom edge is cut off. With `rounded`, the mask `circleFile` is
 // laid on top where it is not white:
@@ -35,7 +35,7 @@ struct MadePicture {
 //
 // A missing mask file leaves the picture square without a word.
 // No `background` leaves the square unfilled (white), inside the outline.
-MadePicture photoPicture(TImagePic& image, std::optional<TColor> background, bool rounded,
+MadePicture photoPicture(const QImage& photo, std::optional<TColor> background, bool rounded,
                          const QString& circleFile);
 
 // The figure road: `onlyColorFile` with, in `background` and a black outline,

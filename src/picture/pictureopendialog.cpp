@@ -1,37 +1,29 @@
 #include "pictureopendialog.h"
 
 #include "danishfilecolumns.h"
-#include "imagepic/codecs/picturecodecs.h"
+#include "imagepic/codecs/picturetypes.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTreeView>
 
 namespace {
 
-QImage fitted(QImage image, int side) {
-    if (image.width() > side || image.height() > side)
-        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
-// Asks the JPEG decoder for the reduced size directly (it scales while it
-// decodes), so a large photo costs little to preview.
-QImage smallJpeg(const QString& path, int side) {
-    QImageReader reader(path, "jpeg");
-    const QSize full = reader.size();
-    if (full.isValid() && (full.width() > side || full.height() > side))
-        reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatio));
-    QImage image;
-    if (reader.read(&image))
-        return image;
-    // No JPEG plugin, or a file it refuses: our own decoder, at full size.
-    return picturecodecs::readJpeg(path, image) ? image : QImage();
+// "Alle (*.jpg *.jpeg …)", then one filter per type.
+QStringList typeFilters() {
+    QStringList all, each;
+    for (const picturecodecs::PictureType& type : picturecodecs::pictureTypes()) {
+        QStringList patterns;
+        for (const QString& ending : type.Endings)
+            patterns << QStringLiteral("*.") + ending;
+        all << patterns;
+        each << QStringLiteral("%1 (%2)").arg(type.FilterName, patterns.join(' '));
+    }
+    return QStringList{QStringLiteral("Alle (%1)").arg(all.join(' '))} + each;
 }
 
 // The folder of the last picture chosen in this run: photos tend to come
@@ -51,20 +43,7 @@ QString startFolder() {
 } // namespace
 
 QImage previewImage(const QString& path, int side) {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return {};
-    const QString ext = info.suffix().toLower();
-    QImage image;
-    if (ext == QLatin1String("jpg")) {
-        image = smallJpeg(path, side);
-    } else if (ext == QLatin1String("bmp")) {
-        picturecodecs::readBmp(path, image);
-    } else if (ext == QLatin1String("ico")) {
-        QImage mask;
-        picturecodecs::readIco(path, image, mask);
-    }
-    return image.isNull() ? image : fitted(std::move(image), side);
+    return picturecodecs::preview(path, side);
 }
 
 PictureOpenDialog::PictureOpenDialog(QWidget* parent)
@@ -74,9 +53,7 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent)
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFiles);
-    setNameFilters({QStringLiteral("Alle (*.jpg *.bmp *.ico)"),
-                    QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("Bitmaps (*.bmp)"),
-                    QStringLiteral("Icon (*.ico)")});
+    setNameFilters(typeFilters());
     // Photos from cameras and other systems often carry upper-case endings.
     setFilter(filter() & ~QDir::CaseSensitive);
     setSizeGripEnabled(true);

@@ -6,9 +6,9 @@
 class QItemSelectionModel;
 class QLabel;
 
-// The dialog "Hent billede": picks an existing JPEG, bitmap or icon file and
-// shows a small preview of the file marked. Several files may be marked;
-// the chooser uses the first.
+// The dialog "Hent billede": picks an existing picture file of a type the
+// program reads (picturecodecs::pictureTypes) and shows a small preview of the file marked. Several
+// files may be marked; the chooser uses the first.
 class PictureOpenDialog : public QFileDialog {
     Q_OBJECT
 public:

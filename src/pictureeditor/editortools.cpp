@@ -1,45 +1,43 @@
 #include "editortools.h"
 
+#include "imagepic/tools/tooltable.h"
+
 namespace pictureeditor {
 
+namespace {
+
+// The tool bar's groups in their order, each with its settings page.
+struct Family {
+    ToolFamily Id;
+    const char* Navn;
+    SettingsPage Side;
+};
+
+constexpr Family kFamilies[] = {
+    {ToolFamily::Markering, "Markering", SettingsPage::Markering},
+    {ToolFamily::Tegning, "Tegning", SettingsPage::Tegning},
+    {ToolFamily::Figurer, "Figurer", SettingsPage::Figurer},
+    {ToolFamily::Udfyldning, "Udfyldning", SettingsPage::Udfyldning},
+    {ToolFamily::Rammer, "Rammer", SettingsPage::Rammer},
+    {ToolFamily::Tekst, "Tekst", SettingsPage::Tekst},
+    {ToolFamily::Moenstre, "Mønstre", SettingsPage::Moenstre},
+};
+
+} // namespace
+
+// Every tool of the component's table, in the table's order within its group.
 const QList<ToolGroup>& toolGroups() {
-    static const QList<ToolGroup> groups = {
-        {"Markering",
-         SettingsPage::Markering,
-         {{0, "Markér område"}, {101, "Frihåndsmarkering"}, {100, "Aflæs farve"}}},
-        {"Tegning",
-         SettingsPage::Tegning,
-         {{1, "Blyant"}, {102, "Redigeringsblyant"}, {2, "Linje"}, {33, "Pil"}, {34, "Fyldt pil"}}},
-        {"Figurer",
-         SettingsPage::Figurer,
-         {{3, "Rektangel"},
-          {4, "Fyldt rektangel"},
-          {5, "Afrundet rektangel"},
-          {6, "Fyldt afrundet rektangel"},
-          {7, "Ellipse"},
-          {8, "Fyldt ellipse"},
-          {9, "Polygon"},
-          {10, "Fyldt polygon"}}},
-        {"Udfyldning",
-         SettingsPage::Udfyldning,
-         {{20, "Udfyld flade"}, {21, "Udfyld til kant"}, {22, "Spray"}}},
-        {"Rammer",
-         SettingsPage::Rammer,
-         {{30, "Ramme"}, {31, "Specialramme"}, {32, "Fyldt specialramme"}}},
-        {"Tekst", SettingsPage::Tekst, {{40, "Tekst"}}},
-        {"Mønstre",
-         SettingsPage::Moenstre,
-         {{50, "Falmende streg"},
-          {60, "Prikker"},
-          {61, "Streger"},
-          {62, "Rektangler"},
-          {63, "Zoomende rektangler"},
-          {64, "Rektangelvifte"},
-          {65, "Funktionskurver"},
-          {70, "Ellipser"},
-          {71, "Zoomende ellipser"},
-          {80, "Cirkelvifte"}}},
-    };
+    static const QList<ToolGroup> groups = [] {
+        QList<ToolGroup> all;
+        for (const Family& f : kFamilies) {
+            ToolGroup g{f.Navn, f.Side, {}};
+            for (const ToolRow& t : AllTools())
+                if (t.Family == f.Id)
+                    g.Tools.append({t.ToolNr, t.Navn});
+            all.append(g);
+        }
+        return all;
+    }();
     return groups;
 }
 

@@ -5,8 +5,8 @@
 
 // The editor's tools as a person meets them: groups in the tool bar, each
 // tool with its Danish name (the tooltip) and the settings page of its group.
-// The tool numbers are the paint component's; the icons are drawn by
-// toolIcon().
+// The tools, their names and groups come from the paint component's tool
+// table; the icons are drawn by toolIcon().
 namespace pictureeditor {
 
 // The settings page a group shows in the side panel.

@@ -1,11 +1,14 @@
 #include "toolicons.h"
 
+#include "imagepic/tools/tooltable.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace pictureeditor {
 namespace {
@@ -104,14 +107,15 @@ void fan(QPainter& p, bool circles) {
     }
 }
 
-const std::map<int, Draw>& drawings() {
-    static const std::map<int, Draw> table = {
-        {0,
+// Keyed by the icon key of each tool's row in the component's tool table.
+const std::map<std::string, Draw>& drawings() {
+    static const std::map<std::string, Draw> table = {
+        {"focus",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.4, Qt::DashLine));
              p.drawRect(QRectF(3, 5, 18, 14));
          }},
-        {101,
+        {"free-focus",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.4, Qt::DashLine));
              QPainterPath path(QPointF(5, 12));
@@ -119,7 +123,7 @@ const std::map<int, Draw>& drawings() {
              path.cubicTo(QPointF(18, 22), QPointF(8, 20), QPointF(5, 12));
              p.drawPath(path);
          }},
-        {100,
+        {"pixel-info",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.4));
              p.setBrush(kWarm);
@@ -127,24 +131,24 @@ const std::map<int, Draw>& drawings() {
              p.drawLine(QPointF(3, 3), QPointF(11, 11));
              p.drawEllipse(QPointF(4, 4), 2, 2);
          }},
-        {1, [](QPainter& p) { pencil(p, kInk); }},
-        {102, [](QPainter& p) { pencil(p, kWarm); }},
-        {2,
+        {"pencil", [](QPainter& p) { pencil(p, kInk); }},
+        {"edit-pencil", [](QPainter& p) { pencil(p, kWarm); }},
+        {"line",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 2));
              p.drawLine(QPointF(4, 20), QPointF(20, 4));
          }},
-        {33, [](QPainter& p) { arrow(p, false); }},
-        {34, [](QPainter& p) { arrow(p, true); }},
-        {3, [](QPainter& p) { figure(p, false, rect); }},
-        {4, [](QPainter& p) { figure(p, true, rect); }},
-        {5, [](QPainter& p) { figure(p, false, roundRect); }},
-        {6, [](QPainter& p) { figure(p, true, roundRect); }},
-        {7, [](QPainter& p) { figure(p, false, ellipse); }},
-        {8, [](QPainter& p) { figure(p, true, ellipse); }},
-        {9, [](QPainter& p) { polygon(p, false); }},
-        {10, [](QPainter& p) { polygon(p, true); }},
-        {20,
+        {"arrow", [](QPainter& p) { arrow(p, false); }},
+        {"filled-arrow", [](QPainter& p) { arrow(p, true); }},
+        {"rectangle", [](QPainter& p) { figure(p, false, rect); }},
+        {"filled-rectangle", [](QPainter& p) { figure(p, true, rect); }},
+        {"round-rect", [](QPainter& p) { figure(p, false, roundRect); }},
+        {"filled-round-rect", [](QPainter& p) { figure(p, true, roundRect); }},
+        {"ellipse", [](QPainter& p) { figure(p, false, ellipse); }},
+        {"filled-ellipse", [](QPainter& p) { figure(p, true, ellipse); }},
+        {"polygon", [](QPainter& p) { polygon(p, false); }},
+        {"filled-polygon", [](QPainter& p) { polygon(p, true); }},
+        {"fill",
          [](QPainter& p) {
              outline(p, false);
              p.drawPolygon(
@@ -153,7 +157,7 @@ const std::map<int, Draw>& drawings() {
              p.setPen(Qt::NoPen);
              p.drawEllipse(QPointF(19, 18), 3, 4);
          }},
-        {21,
+        {"fill-to-border",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 2));
              p.setBrush(kFill);
@@ -161,7 +165,7 @@ const std::map<int, Draw>& drawings() {
              p.setBrush(kWarm);
              p.drawEllipse(QPointF(12, 12), 3, 3);
          }},
-        {22,
+        {"spray",
          [](QPainter& p) {
              p.setPen(Qt::NoPen);
              p.setBrush(kInk);
@@ -170,15 +174,15 @@ const std::map<int, Draw>& drawings() {
              for (const auto& d : dots)
                  p.drawEllipse(QPointF(d[0], d[1]), 1.1, 1.1);
          }},
-        {30,
+        {"frame",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.5));
              p.drawRect(QRectF(3, 3, 18, 18));
              p.drawRect(QRectF(6, 6, 12, 12));
          }},
-        {31, [](QPainter& p) { specialFrame(p, false); }},
-        {32, [](QPainter& p) { specialFrame(p, true); }},
-        {40,
+        {"special-frame", [](QPainter& p) { specialFrame(p, false); }},
+        {"filled-special-frame", [](QPainter& p) { specialFrame(p, true); }},
+        {"text",
          [](QPainter& p) {
              QFont f = p.font();
              f.setPixelSize(18);
@@ -187,12 +191,12 @@ const std::map<int, Draw>& drawings() {
              p.setPen(kInk);
              p.drawText(QRectF(0, 0, kSide, kSide), Qt::AlignCenter, QStringLiteral("A"));
          }},
-        {50,
+        {"colour-line",
          [](QPainter& p) {
              for (int i = 0; i < 6; ++i)
                  p.fillRect(QRectF(2 + 3.4 * i, 10, 3.4, 5), QColor::fromHsv(30 * i, 200, 220));
          }},
-        {60,
+        {"dots",
          [](QPainter& p) {
              p.setPen(Qt::NoPen);
              for (int i = 0; i < 16; ++i) {
@@ -200,17 +204,17 @@ const std::map<int, Draw>& drawings() {
                  p.drawEllipse(QPointF(4.5 + 5 * (i % 4), 4.5 + 5 * (i / 4)), 1.6, 1.6);
              }
          }},
-        {61,
+        {"lines",
          [](QPainter& p) {
              for (int i = 0; i < 5; ++i) {
                  p.setPen(QPen(QColor::fromHsv(50 * i, 200, 210), 2));
                  p.drawLine(QPointF(3, 4 + 4 * i), QPointF(21, 4 + 4 * i));
              }
          }},
-        {62, [](QPainter& p) { rectangles(p, false); }},
-        {63, [](QPainter& p) { rectangles(p, true); }},
-        {64, [](QPainter& p) { fan(p, false); }},
-        {65,
+        {"rectangles", [](QPainter& p) { rectangles(p, false); }},
+        {"zoom-rectangles", [](QPainter& p) { rectangles(p, true); }},
+        {"rectangle-fan", [](QPainter& p) { fan(p, false); }},
+        {"curves",
          [](QPainter& p) {
              QPainterPath wave(QPointF(2, 12));
              for (int x = 2; x <= 22; ++x)
@@ -218,9 +222,9 @@ const std::map<int, Draw>& drawings() {
              p.setPen(QPen(kFill, 1.8));
              p.drawPath(wave);
          }},
-        {70, [](QPainter& p) { ellipses(p, false); }},
-        {71, [](QPainter& p) { ellipses(p, true); }},
-        {80, [](QPainter& p) { fan(p, true); }},
+        {"ellipses", [](QPainter& p) { ellipses(p, false); }},
+        {"zoom-ellipses", [](QPainter& p) { ellipses(p, true); }},
+        {"circle-fan", [](QPainter& p) { fan(p, true); }},
     };
     return table;
 }
@@ -230,7 +234,8 @@ const std::map<int, Draw>& drawings() {
 QIcon toolIcon(int nr) {
     QPixmap pm(kSide, kSide);
     pm.fill(Qt::transparent);
-    const auto it = drawings().find(nr);
+    const ToolRow* tool = FindTool(nr);
+    const auto it = tool ? drawings().find(tool->IconKey) : drawings().end();
     if (it != drawings().end()) {
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);

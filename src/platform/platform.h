@@ -32,7 +32,9 @@ bool moveToTrash(const QString& path);
 // Deletes a folder with everything in it, for good.
 bool deleteFolderRecursively(const QString& path);
 
-// Why a program could not be started; the numbers are the classic shell codes.
+// Why a program could not be started. The numbers are the codes the
+// start-up message names (2: no such file, 3: no such path, 5: no access,
+// 8: no memory); they are shown to the user.
 enum class StartError {
     None = 0,
     FileNotFound = 2,

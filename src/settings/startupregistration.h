@@ -46,7 +46,7 @@ public:
     // One tick of startProgTimer.
     void startProgTimerTimer();
 
-    // The message for a classic shell error code, below "Fejlinformation:".
+    // The message for a start error code (platform::StartError), below "Fejlinformation:".
     static QString errorText(int Nr);
 
     QTimer* startProgTimer;

@@ -5,17 +5,28 @@
 
 namespace storage {
 
+// What became of writing a file.
+enum class WriteStatus {
+    Ok,
+    DiskFull,             // no space left (or the user's quota is used up)
+    FileWriteProtected,   // the file is there and read-only: it is not replaced
+    FolderWriteProtected, // no file may be made in its folder
+    Failed,               // anything else: an I/O error, a folder that is gone
+};
+
 // Replaces one file atomically. The bytes go to a temporary file beside it,
-// named "<file>.XXXXXX", written without any buffer of ours (so a full disk
-// fails the write that hits it, not a flush nobody checks), synced, and only
-// then renamed over the file; the folder is synced after the rename so the
-// rename itself survives a power cut. Any failure on the way leaves the old
-// file exactly as it was and removes the temporary file. A link in place of
-// the file is replaced, never written through.
+// named ".<file>.zk-XXXXXX" (six letters and digits), written without any
+// buffer of ours (so a full disk fails the write that hits it, not a flush
+// nobody checks), synced, and only then renamed over the file; the folder is
+// synced after the rename so the rename itself survives a power cut. Any
+// failure on the way leaves the old file exactly as it was and removes the
+// temporary file. A link in place of the file is replaced, never written
+// through; a file nobody may write (no write permission, as the user sets it
+// to protect the file) is not replaced at all.
 //
-// The temporary file is locked while it is written. One that nobody holds is
-// what a crash left behind: opening the next write of the same file in that
-// folder removes it.
+// The temporary file is locked from before it is written until it is renamed
+// or removed. One of exactly that name that nobody holds is what a crash left
+// behind: opening the next write of the same file in that folder removes it.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path);
@@ -30,16 +41,25 @@ public:
     // Syncs and renames; false (and the old file untouched) on any failure.
     bool commit();
     void cancel();
+    // Why the write failed (Ok while nothing did).
+    WriteStatus status() const { return status_; }
 
 private:
+    bool fail(WriteStatus status);
+    bool failWithError(int error);
+
     QByteArray target_;
     QByteArray temp_;
     int fd_ = -1;
-    bool failed_ = false;
+    int lockFd_ = -1; // holds the lock while fd_ is closed and the file renamed
+    WriteStatus status_ = WriteStatus::Ok;
 };
 
 // Writes `bytes` as the whole new content of `path`, atomically as above.
-bool replaceFile(const QString& path, const QByteArray& bytes);
+WriteStatus writeFileBytes(const QString& path, const QByteArray& bytes);
+inline bool replaceFile(const QString& path, const QByteArray& bytes) {
+    return writeFileBytes(path, bytes) == WriteStatus::Ok;
+}
 
 // Removes the temporary files of "<folder>/<name>" that no write holds.
 void removeStaleTemporaries(const QString& folder, const QString& name);

@@ -15,7 +15,15 @@ namespace {
 
 SimulatedDiskFault* gFault = nullptr;
 
-constexpr int kSuffixLength = 6; // the XXXXXX of mkstemp
+// A temporary file is ".<file>" + kMark + six characters of mkstemp's
+// alphabet: no name a person gives a file looks like it.
+constexpr char kMark[] = ".zk-";
+constexpr int kMarkLength = sizeof kMark - 1;
+constexpr int kSuffixLength = 6;
+
+QByteArray temporaryTemplate(const QByteArray& folder, const QByteArray& name) {
+    return folder + "/." + name + kMark + QByteArray(kSuffixLength, 'X');
+}
 
 // write(2), or the simulated disk's answer.
 ssize_t writeSome(int fd, const char* data, size_t size) {
@@ -79,30 +87,30 @@ void syncFolder(const QByteArray& folder) {
 
 bool isTemporaryName(const char* entry, const QByteArray& name) {
     const size_t length = std::strlen(entry);
-    if (length != size_t(name.size()) + 1 + kSuffixLength ||
-        std::strncmp(entry, name.constData(), size_t(name.size())) != 0 ||
-        entry[name.size()] != '.')
+    const size_t prefix = 1 + size_t(name.size()) + kMarkLength;
+    if (length != prefix + kSuffixLength || entry[0] != '.' ||
+        std::strncmp(entry + 1, name.constData(), size_t(name.size())) != 0 ||
+        std::strncmp(entry + 1 + name.size(), kMark, kMarkLength) != 0)
         return false;
-    // A word of lower-case letters ("backup") is a name someone chose; the
-    // random suffixes of temporary files mix cases and digits.
-    bool mixed = false;
-    for (const char* p = entry + name.size() + 1; *p; ++p) {
+    for (const char* p = entry + prefix; *p; ++p) {
         const char c = *p;
-        const bool lower = c >= 'a' && c <= 'z';
-        if (!lower && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
             return false;
-        mixed = mixed || !lower;
     }
-    return mixed;
+    return true;
 }
 
-// Removes one temporary file if no living write holds its lock.
+// Removes one temporary file if no living write holds its lock. The name is
+// checked to still be the file locked, so nothing put in its place meanwhile
+// is removed.
 void removeIfStale(int folderFd, const char* entry) {
     const int fd = ::openat(folderFd, entry, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    struct stat held, named;
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(folderFd, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_ino == held.st_ino && named.st_dev == held.st_dev)
         ::unlinkat(folderFd, entry, 0);
     ::close(fd);
 }
@@ -116,6 +124,31 @@ void removeStale(const QByteArray& folder, const QByteArray& name) {
         if (isTemporaryName(e->d_name, name))
             removeIfStale(folderFd, e->d_name);
     ::closedir(dir);
+}
+
+// A file the user made read-only is not replaced, even where the folder
+// would let the rename through (and for root, who may write any file, the
+// permission bits still say what the user wants).
+bool writeProtected(const QByteArray& target) {
+    struct stat st;
+    if (::lstat(target.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_mode & 0222) == 0 ||
+           (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES);
+}
+
+WriteStatus statusOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return WriteStatus::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteStatus::FolderWriteProtected;
+    default:
+        return WriteStatus::Failed;
+    }
 }
 
 } // namespace
@@ -143,42 +176,63 @@ AtomicFile::~AtomicFile() {
     cancel();
 }
 
+bool AtomicFile::fail(WriteStatus status) {
+    status_ = status;
+    cancel();
+    return false;
+}
+
+bool AtomicFile::failWithError(int error) {
+    return fail(statusOf(error));
+}
+
 bool AtomicFile::open() {
     cancel();
-    failed_ = false;
+    status_ = WriteStatus::Ok;
     const int slash = target_.lastIndexOf('/');
-    removeStale(folderOf(target_), target_.mid(slash + 1));
+    const QByteArray folder = folderOf(target_);
     const QByteArray name = target_.mid(slash + 1);
-    // A suffix of lower-case letters only would not be recognised as ours
-    // after a crash; such a draw is thrown back.
-    for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
-        QByteArray temp = target_ + ".XXXXXX";
+    if (writeProtected(target_))
+        return fail(WriteStatus::FileWriteProtected);
+    removeStale(folder, name);
+    // Another process's clean-up may remove the new file in the moment before
+    // it is locked; a file found unlinked once locked is given up for another.
+    for (int attempt = 0; attempt < 4 && lockFd_ < 0; ++attempt) {
+        QByteArray temp = temporaryTemplate(folder, name);
         fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd_ < 0)
-            return false;
+            return failWithError(errno);
         temp_ = temp;
-        if (!isTemporaryName(temp.constData() + slash + 1, name))
-            cancel();
+        struct stat st;
+        if (::flock(fd_, LOCK_EX) != 0 || ::fstat(fd_, &st) != 0)
+            return failWithError(errno);
+        if (st.st_nlink == 0) {
+            ::close(fd_);
+            fd_ = -1;
+            temp_.clear();
+            continue;
+        }
+        // Shares the lock, which lasts while either descriptor is open.
+        lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (lockFd_ < 0)
+            return failWithError(errno);
     }
-    if (fd_ < 0)
-        return false;
-    // Held until the file is renamed or removed: it marks the file as in use.
-    if (::flock(fd_, LOCK_EX) != 0 || ::fchmod(fd_, modeFor(target_)) != 0) {
-        cancel();
-        return false;
-    }
+    if (lockFd_ < 0)
+        return fail(WriteStatus::Failed);
+    if (::fchmod(fd_, modeFor(target_)) != 0)
+        return failWithError(errno);
     return true;
 }
 
 bool AtomicFile::write(const char* data, qint64 size) {
-    if (fd_ < 0 || failed_)
+    if (fd_ < 0 || status_ != WriteStatus::Ok)
         return false;
     while (size > 0) {
         const ssize_t n = writeSome(fd_, data, size_t(size));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            failed_ = true;
+            status_ = n < 0 ? statusOf(errno) : WriteStatus::Failed;
             return false;
         }
         data += n;
@@ -188,21 +242,24 @@ bool AtomicFile::write(const char* data, qint64 size) {
 }
 
 bool AtomicFile::commit() {
-    if (fd_ < 0 || failed_) {
+    if (fd_ < 0 || status_ != WriteStatus::Ok) {
+        if (status_ == WriteStatus::Ok)
+            status_ = WriteStatus::Failed;
         cancel();
         return false;
     }
     // Some file systems report a full disk only when the data is synced or
-    // the file closed; both are checked before the old file is touched.
-    const bool synced = syncFile(fd_);
+    // the file closed; both are checked before the old file is touched. The
+    // second descriptor keeps the file locked until it has its final name.
+    if (!syncFile(fd_))
+        return failWithError(errno);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 || !synced || !renameFile(temp_.constData(), target_.constData())) {
-        ::unlink(temp_.constData());
-        temp_.clear();
-        return false;
-    }
+    if (::close(fd) != 0 || !renameFile(temp_.constData(), target_.constData()))
+        return failWithError(errno);
     temp_.clear();
+    ::close(lockFd_);
+    lockFd_ = -1;
     syncFolder(folderOf(target_));
     return true;
 }
@@ -213,15 +270,19 @@ void AtomicFile::cancel() {
         ::unlink(temp_.constData());
         temp_.clear();
     }
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    for (int* fd : {&fd_, &lockFd_}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
     }
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes) {
+WriteStatus writeFileBytes(const QString& path, const QByteArray& bytes) {
     AtomicFile file(path);
-    return file.open() && file.write(bytes) && file.commit();
+    if (file.open() && file.write(bytes))
+        file.commit();
+    return file.status();
 }
 
 } // namespace storage

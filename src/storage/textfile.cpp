@@ -3,6 +3,8 @@
 #include "atomicfile.h"
 #include "codepage1252.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace storage {
@@ -80,21 +82,45 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     return replaceFile(path, bytes);
 }
 
-bool writeText(const QString& path, const QString& text) {
-    return writeBytes(path, encodeText(text));
+WriteStatus writeTextFile(const QString& path, const QString& text) {
+    return writeFileBytes(path, encodeText(text));
 }
 
-bool writeLines(const QString& path, const QStringList& lines) {
+WriteStatus writeLineFile(const QString& path, const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    return writeText(path, text);
+    return writeTextFile(path, text);
+}
+
+bool writeText(const QString& path, const QString& text) {
+    return writeTextFile(path, text) == WriteStatus::Ok;
+}
+
+bool writeLines(const QString& path, const QStringList& lines) {
+    return writeLineFile(path, lines) == WriteStatus::Ok;
 }
 
 QString fileNotSavedMessage(const QString& path) {
     return QStringLiteral("Filen %1 kunne ikke gemmes.").arg(path);
+}
+
+QString writeFailureCause(const QString& path, WriteStatus status) {
+    switch (status) {
+    case WriteStatus::DiskFull:
+        return QStringLiteral("Disken er fuld.");
+    case WriteStatus::FileWriteProtected:
+        return QStringLiteral("Filen %1 er skrivebeskyttet.").arg(QDir::toNativeSeparators(path));
+    case WriteStatus::FolderWriteProtected:
+        return QStringLiteral("Mappen %1 er skrivebeskyttet.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+    case WriteStatus::Ok:
+    case WriteStatus::Failed:
+        break;
+    }
+    return QString();
 }
 
 void saveLines(const QString& path, const QStringList& lines) {

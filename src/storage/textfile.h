@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atomicfile.h"
 #include "boundedread.h"
 
 #include <QString>
@@ -42,13 +43,20 @@ bool readText(const QString& path, QString& text);
 // reader falls back on its defaults.
 bool readLines(const QString& path, QStringList& lines, QString* failure);
 
-// False when the file could not be written; the old file then stays untouched.
+// Writes a text file as described above; on any status but Ok the old file
+// stays untouched.
+WriteStatus writeLineFile(const QString& path, const QStringList& lines);
+WriteStatus writeTextFile(const QString& path, const QString& text);
+// As above; false for every status but Ok.
 bool writeLines(const QString& path, const QStringList& lines);
 bool writeText(const QString& path, const QString& text);
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
 // The message for a file at `path` that could not be written.
 QString fileNotSavedMessage(const QString& path);
+// Why the file at `path` could not be written, as one Danish sentence
+// ("Disken er fuld."); empty when the status names no cause the user can act on.
+QString writeFailureCause(const QString& path, WriteStatus status);
 // As writeLines, but a failure throws FileError.
 void saveLines(const QString& path, const QStringList& lines);
 

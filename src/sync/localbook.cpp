@@ -38,14 +38,15 @@ bool LocalBook::saveList() {
 QStringList LocalBook::names() const {
     QStringList out;
     for (const TReopenRec& r : entries_)
-        if (r.Filnavn == folderOf(r.Caption) && isContactFolder(KontaktMappe_, r.Filnavn) &&
-            QFileInfo(r.Filnavn).isDir())
+        if (r.Filnavn == folderOf(r.Caption) && exists(r.Caption))
             out << r.Caption;
     return out;
 }
 
 bool LocalBook::exists(const QString& name) const {
-    return isContactFolder(KontaktMappe_, folderOf(name)) && QFileInfo(folderOf(name)).isDir();
+    const QString folder = folderOf(name);
+    return isContactFolder(KontaktMappe_, folder) && !linksOutsideContacts(KontaktMappe_, folder) &&
+           QFileInfo(folder).isDir();
 }
 
 TReopenRec* LocalBook::entry(const QString& name) {

@@ -8,7 +8,8 @@ namespace toolkit {
 // A command: an execute handler and, where it can be disabled, an update
 // handler that decides whether it is enabled. Update handlers do not run in a
 // loop: they run once the program is idle after input or after any command
-// (see requestActionUpdate), like the classic action lists.
+// (see requestActionUpdate), and all of them in one pass, so the enabling of
+// every command is current before the next input is handled.
 class Action : public QAction {
     Q_OBJECT
 public:

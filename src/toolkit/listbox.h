@@ -5,7 +5,7 @@
 
 namespace toolkit {
 
-// A list box whose items the owner draws, with the events of a classic list box:
+// A list box whose items the owner draws. Its click is the user's only:
 // a click comes after the user changed the selection (mouse or arrow keys),
 // never after the program selected an item.
 class ListBox : public QListWidget {

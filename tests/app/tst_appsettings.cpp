@@ -1,6 +1,7 @@
 #include "app/contactfolders.h"
 #include "app/mainsettings.h"
 #include "contactlist/contactname.h"
+#include "contactlist/reopenfilerx.h"
 #include "goldenfile.h"
 #include "sandbox.h"
 #include "testprogram.h"
@@ -24,6 +25,8 @@ private slots:
     void contactNames();
     void contactFolderStaysInside();
     void entrySpellingAnotherFolderDeletesNothing();
+    void linkedFolderMustLeadInside_data();
+    void linkedFolderMustLeadInside();
 };
 
 void AppSettingsTest::readsSettings_data() {
@@ -148,6 +151,52 @@ void AppSettingsTest::entrySpellingAnotherFolderDeletesNothing() {
     }
     QVERIFY(QFileInfo(k + "Anne").isDir());
     QVERIFY(folders.holds("Anne"));
+}
+
+void AppSettingsTest::linkedFolderMustLeadInside_data() {
+    QTest::addColumn<QString>("anne"); // what "Anne" in the contacts folder is
+    QTest::addColumn<bool>("linkedContactsFolder");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("folder") << "folder" << false << true;
+    QTest::newRow("folder-in-a-linked-contacts-folder") << "folder" << true << true;
+    QTest::newRow("link-to-another-contact") << "link:Anne Hansen" << false << true;
+    QTest::newRow("link-outside") << "link:../../Andet" << false << false;
+    QTest::newRow("link-outside-from-a-linked-contacts-folder")
+        << "link:../../Andet" << true << false;
+    QTest::newRow("link-deeper-inside") << "link:Anne Hansen/Undermappe" << false << false;
+    QTest::newRow("dangling-link") << "link:Findes ikke" << false << false;
+}
+
+// A contact's folder that is a link leading out of the contacts folder is
+// not the contact's: nothing is made, written or deleted through it.
+void AppSettingsTest::linkedFolderMustLeadInside() {
+    QFETCH(QString, anne);
+    QFETCH(bool, linkedContactsFolder);
+    QFETCH(bool, holds);
+    QTemporaryDir dir;
+    const QString real = dir.path() + "/data/Kontakter";
+    QVERIFY(QDir().mkpath(real + "/Anne Hansen/Undermappe"));
+    QVERIFY(QDir().mkpath(dir.path() + "/Andet"));
+    QString k = real + "/";
+    if (linkedContactsFolder) {
+        QVERIFY(QFile::link(real, dir.path() + "/Kontakter"));
+        k = dir.path() + "/Kontakter/";
+    }
+    if (anne == "folder")
+        QVERIFY(QDir().mkpath(k + "Anne"));
+    else
+        QVERIFY(QFile::link(anne.mid(5), real + "/Anne"));
+    const ContactFolders folders(k);
+    QCOMPARE(folders.holds("Anne"), holds);
+    QCOMPARE(folders.refusal("Anne").isEmpty(), holds);
+    if (holds)
+        return;
+    QVERIFY(folders.refusal("Anne").contains("symbolsk link"));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, folders.create("Anne", TReopenFilerX()));
+    QVERIFY(!folders.sletMappe(k + "Anne", false));
+    QVERIFY(QFileInfo(real + "/Anne").isSymLink());
+    QCOMPARE(QDir(dir.path() + "/Andet").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
 }
 
 ZK_TEST(AppSettingsTest)

@@ -353,7 +353,7 @@ void ListCommandsTest::deleteEntryWhoseFolderIsGone() {
     f.clickItem(0);
     f.typeName("Ny"); // the name field no longer names the contact clicked
     QString message;
-    acceptNextMessageBox(&message);
+    f.dialogs.answerNext(1, false, &message);
     f.clickItem(1);
     QCOMPARE(message, QString("Mappen blev ikke fundet.\nSlet eventuelt elementet fra listen."));
     f.updateActions();
@@ -400,7 +400,7 @@ void ListCommandsTest::deletingNeverRemovesTheListFile() {
     f.updateActions();
     f.dialogs.answerNext(1, true); // to the trash
     QString message;
-    acceptNextMessageBox(&message);
+    f.dialogs.answerNext(1, false, &message);
     f.form->commands->sletValgteItem->trigger();
     QVERIFY(message.contains("kunne ikke flyttes til papirkurven"));
     QCOMPARE(shownCaptions(f), QStringList{"Anna"});

@@ -138,11 +138,8 @@ void VCardCommandsTest::importPictureIsTheChoosersSquareOrRound() {
     writeFile(f.box.path() + "/rund.vcf", card);
     importFiles(f, {f.box.path() + "/rund.vcf"});
 
-    TImagePic image;
-    image.SetAutoDim(true);
-    image.SetPicture(photo);
     const picture::MadePicture expected = picture::photoPicture(
-        image, rgbColor(192, 192, 128), true, f.folders.ProgramDir + "circle.bmp");
+        photo, rgbColor(192, 192, 128), true, f.folders.ProgramDir + "circle.bmp");
     QCOMPARE(rgb32(pictureOf(f, "Rund")), rgb32(expected.image));
     const card::PictureOptions opt = card::HentOpt(f.kontakter() + "Rund");
     QCOMPARE(opt.transparent, true);

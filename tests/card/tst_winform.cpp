@@ -9,6 +9,7 @@
 #include "dialogdriver.h"
 #include "sandbox.h"
 #include "scripteddialogs.h"
+#include "storage/diskfault.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/messagebox.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 using namespace card;
 
@@ -122,6 +124,7 @@ private slots:
     void changedFlagRules();
     void malformedCardFileShowsMessage_data();
     void malformedCardFileShowsMessage();
+    void failedSaveShowsMessageAndStaysChanged_data();
     void failedSaveShowsMessageAndStaysChanged();
     void damagedCardSavesOnlyWhatWasReadOrTyped();
     void oddFilesOpenWithoutHarm();
@@ -221,7 +224,8 @@ void WinformTest::newContactShowsDefaults() {
                                     "Mappe Firma", "Starinlys", "-", "Uden billede"}));
 
     QVERIFY(!card->infoErGemt);
-    QTRY_VERIFY(card->gemKontakt()->isEnabled());
+    card->gemKontakt()->runUpdate();
+    QVERIFY(card->gemKontakt()->isEnabled());
     QCOMPARE(card->gemKontakt()->toolTip(), QStringLiteral("Gem indførte forandringer"));
     QCOMPARE(card->gemKontakt()->shortcut(), QKeySequence("Ctrl+S"));
     QCOMPARE(card->omskrivLabel()->toolTip(), QStringLiteral("Indfør ny overskrift"));
@@ -261,7 +265,8 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     QTest::keyClick(p->info2, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(card->infoErGemt);
     QVERIFY(p->labelEdit->isHidden());
-    QTRY_VERIFY(!card->gemKontakt()->isEnabled());
+    card->gemKontakt()->runUpdate();
+    QVERIFY(!card->gemKontakt()->isEnabled());
 
     // The six files are exactly those of the golden folder.
     for (const QString& file : QDir(kGolden).entryList(QDir::Files))
@@ -275,13 +280,15 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     Twinform* again = open(name);
     QVERIFY(again->kontaktInfo() == saved);
     QVERIFY(again->infoErGemt);
-    QTRY_VERIFY(!again->gemKontakt()->isEnabled());
+    again->gemKontakt()->runUpdate();
+    QVERIFY(!again->gemKontakt()->isEnabled());
     QCOMPARE(again->page()->ikon5->icon().isNull(), true);
 
     // One typed character makes it changed again.
     QTest::keyClicks(again->page()->info3, "9");
     QVERIFY(!again->infoErGemt);
-    QTRY_VERIFY(again->gemKontakt()->isEnabled());
+    again->gemKontakt()->runUpdate();
+    QVERIFY(again->gemKontakt()->isEnabled());
 }
 
 enum class Step {
@@ -348,7 +355,8 @@ void WinformTest::changedFlagRules() {
         break;
     }
     QCOMPARE(card->infoErGemt, stillSaved);
-    QTRY_COMPARE(card->gemKontakt()->isEnabled(), !stillSaved);
+    card->gemKontakt()->runUpdate();
+    QCOMPARE(card->gemKontakt()->isEnabled(), !stillSaved);
 }
 
 void WinformTest::malformedCardFileShowsMessage_data() {
@@ -393,21 +401,49 @@ void WinformTest::malformedCardFileShowsMessage() {
     QVERIFY(!card->infoErGemt);
 }
 
+void WinformTest::failedSaveShowsMessageAndStaysChanged_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder-gone") << "gone" << kErrorMessage;
+    // The cause is named where the user can do something about it.
+    QTest::newRow("disk-full") << "full"
+                               << "Kontakten kunne ikke gemmes.\rDisken er fuld.";
+    QTest::newRow("memo-write-protected")
+        << "protected"
+        << "Kontakten kunne ikke gemmes.\rFilen %1/memo3.txt er skrivebeskyttet.";
+}
+
 void WinformTest::failedSaveShowsMessageAndStaysChanged() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    const QString memo3 = folder("Søren") + "/memo3.txt";
     copyGolden(folder("Søren"));
     Twinform* card = open("Søren");
     card->omskrivLabel()->trigger();
-    QVERIFY(QDir(folder("Søren")).removeRecursively());
+    if (fault == "gone")
+        QVERIFY(QDir(folder("Søren")).removeRecursively());
+    if (fault == "protected")
+        QVERIFY(QFile::setPermissions(memo3, QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray memoBefore = readFile(memo3);
     QTest::keyClicks(card->page()->info3, "7");
 
     QString seen;
     host->answers.answerNext(1, false, &seen);
-    card->gemKontaktExecute();
-    QCOMPARE(seen, messageText());
+    {
+        std::optional<storage::SimulatedDiskFault> full;
+        if (fault == "full")
+            full.emplace(0);
+        card->gemKontaktExecute();
+    }
+    if (message.contains("%1"))
+        message = message.arg(folder("Søren"));
+    QCOMPARE(seen, toolkit::withLineBreaks(message));
     QVERIFY(!card->infoErGemt);
     QVERIFY(card->page()->labelEdit->isHidden());
-    QTRY_VERIFY(card->gemKontakt()->isEnabled());
-    QVERIFY(!QFile::exists(folder("Søren")));
+    card->gemKontakt()->runUpdate();
+    QVERIFY(card->gemKontakt()->isEnabled());
+    QCOMPARE(QFile::exists(folder("Søren")), fault != "gone");
+    QCOMPARE(readFile(memo3), memoBefore);
 }
 
 // A damaged card file and a memo of one megabyte-long line: the card reads

@@ -1,7 +1,7 @@
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
-#include "dialogdriver.h"
 #include "sandbox.h"
+#include "scripteddialogs.h"
 #include "testprogram.h"
 #include "toolkit/listbox.h"
 
@@ -15,6 +15,9 @@ private slots:
     void fillsBoxWithoutSelection();
     void clickRaisesEventForExistingFolder();
     void missingFolderShowsMessageAndRaisesNothing();
+
+private:
+    ScriptedDialogs dialogs;
 };
 
 void ReopenListBindingTest::fillsBoxWithoutSelection() {
@@ -22,7 +25,7 @@ void ReopenListBindingTest::fillsBoxWithoutSelection() {
     TReopenFilerX list;
     list.Itemfile = box.path() + "/kontakter.txt";
     toolkit::ListBox listBox;
-    ReopenListBinding binding(&list, &listBox);
+    ReopenListBinding binding(&list, &listBox, dialogs);
     list.InsertItem(box.path() + "/A", "A", 0, 0);
     list.InsertItem(box.path() + "/B", "B", 0, 0);
     QCOMPARE(listBox.count(), 2);
@@ -37,7 +40,7 @@ void ReopenListBindingTest::clickRaisesEventForExistingFolder() {
     list.Itemfile = box.path() + "/kontakter.txt";
     list.InsertItem(box.path() + "/Anna", "Anna", 1, 0);
     toolkit::ListBox listBox;
-    ReopenListBinding binding(&list, &listBox);
+    ReopenListBinding binding(&list, &listBox, dialogs);
     QSignalSpy click(&binding, &ReopenListBinding::OnListeKlik);
     QSignalSpy dbl(&binding, &ReopenListBinding::OnDblListeKlik);
     listBox.selectIndex(0);
@@ -55,11 +58,11 @@ void ReopenListBindingTest::missingFolderShowsMessageAndRaisesNothing() {
     list.Itemfile = box.path() + "/kontakter.txt";
     list.InsertItem(box.path() + "/Væk", "Væk", 0, 0);
     toolkit::ListBox listBox;
-    ReopenListBinding binding(&list, &listBox);
+    ReopenListBinding binding(&list, &listBox, dialogs);
     QSignalSpy click(&binding, &ReopenListBinding::OnListeKlik);
     listBox.selectIndex(0);
     QString shown;
-    acceptNextMessageBox(&shown);
+    dialogs.answerNext(1, false, &shown);
     binding.OnDblClickListe();
     QCOMPARE(shown, QString("Mappen blev ikke fundet.\nSlet eventuelt elementet fra listen."));
     QCOMPARE(click.count(), 0);

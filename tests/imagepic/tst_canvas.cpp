@@ -106,7 +106,7 @@ void CanvasTest::solidRectanglesCoverTheirArea_data() {
         const char* mode = invert ? "not" : "copy";
         QTest::addRow("rectangle-%s", mode) << invert << false << inside << inside;
         QTest::addRow("rectangle-past-the-edges-%s", mode) << invert << false << past << all;
-        // Without a pen the classic rule fills one pixel less on the right and bottom.
+        // Without a pen the fill leaves out the right and bottom edge.
         QTest::addRow("fillrect-%s", mode) << invert << true << inside << inside;
         QTest::addRow("fillrect-past-the-edges-%s", mode) << invert << true << past << all;
     }

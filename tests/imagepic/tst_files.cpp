@@ -103,7 +103,9 @@ void FilesTest::loadAndSaveFollowTypeRules_data() {
     QTest::newRow("two-full-stops") << "ferie.2024.jpg" << QByteArray("JPEG") << false << false;
     QTest::newRow("bmp") << "kort.bmp" << QByteArray("BMP") << true << true;
     QTest::newRow("Bmp-loads-only") << "kort.Bmp" << QByteArray("BMP") << true << false;
-    QTest::newRow("png-unknown") << "kort.png" << QByteArray("PNG") << false << false;
+    QTest::newRow("png-loads-only") << "kort.png" << QByteArray("PNG") << true << false;
+    QTest::newRow("jpeg-loads-only") << "foto.jpeg" << QByteArray("JPEG") << true << false;
+    QTest::newRow("tiff-unknown") << "kort.tif" << QByteArray("TIFF") << false << false;
 }
 
 void FilesTest::loadAndSaveFollowTypeRules() {

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -42,10 +43,13 @@ const QString kUkendt =
     QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!");
 
 // The enabled state of Hent, Vælg alt, Fremstil and Gem billede og luk.
+// The four commands' enabling, as the idle-time update sets it.
 QString states(const TBilForm& f) {
     QString s;
-    for (const QAction* a : {f.aHentBil, f.aSelBil, f.aTilpasBil, f.aGemBil})
+    for (toolkit::Action* a : {f.aHentBil, f.aSelBil, f.aTilpasBil, f.aGemBil}) {
+        a->runUpdate();
         s += a->isEnabled() ? '1' : '0';
+    }
     return s;
 }
 
@@ -54,8 +58,10 @@ QRgb at(const QImage& image, int x, int y) {
 }
 
 // Runs a command the way a user can: once its update handler enabled it.
-bool run(QAction* a) {
-    if (!QTest::qWaitFor([a] { return a->isEnabled(); }, 2000))
+// Triggers `a` when its update enables it, as a click would.
+bool run(toolkit::Action* a) {
+    a->runUpdate();
+    if (!a->isEnabled())
         return false;
     a->trigger();
     return true;
@@ -104,6 +110,8 @@ private slots:
     void failedSaveIsReportedFormStaysOpen();
     void helpOpensAtItsPage();
     void refusedLoadsSayWhy();
+    void phonePhotosOpen_data();
+    void phonePhotosOpen();
     void largePhotoOpensFittedAndTheFocusStaysOnIt();
     void editorOkHandsThePictureBackAnnullerKeepsIt();
 
@@ -200,19 +208,19 @@ void ChooserTest::photoRoad() {
     QFETCH(QSize, scaled);
     form->page()->circleCheck->setChecked(false);
     form->show();
-    QTRY_COMPARE(states(*form), QString("1000"));
+    QCOMPARE(states(*form), QString("1000"));
     QVERIFY(form->aInfo->isEnabled());
 
     QCOMPARE(hent(photo(size.width(), size.height())), kVaelgFokus);
-    QTRY_COMPARE(states(*form), QString("1100"));
+    QCOMPARE(states(*form), QString("1100"));
     QCOMPARE(form->image()->Width(), size.width());
 
     QVERIFY(run(form->aSelBil));
-    QTRY_COMPARE(states(*form), QString("1110"));
+    QCOMPARE(states(*form), QString("1110"));
     QCOMPARE(form->image()->Picture().Image(), patterned(size.width(), size.height()));
 
     QVERIFY(run(form->aTilpasBil));
-    QTRY_COMPARE(states(*form), QString("1001"));
+    QCOMPARE(states(*form), QString("1001"));
     QCOMPARE(QSize(form->image()->Width(), form->image()->Height()), scaled);
     QCOMPARE(form->page()->Image->size(), scaled);
     const QImage preview = form->page()->firstBil->picture();
@@ -232,7 +240,7 @@ void ChooserTest::photoRoad() {
 
     // The next showing starts empty.
     form->show();
-    QTRY_COMPARE(states(*form), QString("1000"));
+    QCOMPARE(states(*form), QString("1000"));
     QVERIFY(form->image()->Picture().Empty());
     QVERIFY(form->page()->firstBil->picture().isNull());
 }
@@ -253,7 +261,7 @@ void ChooserTest::markingWithTheMouse() {
     QVERIFY(form->FokusOprettet());
     QCOMPARE(form->image()->Picture().Image(), patterned(400, 300).copy(20, 30, 150, 100));
     QTRY_COMPARE(view->size(), QSize(150, 100));
-    QTRY_COMPARE(states(*form), QString("1110"));
+    QCOMPARE(states(*form), QString("1110"));
 
     // Marking again crops the cropped picture further.
     form->image()->MouseDown(Qt::LeftButton, Qt::NoModifier, 10, 10);
@@ -283,7 +291,7 @@ void ChooserTest::flatMarkingKeepsThePhoto() {
     drag(QPoint(20, 30), to);
     QVERIFY(!form->FokusOprettet());
     QCOMPARE(image->Picture().Image(), patterned(400, 300));
-    QTRY_COMPARE(states(*form), QString("1100"));
+    QCOMPARE(states(*form), QString("1100"));
 
     drag(QPoint(20, 30), QPoint(170, 130));
     QVERIFY(form->FokusOprettet());
@@ -314,7 +322,7 @@ void ChooserTest::hentThatBringsNoPhoto() {
     form->show();
     hent(photo(200, 150));
     QVERIFY(run(form->aSelBil));
-    QTRY_COMPARE(states(*form), QString("1110"));
+    QCOMPARE(states(*form), QString("1110"));
 
     QString path;
     if (file == "garbage") {
@@ -330,7 +338,7 @@ void ChooserTest::hentThatBringsNoPhoto() {
     form->aHentBil->trigger();
     QCOMPARE(seen, message);
     QVERIFY(!form->BilledHentet());
-    QTRY_COMPARE(states(*form), after);
+    QCOMPARE(states(*form), after);
     QCOMPARE(form->image()->Picture().Image() == patterned(200, 150), photoKept);
 }
 
@@ -556,9 +564,13 @@ void ChooserTest::refusedLoadsSayWhy() {
     header[26] = 1, header[28] = 24;
     const QString huge = dir->path() + "/stor.bmp";
     writeFile(huge, header);
+    // A phone's photo the same: its header is read before any pixel.
+    const QString hugePng = dir->path() + "/stor.png";
+    writeFile(hugePng, pngDeclaring(20000, 20000));
     for (const auto& [file, says] :
          {std::pair{dotted, QStringLiteral("\"2024.jpg\"")},
-          std::pair{huge, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")}}) {
+          std::pair{huge, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")},
+          std::pair{hugePng, QStringLiteral("Billedet er for stort: 20000 × 20000 punkter.")}}) {
         nextFile = file;
         QString seen;
         dialogs_.answerNext(1, false, &seen);
@@ -566,6 +578,32 @@ void ChooserTest::refusedLoadsSayWhy() {
         QVERIFY2(seen.contains(says), qPrintable(seen));
         QVERIFY(!form->BilledHentet());
     }
+}
+
+void ChooserTest::phonePhotosOpen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("lossless");
+    QTest::newRow("png") << "telefon.png" << true;
+    QTest::newRow("png-upper-case") << "IMG_0001.PNG" << true;
+    QTest::newRow("webp") << "telefon.webp" << false;
+}
+
+// PNG and WebP photos open like the others, through Qt's image plugins.
+void ChooserTest::phonePhotosOpen() {
+    QFETCH(QString, name);
+    QFETCH(bool, lossless);
+    const QString file = dir->path() + "/" + name;
+    QVERIFY(patterned(120, 90).save(file, QFileInfo(name).suffix().toUpper().toLatin1(), 100));
+    form->show();
+    QCOMPARE(hent(file), kVaelgFokus);
+    QVERIFY(form->BilledHentet());
+    const QImage loaded = form->image()->Picture().Image();
+    QCOMPARE(loaded.size(), QSize(120, 90));
+    if (lossless)
+        QCOMPARE(loaded, patterned(120, 90));
+    QVERIFY(run(form->aSelBil));
+    QVERIFY(run(form->aTilpasBil));
+    QCOMPARE(form->page()->firstBil->picture().size(), QSize(112, 112));
 }
 
 // A photo larger than the area opens reduced to fit; a drag past its edge

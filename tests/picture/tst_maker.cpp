@@ -31,12 +31,9 @@ namespace {
 // The photo road on a picture already cropped to `photo`.
 MadePicture fromPhoto(const QImage& photo, bool rounded, const QString& circle,
                       QSize* scaled = nullptr) {
-    TImagePic image;
-    image.SetAutoDim(true);
-    image.SetPicture(photo);
-    const MadePicture made = photoPicture(image, rgbColor(255, 0, 0), rounded, circle);
+    const MadePicture made = photoPicture(photo, rgbColor(255, 0, 0), rounded, circle);
     if (scaled)
-        *scaled = QSize(image.Width(), image.Height());
+        *scaled = made.photo.size();
     return made;
 }
 

@@ -37,9 +37,9 @@ QImage plain(int w, int h, QRgb colour) {
 void OpenDialogTest::asDesigned() {
     PictureOpenDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Hent billede"));
-    QCOMPARE(dialog.nameFilters(),
-             QStringList({"Alle (*.jpg *.bmp *.ico)", "JPEG Image File (*.jpg)", "Bitmaps (*.bmp)",
-                          "Icon (*.ico)"}));
+    QCOMPARE(dialog.nameFilters(), QStringList({"Alle (*.jpg *.jpeg *.bmp *.ico *.png *.webp)",
+                                                "JPEG Image File (*.jpg *.jpeg)", "Bitmaps (*.bmp)",
+                                                "Icon (*.ico)", "PNG (*.png)", "WebP (*.webp)"}));
     QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
     QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
@@ -102,7 +102,10 @@ void OpenDialogTest::previewImageSizes_data() {
     QTest::newRow("small-kept") << "c.BMP" << QSize(30, 20) << QSize(30, 20);
     QTest::newRow("icon") << "d.ico" << QSize(32, 32) << QSize(32, 32);
     QTest::newRow("not-a-picture") << "e.jpg" << QSize() << QSize(0, 0);
-    QTest::newRow("other-ending") << "f.png" << QSize(10, 10) << QSize(0, 0);
+    QTest::newRow("png-photo") << "f.png" << QSize(100, 50) << QSize(80, 40);
+    QTest::newRow("webp-photo") << "g.WEBP" << QSize(10, 10) << QSize(10, 10);
+    QTest::newRow("jpeg-ending") << "h.jpeg" << QSize(10, 20) << QSize(10, 20);
+    QTest::newRow("other-ending") << "i.tif" << QSize(10, 10) << QSize(0, 0);
 }
 
 void OpenDialogTest::previewImageSizes() {
@@ -117,7 +120,7 @@ void OpenDialogTest::previewImageSizes() {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("\xFF\xD8 broken");
-    } else if (ext == "jpg") {
+    } else if (ext == "jpg" || ext == "jpeg") {
         QVERIFY(picturecodecs::writeJpeg(file, picture, 80));
     } else if (ext == "bmp") {
         QVERIFY(picturecodecs::writeBmp(file, picture));

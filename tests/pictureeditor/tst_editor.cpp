@@ -1,8 +1,10 @@
+#include "actionupdates.h"
 #include "dialogdriver.h"
 #include "imagepic/imagepic.h"
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
 #include "imagepic/text/tekstx.h"
+#include "imagepic/tools/tooltable.h"
 #include "info/infoform.h"
 #include "pictureeditor/colourbar.h"
 #include "pictureeditor/colourbutton.h"
@@ -15,6 +17,7 @@
 #include "pictureeditor/settingspanel.h"
 #include "pictures.h"
 #include "scripteddialogs.h"
+#include "testprogram.h"
 #include "toolkit/action.h"
 
 #include <QClipboard>
@@ -166,9 +169,8 @@ private:
 // button, and every button has a tool the component knows.
 void EditorTest::everyToolOfTheTableIsOffered() {
     PictureEditor e(patterned(20, 20), dialogs_, editorDialogs_);
-    const int offered[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 20, 21, 22,  30,  31, 32,
-                           33, 34, 40, 50, 60, 61, 62, 63, 64, 65, 70, 71, 80, 100, 101, 102};
-    for (int nr : offered) {
+    for (const ToolRow& tool : AllTools()) {
+        const int nr = tool.ToolNr;
         QVERIFY2(e.toolBar()->toolAction(nr), qPrintable(QString::number(nr)));
         QVERIFY(!e.toolBar()->toolAction(nr)->toolTip().isEmpty());
         QVERIFY(FindTool(nr));
@@ -291,19 +293,22 @@ void EditorTest::undoAndRedoFromTheMenuWithCaptions() {
     drag(e.view(), Qt::LeftButton, {3, 3}, {30, 20});
     const QImage drawn = e.picture();
     QVERIFY(drawn != start);
-    QTRY_VERIFY(undo->isEnabled());
+    runActionUpdates(&e);
+    QVERIFY(undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("Fortryd: Annuller rektangel"));
     QVERIFY(!redo->isEnabled());
 
     undo->trigger();
     QCOMPARE(e.picture(), start);
-    QTRY_VERIFY(redo->isEnabled());
+    runActionUpdates(&e);
+    QVERIFY(redo->isEnabled());
     QCOMPARE(redo->text(), QStringLiteral("Gendan: rektangel"));
     QVERIFY(!undo->isEnabled());
 
     redo->trigger();
     QCOMPARE(e.picture(), drawn);
-    QTRY_VERIFY(undo->isEnabled());
+    runActionUpdates(&e);
+    QVERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
 
     // After undo and a new stroke, a redo would throw the new stroke away.
@@ -539,5 +544,5 @@ void EditorTest::helpOpensTheEditorsPage() {
     QVERIFY(help.Web->toPlainText().contains(QStringLiteral("Fortryd: Annuller rektangel")));
 }
 
-QTEST_MAIN(EditorTest)
+ZK_TEST(EditorTest)
 #include "tst_editor.moc"

@@ -2,10 +2,12 @@
 #include "storage/atomicfile.h"
 #include "storage/diskfault.h"
 #include "storage/textfile.h"
+#include "testprogram.h"
 #include "tst_storage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -31,22 +33,24 @@ QStringList folderEntries(const QString& folder) {
 void AtomicFileTest::failedWriteKeepsTheOldFile_data() {
     QTest::addColumn<qint64>("freeBytes");
     QTest::addColumn<int>("step");
-    QTest::newRow("disk-full") << qint64(0) << int(Step::None);
-    QTest::newRow("room-for-a-part") << qint64(5) << int(Step::None);
-    QTest::newRow("sync-fails") << qint64(-1) << int(Step::Sync);
-    QTest::newRow("rename-fails") << qint64(-1) << int(Step::Rename);
+    QTest::addColumn<int>("status");
+    QTest::newRow("disk-full") << qint64(0) << int(Step::None) << int(WriteStatus::DiskFull);
+    QTest::newRow("room-for-a-part") << qint64(5) << int(Step::None) << int(WriteStatus::DiskFull);
+    QTest::newRow("sync-fails") << qint64(-1) << int(Step::Sync) << int(WriteStatus::Failed);
+    QTest::newRow("rename-fails") << qint64(-1) << int(Step::Rename) << int(WriteStatus::Failed);
 }
 
 void AtomicFileTest::failedWriteKeepsTheOldFile() {
     QFETCH(qint64, freeBytes);
     QFETCH(int, step);
+    QFETCH(int, status);
     QTemporaryDir dir;
     const QString path = dir.filePath("Egenskaber.txt");
     const QString fresh = dir.filePath("optUnit.txt");
     writeFile(path, kOld);
     {
         SimulatedDiskFault fault(freeBytes, Step(step));
-        QVERIFY(!writeLines(path, kNew));
+        QCOMPARE(int(writeLineFile(path, kNew)), status);
         QVERIFY_THROWS_EXCEPTION(FileError, saveLines(path, kNew));
         QVERIFY(!writeLines(fresh, kNew));
     }
@@ -77,24 +81,96 @@ void AtomicFileTest::realFullFileSystem() {
     QCOMPARE(after, kOld);
 }
 
-void AtomicFileTest::removesOnlyStaleTemporariesOfTheFileWritten() {
-    QTemporaryDir dir;
-    const QString stale = "kontaktfil.txt.Ab12Cd";
-    const QString held = "kontaktfil.txt.Q9w8E7";
-    const QStringList kept{"kontaktfil.txt.backup", "kontaktfil.txt.Ab12Cd9", "memo1.txt.Zz00Yy"};
-    for (const QString& name : kept + QStringList{stale, held})
-        writeFile(dir.filePath(name), "x");
+void AtomicFileTest::removesOnlyStaleTemporariesOfTheFileWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // file, locked or link
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("left-by-a-crash") << ".kontakter.txt.zk-Ab12Cd"
+                                     << "file" << true;
+    QTest::newRow("left-by-a-crash-lower-case") << ".kontakter.txt.zk-ab12cd"
+                                                << "file" << true;
     // A write in progress in another process holds its temporary file's lock.
-    const int fd = ::open(QFile::encodeName(dir.filePath(held)).constData(), O_RDONLY);
-    QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
-    // A link with a temporary file's name is not followed or removed.
-    QVERIFY(QFile::link(dir.filePath("memo1.txt.Zz00Yy"), dir.filePath("kontaktfil.txt.Lnk123")));
+    QTest::newRow("held-by-a-live-write") << ".kontakter.txt.zk-Q9w8E7"
+                                          << "locked" << false;
+    // A link with a temporary file's name is neither followed nor removed.
+    QTest::newRow("link") << ".kontakter.txt.zk-Lnk123"
+                          << "link" << false;
+    // The user's own files, however much they look like copies of the file.
+    QTest::newRow("backup") << "kontakter.txt.Backup"
+                            << "file" << false;
+    QTest::newRow("upper-case-word") << "kontakter.txt.GAMMEL"
+                                     << "file" << false;
+    QTest::newRow("year-and-word") << "kontakter.txt.2024ok"
+                                   << "file" << false;
+    QTest::newRow("six-letters-and-digits") << "kontakter.txt.Ab12Cd"
+                                            << "file" << false;
+    QTest::newRow("without-the-dot") << "kontakter.txt.zk-Ab12Cd"
+                                     << "file" << false;
+    QTest::newRow("seven-characters") << ".kontakter.txt.zk-Ab12Cd9"
+                                      << "file" << false;
+    QTest::newRow("not-the-alphabet") << ".kontakter.txt.zk-Ab12C_"
+                                      << "file" << false;
+    QTest::newRow("another-files") << ".memo1.txt.zk-Zz00Yy"
+                                   << "file" << false;
+}
 
-    QVERIFY(writeLines(dir.filePath("kontaktfil.txt"), {"Anne"}));
-    ::close(fd);
-    QStringList expected = kept + QStringList{held, "kontaktfil.txt", "kontaktfil.txt.Lnk123"};
+void AtomicFileTest::removesOnlyStaleTemporariesOfTheFileWritten() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QString elsewhere = dir.filePath("memo1.txt");
+    writeFile(elsewhere, "keep");
+    if (kind == "link")
+        QVERIFY(QFile::link(elsewhere, path));
+    else
+        writeFile(path, "x");
+    int fd = -1;
+    if (kind == "locked") {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+    }
+    QVERIFY(writeLines(dir.filePath("kontakter.txt"), {"Anne"}));
+    if (fd >= 0)
+        ::close(fd);
+    QCOMPARE(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path), removed);
+    QCOMPARE(readFile(elsewhere), QByteArray("keep"));
+    QStringList expected{"kontakter.txt", "memo1.txt"};
+    if (!removed)
+        expected << name;
     expected.sort();
     QCOMPARE(folderEntries(dir.path()), expected);
+}
+
+// A file nobody may write is the user's way to keep it as it is: it is not
+// replaced, whoever runs the program, and the status says why.
+void AtomicFileTest::refusesWriteProtectedFiles_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::newRow("read-only") << 0444 << int(WriteStatus::FileWriteProtected);
+    QTest::newRow("owner-read-only") << 0400 << int(WriteStatus::FileWriteProtected);
+    QTest::newRow("owner-writes") << 0644 << int(WriteStatus::Ok);
+    QTest::newRow("only-writable") << 0200 << int(WriteStatus::Ok);
+}
+
+void AtomicFileTest::refusesWriteProtectedFiles() {
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kontakter.txt");
+    const QByteArray encoded = QFile::encodeName(path);
+    writeFile(path, kOld);
+    QCOMPARE(::chmod(encoded.constData(), mode_t(mode)), 0);
+    QCOMPARE(int(writeLineFile(path, kNew)), status);
+    struct stat st;
+    QCOMPARE(::stat(encoded.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), mode);
+    QCOMPARE(folderEntries(dir.path()), QStringList{"kontakter.txt"});
+    ::chmod(encoded.constData(), 0600);
+    QCOMPARE(readFile(path) == kOld, status != int(WriteStatus::Ok));
+    QCOMPARE(writeFailureCause(path, WriteStatus(status)).isEmpty(),
+             status == int(WriteStatus::Ok));
 }
 
 void AtomicFileTest::keepsModeAndReplacesALinkInPlace() {
@@ -159,3 +235,5 @@ void AtomicFileTest::readsOnlyBoundedRegularFiles() {
     if (kind == "regular")
         QCOMPARE(lines, QStringList{"Anne"});
 }
+
+ZK_TEST(AtomicFileTest)

@@ -31,7 +31,10 @@ private slots:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void realFullFileSystem();
+    void removesOnlyStaleTemporariesOfTheFileWritten_data();
     void removesOnlyStaleTemporariesOfTheFileWritten();
+    void refusesWriteProtectedFiles_data();
+    void refusesWriteProtectedFiles();
     void keepsModeAndReplacesALinkInPlace();
     void readsOnlyBoundedRegularFiles_data();
     void readsOnlyBoundedRegularFiles();

@@ -1,5 +1,6 @@
 #include "storage/codepage1252.h"
 #include "storage/textfile.h"
+#include "testprogram.h"
 #include "tst_storage.h"
 
 #include <QFile>
@@ -121,3 +122,5 @@ void TextFileTest::lineAsIntFallsBack() {
     QCOMPARE(lineAsInt(lines, 4, 7), 7);
     QCOMPARE(lineAsInt(lines, -1, 7), 7);
 }
+
+ZK_TEST(TextFileTest)

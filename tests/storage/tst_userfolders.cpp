@@ -1,4 +1,5 @@
 #include "storage/userfolders.h"
+#include "testprogram.h"
 #include "tst_storage.h"
 
 #include <QDir>
@@ -37,3 +38,5 @@ void UserFoldersTest::uncreatableFolderThrows() {
     blocker.close();
     QVERIFY_THROWS_EXCEPTION(FolderError, makeUserFolders(dir.path(), dir.path(), "x"));
 }
+
+ZK_TEST(UserFoldersTest)

@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "toolkit/styles.h"
 
 #include <QApplication>
@@ -92,5 +93,5 @@ void StylesTest::cardAreaFollowsTheStyle() {
     QVERIFY(area.background().color().lightness() > 80);
 }
 
-QTEST_MAIN(StylesTest)
+ZK_TEST(StylesTest)
 #include "tst_styles.moc"

@@ -4,7 +4,8 @@
 // in the caller's frame, so nothing is skipped and nothing leaks.
 
 #include "filebytes.h"
-#include "jpegtables.h"
+#include "jpegdecode.h"
+#include "jpegmarkers.h"
 #include "picturelimits.h"
 #include "storage/atomicfile.h"
 
@@ -30,17 +31,28 @@ constexpr J_COLOR_SPACE kRgb32Out = JCS_EXT_ARGB;
 constexpr J_COLOR_SPACE kRgb32In = JCS_EXT_XRGB;
 #endif
 
-// More scans than any real progressive file has; a hostile file with
-// thousands of tiny scans would otherwise keep the decoder busy for minutes.
-constexpr int kMaxScans = 1000;
-
 struct ErrorManager {
     jpeg_error_mgr pub; // first, so the library's pointer is ours too
     std::jmp_buf jump;
+    JpegResult result = JpegResult::Damaged;
 };
 
+[[noreturn]] void stop(j_common_ptr cinfo, JpegResult why) {
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    err->result = why;
+    std::longjmp(err->jump, 1);
+}
+
+template <typename Info> [[noreturn]] void stop(Info* cinfo, JpegResult why) {
+    stop(reinterpret_cast<j_common_ptr>(cinfo), why);
+}
+
+// The library's errors, and the warnings that fail a read.
 [[noreturn]] void failJpeg(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+    const int code = cinfo->err->msg_code;
+    stop(cinfo, code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE
+                    ? JpegResult::OutOfMemory
+                    : JpegResult::Damaged);
 }
 
 // Warnings about missing or damaged picture data fail the read: the result
@@ -63,10 +75,11 @@ void onMessage(j_common_ptr cinfo, int level) {
 
 void silent(j_common_ptr) {}
 
+// The marker walk counts the scans first; this catches those it could not follow.
 void onProgress(j_common_ptr cinfo) {
     if (cinfo->is_decompressor &&
-        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
-        failJpeg(cinfo);
+        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans)
+        stop(cinfo, JpegResult::TooManyScans);
 }
 
 jpeg_error_mgr* errorManager(ErrorManager& err) {
@@ -97,8 +110,6 @@ void cmykToRgb32(uchar* row, JDIMENSION width, bool inverted) {
     }
 }
 
-// The only function that sets the jump; it touches `d` only through the
-// reference, so no local changed after setjmp is read after a jump.
 // The smallest of the decoder's reductions 1/1, 1/2, 1/4 and 1/8 that brings
 // a width x height picture within `maxPixels`; 0 when none does.
 int reductionWithin(qint64 width, qint64 height, qint64 maxPixels) {
@@ -110,12 +121,38 @@ int reductionWithin(qint64 width, qint64 height, qint64 maxPixels) {
     return 0;
 }
 
-bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& reduction) {
-    if (!huffmanTablesDefined(data, size))
-        return false;
+qint64 roundUp(qint64 value, qint64 multiple) {
+    return (value + multiple - 1) / multiple * multiple;
+}
+
+// The coefficient buffers a file of several scans needs: every block of
+// every component at full size, in whole MCUs, as the decoder allocates them.
+qint64 coefficientBytes(const jpeg_decompress_struct& cinfo) {
+    qint64 bytes = 0;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& comp = cinfo.comp_info[c];
+        bytes += roundUp(comp.width_in_blocks, comp.h_samp_factor) *
+                 roundUp(comp.height_in_blocks, comp.v_samp_factor) * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
+// The decoder's memory beside a width x height picture.
+qint64 decoderMemory(qint64 width, qint64 height) {
+    return std::max(kLeastDecoderMemory, kDecoderMemoryPerPictureByte * width * height * 4);
+}
+
+// The only function that sets the jump; it touches `d` only through the
+// reference, so no local changed after setjmp is read after a jump.
+JpegResult decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& reduction) {
+    const JpegMarkers markers = walkJpegMarkers(data, size);
+    if (markers.undefinedTable)
+        return JpegResult::Damaged;
+    if (markers.scans > kMaxJpegScans)
+        return JpegResult::TooManyScans;
     if (setjmp(d.err.jump)) {
         jpeg_destroy_decompress(&d.cinfo);
-        return false;
+        return d.err.result;
     }
     d.cinfo.err = errorManager(d.err);
     jpeg_create_decompress(&d.cinfo);
@@ -127,19 +164,26 @@ bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& r
     // decodes, so the full-size picture never exists.
     reduction = reductionWithin(d.cinfo.image_width, d.cinfo.image_height, maxPixels);
     if (reduction == 0)
-        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+        stop(&d.cinfo, JpegResult::TooLarge);
     d.cinfo.scale_num = 1;
     d.cinfo.scale_denom = unsigned(reduction);
     jpeg_calc_output_dimensions(&d.cinfo);
     const JDIMENSION width = d.cinfo.output_width;
     const JDIMENSION height = d.cinfo.output_height;
     if (!pictureSizeAllowed(width, height))
-        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+        stop(&d.cinfo, JpegResult::TooLarge);
+    // Only a file of several scans keeps the full frame; one scan is decoded
+    // a row of blocks at a time. The library's own limit backs this up: with
+    // no backing store, a request beyond it fails instead of being granted.
+    const qint64 memory = decoderMemory(width, height);
+    if (jpeg_has_multiple_scans(&d.cinfo) && coefficientBytes(d.cinfo) > memory)
+        stop(&d.cinfo, JpegResult::TooLarge);
+    d.cinfo.mem->max_memory_to_use = long(memory + kLeastDecoderMemory);
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
     d.cinfo.out_color_space = cmyk ? JCS_CMYK : kRgb32Out;
     d.image = newPicture(width, height);
     if (d.image.isNull())
-        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+        stop(&d.cinfo, JpegResult::OutOfMemory);
     d.rows.resize(height);
     uchar* bits = d.image.bits();
     for (JDIMENSION y = 0; y < height; ++y)
@@ -147,7 +191,7 @@ bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& r
     jpeg_start_decompress(&d.cinfo);
     if (d.cinfo.output_width != width || d.cinfo.output_height != height ||
         d.cinfo.output_components != 4)
-        failJpeg(reinterpret_cast<j_common_ptr>(&d.cinfo));
+        stop(&d.cinfo, JpegResult::Damaged);
     while (d.cinfo.output_scanline < height) {
         const JDIMENSION first = d.cinfo.output_scanline;
         const JDIMENSION got = jpeg_read_scanlines(&d.cinfo, d.rows.data() + first, height - first);
@@ -156,7 +200,7 @@ bool decode(Decoder& d, const uchar* data, qint64 size, qint64 maxPixels, int& r
     }
     jpeg_finish_decompress(&d.cinfo);
     jpeg_destroy_decompress(&d.cinfo);
-    return true;
+    return JpegResult::Decoded;
 }
 
 // Compressed bytes go to the save file through a fixed buffer.
@@ -229,16 +273,27 @@ bool readJpeg(const QString& path, QImage& out, int* reduction, qint64 maxPixels
 }
 
 bool readJpeg(const uchar* data, qint64 size, QImage& out, int* reduction, qint64 maxPixels) {
-    if (size <= 0)
-        return false;
-    Decoder decoder;
     int reducedBy = 1;
-    if (!decode(decoder, data, size, std::min(maxPixels, kMaxPixels), reducedBy))
+    if (decodeJpeg(data, size, out, reducedBy, maxPixels) != JpegResult::Decoded)
         return false;
-    out = std::move(decoder.image);
     if (reduction)
         *reduction = reducedBy;
     return true;
+}
+
+JpegResult decodeJpeg(const uchar* data, qint64 size, QImage& out, int& reduction,
+                      qint64 maxPixels) {
+    if (size <= 0)
+        return JpegResult::Damaged;
+    Decoder decoder;
+    int reducedBy = 1;
+    const JpegResult result =
+        decode(decoder, data, size, std::min(maxPixels, kMaxPixels), reducedBy);
+    if (result == JpegResult::Decoded) {
+        out = std::move(decoder.image);
+        reduction = reducedBy;
+    }
+    return result;
 }
 
 bool writeJpeg(const QString& path, const QImage& picture, int quality) {

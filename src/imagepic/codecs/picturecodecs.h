@@ -34,13 +34,11 @@ bool readBmp(const uchar* data, qint64 size, QImage& out);
 // A 24-bit bottom-up bitmap.
 bool writeBmp(const QString& path, const QImage& picture);
 
-// An icon as the classic platform hands it over: the colour bitmap and the
-// transparency mask, both RGB32 and of the same size. The mask is white
-// (0xFFFFFF) where the icon is transparent and black where it is opaque; the
-// colour bitmap is black where the icon is transparent, unless
-// `storedColours`: then a pixel under the AND mask keeps the colour the file
-// stores for it (non-black there means an inverting pixel), and only pixels
-// made transparent by alpha are black.
+// An icon as two pictures: the colour bitmap and the transparency mask, both RGB32 and of the same
+// size. The mask is white (0xFFFFFF) where the icon is transparent and black where it is opaque;
+// the colour bitmap is black where the icon is transparent, unless `storedColours`: then a pixel
+// under the AND mask keeps the colour the file stores for it (non-black there means an inverting
+// pixel), and only pixels made transparent by alpha are black.
 bool readIco(const QString& path, QImage& colour, QImage& mask, bool storedColours = false);
 // Writes an icon (not a cursor, hotspot 0, 0) from a colour bitmap and a mask
 // of the same size, in the same convention.

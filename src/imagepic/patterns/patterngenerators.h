@@ -17,6 +17,3 @@ void MakeFunktioner(PatternRun& run);     // 65: function curves
 void MakeElipser(PatternRun& run);        // 70: shrinking filled ellipses
 void MakeZoomElipser(PatternRun& run);    // 71: growing ellipse outlines
 void MakeCirkelVifte(PatternRun& run);    // 80: circle fan
-
-// The generator of a pattern tool; nullptr for any other tool number.
-PatternGenerator GeneratorFor(int toolNr);

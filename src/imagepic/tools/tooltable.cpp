@@ -1,324 +1,199 @@
 #include "tooltable.h"
 
-#include "imagepic/checkedint.h"
-#include "imagepic/imagepic.h"
-
-#include <vector>
-
-// Friend of TImagePic: the lambdas of the rows may call its protected operations.
-struct ToolTable {
-    static std::vector<ToolRow> Rows();
-    // Arrows on the focus run through its vertical middle from left to right.
-    static void MiddleLine(TImagePic& p, const ToolPoint&) {
-        p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
-        p.Y2 = p.Y1;
-        p.TegnPil();
-    }
-    // The operations the drawing tools share.
-    static void StartLinie(TImagePic& p, const ToolPoint& at) { p.StartLinie(at.X, at.Y); }
-    static void TegnLinie(TImagePic& p, const ToolPoint& at) { p.TegnLinie(at.X, at.Y); }
-    static void StartRektangel(TImagePic& p, const ToolPoint& at) { p.StartRektangel(at.X, at.Y); }
-    static void Rektangel(TImagePic& p, const ToolPoint& at) { p.Rektangel(at.X, at.Y); }
-    static void StartEllipse(TImagePic& p, const ToolPoint& at) { p.StartEllipse(at.X, at.Y); }
-    static void Ellipse(TImagePic& p, const ToolPoint& at) { p.Ellipse(at.X, at.Y); }
-    static void NoSelect(TImagePic& p, const ToolPoint&) { p.NoSelect(); }
-    // The pattern of the current tool on the working rectangle.
-    static void Produ(TImagePic& p, const ToolPoint&) { p.ProduTool(); }
-    // Pattern strokes: the band goes, the pattern fills what it showed.
-    template <RubberBand Kind> static void ProduAfterBand(TImagePic& p, const ToolPoint&) {
-        p.EndBand(Kind);
-        p.ProduTool();
-    }
-};
-
 namespace {
 
 constexpr ToolCaption kRekt{"Annuller rektangel", "Undo rectangle"};
 constexpr ToolCaption kElip{"Annuller ellipse", "Undo elipse"};
 constexpr ToolCaption kPolygon{"Annuller polygon", "Undo polygon"};
 constexpr ToolCaption kFyld{"Annuller farvefyld", "Undo fill with color"};
-constexpr ToolCaption kSpray{"Annuller spray", "Undo spray"};
-constexpr ToolCaption kPil{"Annuller pil", "Undo arrow"};
 constexpr ToolCaption kSpecialRamme{"Annuller special ramme", "Undo special border"};
 constexpr ToolCaption kSpecialrammeStreg{"Annuller specialramme", "Undo special border"};
 
-ToolRow Tool(int nr, int cursor) {
+ToolRow Tool(int nr, int cursor, ToolFamily family, const char* navn, const char* icon) {
     ToolRow row;
     row.ToolNr = nr;
     row.CursorNr = cursor;
+    row.Family = family;
+    row.Navn = navn;
+    row.IconKey = icon;
     return row;
 }
 
-// The pattern tools: a rubber band, then the pattern on what it showed; on
-// the focus the pattern alone.
-ToolRow RectanglePattern(int nr, int cursor) {
-    return Tool(nr, cursor)
-        .captions(kRekt)
-        .band(RubberBand::Rectangle)
-        .press(ToolTable::StartRektangel)
-        .move(ToolTable::Rektangel)
-        .release(ToolTable::ProduAfterBand<RubberBand::Rectangle>)
-        .focus(ToolTable::Produ);
+ToolRow Figure(int nr, int cursor, const char* navn, const char* icon, ToolCaption caption,
+               RubberBand band) {
+    return Tool(nr, cursor, ToolFamily::Figurer, navn, icon)
+        .captions(caption)
+        .band(band)
+        .trans(TransRule::Pen);
 }
 
-ToolRow EllipsePattern(int nr, int cursor) {
-    return Tool(nr, cursor)
-        .captions(kElip)
-        .band(RubberBand::Ellipse)
-        .press(ToolTable::StartEllipse)
-        .move(ToolTable::Ellipse)
-        .release(ToolTable::ProduAfterBand<RubberBand::Ellipse>)
-        .focus(ToolTable::Produ);
+ToolRow FilledFigure(int nr, int cursor, const char* navn, const char* icon, ToolCaption caption,
+                     RubberBand band) {
+    return Figure(nr, cursor, navn, icon, caption, band).filled().trans(TransRule::PenAndBrush);
+}
+
+// The pattern tools: a rubber band, then the pattern on what it showed.
+ToolRow Pattern(int nr, int cursor, const char* navn, const char* icon, PatternGenerator make,
+                ToolCaption caption, RubberBand band) {
+    return Tool(nr, cursor, ToolFamily::Moenstre, navn, icon)
+        .captions(caption)
+        .band(band)
+        .pattern(make);
 }
 
 } // namespace
 
 // Rows stay apart by a blank line, so that rows filled in on different
 // branches merge without touching each other.
-std::vector<ToolRow> ToolTable::Rows() {
-    return {
-        // The focus.
-        Tool(0, 4)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartFocus(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.TegnFocus(at.X, at.Y); })
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutFocus(); }),
+const std::vector<ToolRow>& AllTools() {
+    using F = ToolFamily;
+    static const std::vector<ToolRow> rows = {
+        // The focus: a right-button drag marks like the left one.
+        Tool(tool::Focus, 4, F::Markering, "Markér område", "focus").noRightSwap(),
 
-        // Drawing tools.
-        Tool(1, 5)
+        // Its release does nothing once the outline closed itself.
+        Tool(tool::FreeFocus, 38, F::Markering, "Frihåndsmarkering", "free-focus"),
+
+        // Reported at the press, no stroke.
+        Tool(tool::PixelInfo, 15, F::Markering, "Aflæs farve", "pixel-info")
+            .kind(PressKind::WithoutStroke),
+
+        // The pencil goes on from its last point.
+        Tool(tool::Pencil, 5, F::Tegning, "Blyant", "pencil")
             .stroke({"Annuller blyantsstreg", "Undo freehand drawing"})
             .trans(TransRule::Pen)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartFritegn(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.FriTegn(at.X, at.Y); })
-            .release(NoSelect),
+            .keepsPoint(),
 
-        Tool(2, 6)
+        // The edit pencil keeps the previous figure's transparent colour.
+        Tool(tool::EditPencil, 39, F::Tegning, "Redigeringsblyant", "edit-pencil")
+            .stroke({"Annuller blyantsredigering", "Undo freehand edit drawing"}),
+
+        Tool(tool::Line, 6, F::Tegning, "Linje", "line")
             .stroke({"Annuller streg", "Undo line"})
             .band(RubberBand::Line)
-            .trans(TransRule::Pen)
-            .press(StartLinie)
-            .move(TegnLinie)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutLinie(); }),
+            .trans(TransRule::Pen),
 
-        Tool(3, 7)
-            .captions(kRekt)
-            .band(RubberBand::Rectangle)
-            .trans(TransRule::Pen)
-            .press(StartRektangel)
-            .move(Rektangel)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutRektangel(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRektangel(true); }),
+        Tool(tool::Arrow, 34, F::Tegning, "Pil", "arrow")
+            .stroke({"Annuller pil", "Undo errow"})
+            .onFocus({"Annuller pil", "Undo arrow"})
+            .band(RubberBand::Line)
+            .head(ArrowHeadStyle::Open)
+            .trans(TransRule::Pen),
 
-        Tool(4, 9)
-            .captions(kRekt)
-            .band(RubberBand::Rectangle)
+        Tool(tool::FilledArrow, 35, F::Tegning, "Fyldt pil", "filled-arrow")
+            .stroke({"Annuller fyldt pil", "Undo filled errow"})
+            .onFocus({"Annuller pil", "Undo arrow"})
+            .band(RubberBand::Line)
             .filled()
-            .trans(TransRule::PenAndBrush)
-            .press(StartRektangel)
-            .move(Rektangel)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutRektangel(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRektangel(true); }),
+            .head(ArrowHeadStyle::Filled)
+            .trans(TransRule::PenAndBrush),
 
-        Tool(5, 28)
-            .captions(kRekt)
-            .band(RubberBand::RoundRect)
-            .trans(TransRule::Pen)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartRundRekt(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.RundRekt(at.X, at.Y); })
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutRundRekt(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRundRekt(true); }),
+        Figure(tool::Rectangle, 7, "Rektangel", "rectangle", kRekt, RubberBand::Rectangle),
 
-        Tool(6, 29)
-            .captions(kRekt)
-            .band(RubberBand::RoundRect)
-            .filled()
-            .trans(TransRule::PenAndBrush)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartRundRekt(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.RundRekt(at.X, at.Y); })
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutRundRekt(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.TegnRundRekt(true); }),
+        FilledFigure(tool::FilledRectangle, 9, "Fyldt rektangel", "filled-rectangle", kRekt,
+                     RubberBand::Rectangle),
 
-        Tool(7, 8)
-            .captions(kElip)
-            .band(RubberBand::Ellipse)
-            .trans(TransRule::Pen)
-            .press(StartEllipse)
-            .move(Ellipse)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutEllipse(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.TegnEllipse(true); }),
+        Figure(tool::RoundRect, 28, "Afrundet rektangel", "round-rect", kRekt,
+               RubberBand::RoundRect),
 
-        Tool(8, 10)
-            .captions(kElip)
-            .band(RubberBand::Ellipse)
-            .filled()
-            .trans(TransRule::PenAndBrush)
-            .press(StartEllipse)
-            .move(Ellipse)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutEllipse(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.TegnEllipse(true); }),
+        FilledFigure(tool::FilledRoundRect, 29, "Fyldt afrundet rektangel", "filled-round-rect",
+                     kRekt, RubberBand::RoundRect),
 
-        Tool(9, 11)
-            .stroke(kPolygon)
-            .band(RubberBand::Polygon)
-            .trans(TransRule::Pen)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartPolygon(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.Polygon(at.X, at.Y); })
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutPolygon(); }),
+        Figure(tool::Ellipse, 8, "Ellipse", "ellipse", kElip, RubberBand::Ellipse),
 
-        Tool(10, 12)
-            .stroke(kPolygon)
-            .band(RubberBand::Polygon)
-            .filled()
-            .trans(TransRule::PenAndBrush)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartPolygon(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.Polygon(at.X, at.Y); })
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutPolygon(); }),
+        FilledFigure(tool::FilledEllipse, 10, "Fyldt ellipse", "filled-ellipse", kElip,
+                     RubberBand::Ellipse),
 
-        Tool(20, 13)
+        Figure(tool::Polygon, 11, "Polygon", "polygon", kPolygon, RubberBand::Polygon).onFocus({}),
+
+        FilledFigure(tool::FilledPolygon, 12, "Fyldt polygon", "filled-polygon", kPolygon,
+                     RubberBand::Polygon)
+            .onFocus({}),
+
+        Tool(tool::Fill, 13, F::Udfyldning, "Udfyld flade", "fill")
             .stroke(kFyld)
-            .kind(PressKind::EndsAtPress)
-            .press([](TImagePic& p, const ToolPoint& at) { p.FarveUdfyld(at.X, at.Y); }),
+            .kind(PressKind::EndsAtPress),
 
-        Tool(21, 14)
+        Tool(tool::FillToBorder, 14, F::Udfyldning, "Udfyld til kant", "fill-to-border")
             .stroke(kFyld)
-            .kind(PressKind::EndsAtPress)
-            .press([](TImagePic& p, const ToolPoint& at) { p.FarveUdfyldTil(at.X, at.Y); }),
+            .kind(PressKind::EndsAtPress),
 
-        // On the focus the blot goes to the focus's centre, which becomes its first corner.
-        Tool(22, 31)
-            .captions(kSpray)
-            .trans(TransRule::PenAndBrush)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartSpray(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.SprayVidere(at.X, at.Y); })
-            .release(NoSelect)
-            .focus([](TImagePic& p, const ToolPoint&) {
-                p.X1 = checked::add(p.X1, checked::sub(p.X2, p.X1) / 2);
-                p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
-                p.Spray(p.X1, p.Y1);
-            }),
+        Tool(tool::Spray, 31, F::Udfyldning, "Spray", "spray")
+            .captions({"Annuller spray", "Undo spray"})
+            .trans(TransRule::PenAndBrush),
 
-        // Frames.
-        Tool(30, 36)
+        Tool(tool::Frame, 36, F::Rammer, "Ramme", "frame")
             .captions({"Annuller ramme", "Undo border"})
             .band(RubberBand::Rectangle)
-            .trans(TransRule::Pen)
-            .press(StartRektangel)
-            .move(Rektangel)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutRamme(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.Ramme(); }),
+            .trans(TransRule::Pen),
 
-        Tool(31, 25)
+        Tool(tool::SpecialFrame, 25, F::Rammer, "Specialramme", "special-frame")
             .stroke(kSpecialrammeStreg)
             .onFocus(kSpecialRamme)
             .band(RubberBand::Rectangle)
             .thinPen()
-            .trans(TransRule::FrameColours)
-            .press(StartRektangel)
-            .move(Rektangel)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutRammeArt(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.RammeArt(); }),
+            .trans(TransRule::FrameColours),
 
-        Tool(32, 27)
+        Tool(tool::FilledSpecialFrame, 27, F::Rammer, "Fyldt specialramme", "filled-special-frame")
             .stroke(kSpecialrammeStreg)
             .onFocus(kSpecialRamme)
             .band(RubberBand::Rectangle)
             .thinPen()
             .filled()
-            .trans(TransRule::FrameColours)
-            .press(StartRektangel)
-            .move(Rektangel)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutRammeArt(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.RammeArt(); }),
+            .trans(TransRule::FrameColours),
 
-        // Arrows.
-        Tool(33, 34)
-            .stroke({"Annuller pil", "Undo errow"})
-            .onFocus(kPil)
-            .band(RubberBand::Line)
-            .trans(TransRule::Pen)
-            .press(StartLinie)
-            .move(TegnLinie)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutPil(); })
-            .focus(MiddleLine),
-
-        Tool(34, 35)
-            .stroke({"Annuller fyldt pil", "Undo filled errow"})
-            .onFocus(kPil)
-            .band(RubberBand::Line)
-            .filled()
-            .trans(TransRule::PenAndBrush)
-            .press(StartLinie)
-            .move(TegnLinie)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutPil(); })
-            .focus(MiddleLine),
-
-        // Text.
-        Tool(40, 30)
+        Tool(tool::Text, 30, F::Tekst, "Tekst", "text")
             .captions({"Annuller tekst", "Undo text"})
             .band(RubberBand::Rectangle)
-            .trans(TransRule::PenAndBrush)
-            .press(StartRektangel)
-            .move(Rektangel)
-            .release([](TImagePic& p, const ToolPoint&) { p.SlutTekst(); })
-            .focus([](TImagePic& p, const ToolPoint&) { p.UdskrivTekst(); }),
+            .trans(TransRule::PenAndBrush),
 
-        // Patterns.
-        Tool(50, 33)
+        // The colour line runs along its line; nothing on the focus.
+        Tool(tool::ColourLine, 33, F::Moenstre, "Falmende streg", "colour-line")
             .stroke({"Annuller farvestreg", "Undo colorline"})
             .band(RubberBand::Line)
             .noEllipseClip()
-            .press(StartLinie)
-            .move(TegnLinie)
-            .release([](TImagePic& p, const ToolPoint&) {
-                p.EndBand(RubberBand::Line);
-                p.FadeStreg();
-            }),
+            .alongLine()
+            .pattern(TegnFadeStreg),
 
-        RectanglePattern(60, 16),
+        Pattern(tool::Dots, 16, "Prikker", "dots", MakePrikker, kRekt, RubberBand::Rectangle),
 
-        RectanglePattern(61, 17),
+        Pattern(tool::Lines, 17, "Streger", "lines", MakeLinier, kRekt, RubberBand::Rectangle),
 
-        RectanglePattern(62, 18),
+        Pattern(tool::Rectangles, 18, "Rektangler", "rectangles", MakeRektangler, kRekt,
+                RubberBand::Rectangle),
 
-        RectanglePattern(63, 20),
+        Pattern(tool::ZoomRectangles, 20, "Zoomende rektangler", "zoom-rectangles", MakeZoomRekter,
+                kRekt, RubberBand::Rectangle),
 
-        RectanglePattern(64, 23),
+        Pattern(tool::RectangleFan, 23, "Rektangelvifte", "rectangle-fan", MakeRektangelVifte,
+                kRekt, RubberBand::Rectangle),
 
-        RectanglePattern(65, 22),
+        Pattern(tool::Curves, 22, "Funktionskurver", "curves", MakeFunktioner, kRekt,
+                RubberBand::Rectangle),
 
-        EllipsePattern(70, 19),
+        Pattern(tool::Ellipses, 19, "Ellipser", "ellipses", MakeElipser, kElip,
+                RubberBand::Ellipse),
 
-        EllipsePattern(71, 21),
+        Pattern(tool::ZoomEllipses, 21, "Zoomende ellipser", "zoom-ellipses", MakeZoomElipser,
+                kElip, RubberBand::Ellipse),
 
         // The circle fan is always square, as if Shift were held.
-        EllipsePattern(80, 24).special().noEllipseClip(),
-
-        // Pixel information: reported at the press, no stroke.
-        Tool(100, 15).kind(PressKind::WithoutStroke).press([](TImagePic& p, const ToolPoint& at) {
-            p.PixelInfo(at.X, at.Y, at.Button);
-        }),
-
-        // The free-form focus; its release does nothing once the outline closed itself.
-        Tool(101, 38)
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartFriFocus(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.TegnFriFocus(at.X, at.Y); })
-            .release([](TImagePic& p, const ToolPoint&) {
-                if (!p.NoFriFocus)
-                    p.SlutFriFocus();
-            }),
-
-        // The edit pencil keeps the previous figure's transparent colour.
-        Tool(102, 39)
-            .stroke({"Annuller blyantsredigering", "Undo freehand edit drawing"})
-            .press([](TImagePic& p, const ToolPoint& at) { p.StartRedBlyant(at.X, at.Y); })
-            .move([](TImagePic& p, const ToolPoint& at) { p.RedBlyant(at.X, at.Y); })
-            .release(NoSelect),
+        Pattern(tool::CircleFan, 24, "Cirkelvifte", "circle-fan", MakeCirkelVifte, kElip,
+                RubberBand::Ellipse)
+            .special()
+            .noEllipseClip(),
     };
+    return rows;
 }
 
 const ToolRow* FindTool(int toolNr) {
-    static const std::vector<ToolRow> rows = ToolTable::Rows();
-    for (const ToolRow& t : rows)
+    for (const ToolRow& t : AllTools())
         if (t.ToolNr == toolNr)
             return &t;
     return nullptr;
+}
+
+PatternGenerator GeneratorFor(int toolNr) {
+    const ToolRow* t = FindTool(toolNr);
+    return t ? t->Generator : nullptr;
 }

@@ -1,26 +1,11 @@
 #pragma once
 
 #include "imagepic/colorref.h"
+#include "imagepic/patterns/patterngenerators.h"
+#include "imagepic/tools/arrow.h"
+#include "imagepic/tools/toolnumbers.h"
 
-#include <QString>
-#include <Qt>
-
-class TImagePic;
-
-// Where a tool's operation is called from: the pointer position in picture
-// coordinates and the button of the press or release (Qt::NoButton on moves
-// and on the focus).
-struct ToolPoint {
-    int X = 0;
-    int Y = 0;
-    Qt::MouseButton Button = Qt::NoButton;
-};
-
-// One operation of a tool. The table fills these with captureless lambdas,
-// which may call the control's protected operations, e.g.
-//   [](TImagePic& p, const ToolPoint& at) { p.StartLinie(at.X, at.Y); }
-// nullptr: nothing is called (a tool whose operations do not exist yet).
-using ToolOp = void (*)(TImagePic& pic, const ToolPoint& at);
+#include <vector>
 
 // An undo caption in both languages; Dansk == nullptr: the tool opens no undo
 // point there.
@@ -51,28 +36,37 @@ enum class TransRule {
     FrameColours, // differs from pen, brush, frame light and frame shadow
 };
 
-// Everything the control knows about one tool number. Adding a tool adds a
-// row in tooltable.cpp; the dispatch of presses, moves and releases,
-// MakeTool, the cursor lookup and NewMeta all read it from here. Rows are
-// written as Tool(nr, cursor) followed by the setters that differ from the
-// defaults below, one per line:
-//   Tool(2, 6).stroke(kStreg).band(RubberBand::Line).trans(TransRule::Pen)
-//       .press([](TImagePic& p, const ToolPoint& at) { p.StartLinie(at.X, at.Y); })
+// The editor's groups of tools (a tool bar group and a settings page each).
+enum class ToolFamily { Markering, Tegning, Figurer, Udfyldning, Rammer, Tekst, Moenstre };
+
+// Everything known about one tool but its operations (those are the
+// control's, in imagepic/tooloperations.cpp): the layers of the control, the
+// editor, its icons and the pattern generators all read it from here.
+// Adding a tool adds a row in tooltable.cpp, its operations and its icon.
+// Rows are written as Tool(nr, cursor, family, name, icon) followed by the
+// setters that differ from the defaults below, one per line:
+//   Tool(tool::Line, 6, ToolFamily::Tegning, "Linje", "line")
+//       .stroke(kStreg)
+//       .band(RubberBand::Line)
 struct ToolRow {
     int ToolNr = -1;
-    int CursorNr = 0;    // number in the application's cursor table
-    ToolCaption Stroke;  // undo caption of a stroke with the mouse
-    ToolCaption OnFocus; // undo caption of MakeTool on the focus
-    ToolOp Press = nullptr;
-    ToolOp Move = nullptr;    // only while a stroke is open
-    ToolOp Release = nullptr; // only when a stroke was open
-    ToolOp Focus = nullptr;   // what MakeTool runs on the focus rectangle
+    int CursorNr = 0; // number in the application's cursor table
+    ToolFamily Family = ToolFamily::Markering;
+    const char* Navn = "";    // the Danish name the editor shows
+    const char* IconKey = ""; // the editor's drawing of the tool
+    ToolCaption Stroke;       // undo caption of a stroke with the mouse
+    ToolCaption OnFocus;      // undo caption of MakeTool on the focus
     RubberBand Band = RubberBand::None;
     PressKind Kind = PressKind::Stroke;
     bool Filled = false;     // the figure is filled with the brush
     bool ThinPen = false;    // pen width 1 on the picture and the screen during the stroke
     bool EllipseClip = true; // the elliptic clip (Ctrl, SomEllipse) may cut the merged figure
     bool Special = false;    // the stroke always runs as if Shift were held
+    bool KeepsPoint = false; // the next stroke goes on from the last point, not the figure's box
+    bool AlongLine = false;  // a pattern drawn along its line, not inside an ordered rectangle
+    bool RightSwaps = true;  // the right button draws with pen and brush colours swapped
+    ArrowHeadStyle Head = ArrowHeadStyle::None;
+    PatternGenerator Generator = nullptr; // the pattern tools' figures
     TransRule Trans = TransRule::Keep;
 
     ToolRow& stroke(ToolCaption c) {
@@ -86,22 +80,6 @@ struct ToolRow {
     // The same caption for strokes and MakeTool.
     ToolRow& captions(ToolCaption c) {
         Stroke = OnFocus = c;
-        return *this;
-    }
-    ToolRow& press(ToolOp op) {
-        Press = op;
-        return *this;
-    }
-    ToolRow& move(ToolOp op) {
-        Move = op;
-        return *this;
-    }
-    ToolRow& release(ToolOp op) {
-        Release = op;
-        return *this;
-    }
-    ToolRow& focus(ToolOp op) {
-        Focus = op;
         return *this;
     }
     ToolRow& band(RubberBand b) {
@@ -128,11 +106,35 @@ struct ToolRow {
         Special = true;
         return *this;
     }
+    ToolRow& keepsPoint() {
+        KeepsPoint = true;
+        return *this;
+    }
+    ToolRow& alongLine() {
+        AlongLine = true;
+        return *this;
+    }
+    ToolRow& noRightSwap() {
+        RightSwaps = false;
+        return *this;
+    }
+    ToolRow& head(ArrowHeadStyle h) {
+        Head = h;
+        return *this;
+    }
+    ToolRow& pattern(PatternGenerator g) {
+        Generator = g;
+        return *this;
+    }
     ToolRow& trans(TransRule t) {
         Trans = t;
         return *this;
     }
 };
 
+// Every tool, in the order the editor offers them.
+const std::vector<ToolRow>& AllTools();
 // The row of `toolNr`, or nullptr for a number outside the table.
 const ToolRow* FindTool(int toolNr);
+// The generator of a pattern tool; nullptr for any other tool number.
+PatternGenerator GeneratorFor(int toolNr);

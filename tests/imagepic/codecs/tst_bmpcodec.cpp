@@ -1,6 +1,7 @@
 #include "dibbuilder.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "testpictures.h"
+#include "testprogram.h"
 #include "tst_codecs.h"
 
 #include <QTest>
@@ -338,3 +339,5 @@ void BmpCodecTest::writeFailsWhereItCannot() {
     QVERIFY(
         !picturecodecs::writeBmp(dir_.filePath(QStringLiteral("missing/x.bmp")), photoLike(3, 3)));
 }
+
+ZK_TEST(BmpCodecTest)

@@ -52,6 +52,10 @@ private slots:
     void rejectsWhatIsNoJpeg();
     void refusesUndefinedHuffmanTables_data();
     void refusesUndefinedHuffmanTables();
+    void walksPastStrayBytes_data();
+    void walksPastStrayBytes();
+    void boundsTheDecodersWork_data();
+    void boundsTheDecodersWork();
     void writeFailsWhereItCannot();
 
 private:

@@ -1,6 +1,7 @@
 #include "dibbuilder.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "testpictures.h"
+#include "testprogram.h"
 #include "tst_codecs.h"
 
 #include <QFile>
@@ -164,3 +165,5 @@ void DamagedFilesTest::refusesWhatIsNoFile() {
         QVERIFY(!picturecodecs::readJpeg(path, image));
     }
 }
+
+ZK_TEST(DamagedFilesTest)

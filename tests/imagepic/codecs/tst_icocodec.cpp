@@ -1,6 +1,7 @@
 #include "dibbuilder.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "testpictures.h"
+#include "testprogram.h"
 #include "tst_codecs.h"
 
 #include <QBuffer>
@@ -278,3 +279,5 @@ void IcoCodecTest::roundTripsColourAndMask() {
     QVERIFY(!picturecodecs::writeIco(path, colour, mask.copy(0, 0, 36, 20)));
     QVERIFY(!picturecodecs::writeIco(path, QImage(), QImage()));
 }
+
+ZK_TEST(IcoCodecTest)

@@ -1,5 +1,7 @@
+#include "imagepic/codecs/jpegdecode.h"
 #include "imagepic/codecs/picturecodecs.h"
 #include "testpictures.h"
+#include "testprogram.h"
 #include "tst_codecs.h"
 
 #include <QFileInfo>
@@ -193,6 +195,76 @@ void JpegCodecTest::refusesUndefinedHuffmanTables() {
                                     original.size(), image));
 }
 
+namespace {
+
+picturecodecs::JpegResult decodeBytes(const QByteArray& bytes, QImage& image) {
+    int reduction = 0;
+    return picturecodecs::decodeJpeg(reinterpret_cast<const uchar*>(bytes.constData()),
+                                     bytes.size(), image, reduction, picturecodecs::kMaxPixels);
+}
+
+QByteArray withFrameSize(QByteArray bytes, quint16 width, quint16 height) {
+    const qsizetype frame = bytes.indexOf(QByteArray::fromHex("ffc0")) >= 0
+                                ? bytes.indexOf(QByteArray::fromHex("ffc0"))
+                                : bytes.indexOf(QByteArray::fromHex("ffc2"));
+    const char size[] = {char(height >> 8), char(height), char(width >> 8), char(width)};
+    return bytes.replace(frame + 5, 4, QByteArray(size, 4));
+}
+
+} // namespace
+
+void JpegCodecTest::walksPastStrayBytes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("decoded");
+    // The decoder passes over stray bytes between segments; so must the walk
+    // that checks the tables, or a table whose marker was overwritten would
+    // go unnoticed while the decoder puts its standard one in its place.
+    QTest::newRow("stray-bytes-before-a-table") << "garbage-before-table.jpg" << true;
+    QTest::newRow("dc-table-marker-overwritten") << "dc-table-lost.jpg" << false;
+}
+
+void JpegCodecTest::walksPastStrayBytes() {
+    QFETCH(QString, file);
+    QFETCH(bool, decoded);
+    QImage image;
+    QCOMPARE(decodeBytes(readFile(fixture(file)), image) == picturecodecs::JpegResult::Decoded,
+             decoded);
+    if (decoded)
+        QCOMPARE(maxDifference(image, QImage(fixture(QStringLiteral("photo-djpeg.png")))), 0);
+}
+
+void JpegCodecTest::boundsTheDecodersWork_data() {
+    using picturecodecs::JpegResult;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<JpegResult>("result");
+    const QByteArray huge = readFile(fixture(QStringLiteral("huge-progressive.jpg")));
+    // A progressive file keeps the coefficients of its whole frame: 32768 x
+    // 32768 would take 2 GB for a picture decoded at an eighth (64 MB).
+    QTest::newRow("progressive-32768") << huge << JpegResult::TooLarge;
+    QTest::newRow("progressive-65500-in-56-bytes")
+        << readFile(fixture(QStringLiteral("../../../../fuzz/regressions/jpeg/"
+                                           "progressive-huge-frame.jpg")))
+        << JpegResult::TooLarge;
+    // Within the bound the decoder runs, and finds the data missing.
+    QTest::newRow("progressive-4096") << withFrameSize(huge, 4096, 4096) << JpegResult::Damaged;
+    // One scan is decoded a row at a time, at an eighth: no frame buffer.
+    QTest::newRow("baseline-32768")
+        << withFrameSize(readFile(fixture(QStringLiteral("photo.jpg"))), 32768, 32768)
+        << JpegResult::Damaged;
+    QTest::newRow("106-scans") << readFile(fixture(QStringLiteral("many-scans.jpg")))
+                               << JpegResult::TooManyScans;
+}
+
+// The refusal is the decoder's own, from the frame header and the marker
+// walk, before any buffer of the declared size exists.
+void JpegCodecTest::boundsTheDecodersWork() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(picturecodecs::JpegResult, result);
+    QImage image(2, 2, QImage::Format_RGB32);
+    QCOMPARE(decodeBytes(bytes, image), result);
+    QCOMPARE(image.size(), QSize(2, 2));
+}
+
 void JpegCodecTest::writeFailsWhereItCannot() {
     const QString existing = dir_.filePath(QStringLiteral("kept.jpg"));
     QVERIFY(writeFile(existing, "old"));
@@ -201,3 +273,5 @@ void JpegCodecTest::writeFailsWhereItCannot() {
     QVERIFY(!picturecodecs::writeJpeg(dir_.filePath(QStringLiteral("missing/x.jpg")),
                                       photoLike(3, 3), 80));
 }
+
+ZK_TEST(JpegCodecTest)

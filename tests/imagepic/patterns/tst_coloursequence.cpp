@@ -1,4 +1,5 @@
 #include "imagepic/patterns/coloursequence.h"
+#include "testprogram.h"
 #include "testrandom.h"
 #include "tst_patterns.h"
 
@@ -172,3 +173,6 @@ void ColourSequenceTest::randomColoursStayInTheirBox() {
         QVERIFY((c >> 16) >= 0x10 && (c >> 16) < 0x40);
     }
 }
+
+ZK_TEST(PatternSettingsTest)
+ZK_TEST(ColourSequenceTest)

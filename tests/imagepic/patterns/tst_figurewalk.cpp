@@ -1,5 +1,6 @@
 #include "imagepic/checkedint.h"
 #include "imagepic/patterns/figurewalk.h"
+#include "testprogram.h"
 #include "tst_patterns.h"
 
 #include <QPoint>
@@ -153,3 +154,5 @@ void FigureWalkTest::overflowIsTheCheckedError() {
     FigureWalk w(0, 0, 10, 10, s);
     QVERIFY_THROWS_EXCEPTION(PaintError, w.SetStartVal(FigureWalk::CurvesAcross));
 }
+
+ZK_TEST(FigureWalkTest)

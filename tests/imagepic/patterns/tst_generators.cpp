@@ -1,6 +1,8 @@
 #include "asciipicture.h"
 #include "imagepic/patterns/patterngenerators.h"
 #include "imagepic/patterns/patternrun.h"
+#include "imagepic/tools/tooltable.h"
+#include "testprogram.h"
 #include "testrandom.h"
 #include "tst_patterns.h"
 
@@ -32,6 +34,14 @@ struct Layer {
 };
 
 using Setup = std::function<void(Layer&)>;
+
+// A row per pattern tool of the tool table.
+void patternTools() {
+    QTest::addColumn<int>("toolNr");
+    for (const ToolRow& tool : AllTools())
+        if (tool.Generator)
+            QTest::newRow(qPrintable(QString::number(tool.ToolNr))) << tool.ToolNr;
+}
 
 } // namespace
 
@@ -161,9 +171,7 @@ void GeneratorTest::dotsInEveryColour() {
 }
 
 void GeneratorTest::clickDrawsNothing_data() {
-    QTest::addColumn<int>("toolNr");
-    for (int nr : {50, 60, 61, 62, 63, 64, 65, 70, 71, 80})
-        QTest::newRow(qPrintable(QString::number(nr))) << nr;
+    patternTools();
 }
 
 void GeneratorTest::clickDrawsNothing() {
@@ -177,9 +185,7 @@ void GeneratorTest::clickDrawsNothing() {
 }
 
 void GeneratorTest::hugeSettingsFinish_data() {
-    QTest::addColumn<int>("toolNr");
-    for (int nr : {50, 60, 61, 62, 63, 64, 65, 70, 71, 80})
-        QTest::newRow(qPrintable(QString::number(nr))) << nr;
+    patternTools();
 }
 
 // Huge steps, passes and turns end after the figures that fit; nothing
@@ -199,3 +205,5 @@ void GeneratorTest::hugeSettingsFinish() {
         l.run(GeneratorFor(toolNr), 290, 290, 10, 10);
     }
 }
+
+ZK_TEST(GeneratorTest)

@@ -1,6 +1,7 @@
 #include "asciipicture.h"
 #include "imagepic/checkedint.h"
 #include "paintprobe.h"
+#include "testprogram.h"
 #include "tst_patterns.h"
 
 #include <QGuiApplication>
@@ -180,3 +181,5 @@ void ProduTest::mouseStrokeMatchesDirectCall() {
     mouse.Undo();
     QCOMPARE(mouse.Picture().Image(), before);
 }
+
+ZK_TEST(ProduTest)

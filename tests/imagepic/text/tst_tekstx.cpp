@@ -1,6 +1,7 @@
 #include "tst_tekstx.h"
 
 #include "imagepic/text/tekstx.h"
+#include "testprogram.h"
 #include "textpage.h"
 
 #include <QPainter>
@@ -346,3 +347,5 @@ void TekstXTest::badInputNeverCrashes() {
     const TRect r = Rect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
     QCOMPARE(t.SkrivTekst(b.canvas(), r, testFont(), text, 1), r);
 }
+
+ZK_TEST(TekstXTest)

@@ -2,6 +2,7 @@
 
 #include "imagepic/text/textlines.h"
 #include "testfont.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -170,3 +171,5 @@ void TextLinesTest::objectRect() {
     QCOMPARE(o, Rect(expected.left(), expected.top(), expected.left() + expected.width(),
                      expected.top() + expected.height()));
 }
+
+ZK_TEST(TextLinesTest)
