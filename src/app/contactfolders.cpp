@@ -1,8 +1,8 @@
 #include "contactfolders.h"
 
+#include "contactlist/contactname.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/textcompare.h"
-#include "contactname.h"
 #include "info/dialogs.h"
 #include "platform/platform.h"
 #include "storage/userfolders.h"
@@ -11,23 +11,9 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-namespace {
-
-// A link is followed only to a folder that is itself a direct child of the
-// contacts folder (which may be a link of its own); a dangling one leads nowhere.
-bool linksOutside(const QString& contactsFolder, const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isSymLink())
-        return false;
-    const QString target = info.canonicalFilePath();
-    const QString inside = QFileInfo(contactsFolder).canonicalFilePath();
-    return target.isEmpty() || inside.isEmpty() || QFileInfo(target).path() != inside;
-}
-
-} // namespace
-
 bool ContactFolders::isContactFolder(const QString& folder) const {
-    return ::isContactFolder(contactsFolder_, folder) && !linksOutside(contactsFolder_, folder);
+    return ::isContactFolder(contactsFolder_, folder) &&
+           !linksOutsideContacts(contactsFolder_, folder);
 }
 
 bool ContactFolders::holds(const QString& caption) const {
@@ -38,7 +24,7 @@ QString ContactFolders::refusal(const QString& caption) const {
     const QString folder = folderOf(caption);
     if (!::isContactFolder(contactsFolder_, folder))
         return invalidContactNameMessage(caption);
-    if (linksOutside(contactsFolder_, folder))
+    if (linksOutsideContacts(contactsFolder_, folder))
         return QStringLiteral("Mappen %1 er et symbolsk link til en mappe uden for kontaktmappen "
                               "og bruges ikke.")
             .arg(QDir::toNativeSeparators(folder));
@@ -76,14 +62,7 @@ bool ContactFolders::rename(const QString& oldCaption, const QString& newCaption
 }
 
 bool ContactFolders::sletMappe(const QString& aMappe, bool toPapirkurv) const {
-    if (!isContactFolder(aMappe))
-        return false;
-    // Only a folder (or a link in its place) is a contact's: a file of the
-    // contacts folder, such as the list file, is never removed.
-    const QFileInfo info(aMappe);
-    if (!info.isDir() && !info.isSymLink())
-        return false;
-    return toPapirkurv ? platform::moveToTrash(aMappe) : platform::deleteFolderRecursively(aMappe);
+    return isContactFolder(aMappe) && removeContactFolder(contactsFolder_, aMappe, toPapirkurv);
 }
 
 void ContactFolders::remove(const QString& aMappe, bool toPapirkurv, info::Dialogs& dialogs) const {

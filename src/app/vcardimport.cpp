@@ -1,9 +1,9 @@
 #include "vcardimport.h"
 
 #include "card/cardfiles.h"
+#include "contactlist/contactname.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/textcompare.h"
-#include "contactname.h"
 #include "picture/picturemaker.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "card/kontaktinfo.h"
 #include "vcard.h"
 
+#include <array>
 #include <optional>
 
 // A contact as the program keeps it, to and from one vCard.
@@ -48,6 +49,12 @@ Contact fromVCard(const Card& card, QString& problem);
 // Writes one contact as a 4.0 card; `photo` must already be PNG/JPEG bytes
 // with their media type in `photoType`.
 Card toVCard(const Contact& contact);
+
+// For each of the card's ten value fields (in the order of fields::kSlots),
+// the indexes of the properties that fill it when the card is read: the same
+// rule as fromVCard, so that a program writing back a changed field replaces
+// exactly what the field was read from.
+std::array<QList<int>, 10> fieldProperties(const Card& card);
 
 // The birthday as the card shows it, and back; a text that is no date stays
 // as written.

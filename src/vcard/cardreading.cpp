@@ -285,6 +285,17 @@ struct CardReader {
 
 } // namespace
 
+std::array<QList<int>, 10> fieldProperties(const Card& card) {
+    std::array<QList<int>, 10> owners;
+    K filled; // a field counts as filled once a property went into it
+    for (int i = 0; i < card.properties.size(); ++i)
+        if (const int slot = slotFor(card.properties.at(i), filled); slot >= 0) {
+            owners[slot] << i;
+            filled.*kSlots[slot].field = QStringLiteral("x");
+        }
+    return owners;
+}
+
 Contact fromVCard(const Card& card, QString& problem) {
     CardReader r(card);
     const Property* n = card.first(QStringLiteral("N"));

@@ -1,6 +1,6 @@
 #include "app/contactfolders.h"
-#include "app/contactname.h"
 #include "app/mainsettings.h"
+#include "contactlist/contactname.h"
 #include "contactlist/reopenfilerx.h"
 #include "goldenfile.h"
 #include "sandbox.h"

@@ -1,5 +1,7 @@
 #include "contactname.h"
 
+#include "platform/platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,4 +62,22 @@ bool isContactFolder(const QString& contactsFolder, const QString& folder) {
         return false;
     return QDir::cleanPath(info.absolutePath()) ==
            QDir::cleanPath(QFileInfo(contactsFolder).absoluteFilePath());
+}
+
+bool linksOutsideContacts(const QString& contactsFolder, const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isSymLink())
+        return false;
+    const QString target = info.canonicalFilePath();
+    const QString inside = QFileInfo(contactsFolder).canonicalFilePath();
+    return target.isEmpty() || inside.isEmpty() || QFileInfo(target).path() != inside;
+}
+
+bool removeContactFolder(const QString& contactsFolder, const QString& folder, bool toTrash) {
+    if (!isContactFolder(contactsFolder, folder) || linksOutsideContacts(contactsFolder, folder))
+        return false;
+    const QFileInfo info(folder);
+    if (!info.isDir() && !info.isSymLink())
+        return false;
+    return toTrash ? platform::moveToTrash(folder) : platform::deleteFolderRecursively(folder);
 }

@@ -23,3 +23,14 @@ QString invalidContactNameMessage(const QString& name);
 // True when `folder` is `contactsFolder` + a valid contact name: a direct child
 // of the contacts folder, never anything outside it.
 bool isContactFolder(const QString& contactsFolder, const QString& folder);
+
+// True when `folder` is a link to anything but a direct child of the contacts
+// folder (which may be a link of its own); a dangling link leads nowhere.
+bool linksOutsideContacts(const QString& contactsFolder, const QString& folder);
+
+// Deletes a contact's folder, to the desktop trash or for good. Only a direct
+// child of the contacts folder that is a folder (or a link in its place that
+// stays inside it, see linksOutsideContacts) is
+// removed: a file such as the list file never is. False when nothing was
+// removed.
+bool removeContactFolder(const QString& contactsFolder, const QString& folder, bool toTrash);

@@ -1,0 +1,351 @@
+#include "syncengine.h"
+
+#include "cardpatch.h"
+#include "contactlist/textcompare.h"
+#include "fieldmerge.h"
+
+#include <QUuid>
+#include <algorithm>
+#include <utility>
+
+namespace sync {
+namespace {
+
+// The fields that say whether two contacts are one, apart from their names.
+Fields withoutName(Fields f) {
+    f.remove(kName);
+    f.remove(kInfo1);
+    return f;
+}
+
+// The fields the server will give back for a card we sent.
+Fields sentFields(const QByteArray& text) {
+    vcard::Card card;
+    vcard::Contact contact;
+    return contactFromServer(text, card, contact) ? fieldsOf(contact) : Fields();
+}
+
+QString uidOf(const vcard::Card& card) {
+    const vcard::Property* p = card.first(QStringLiteral("UID"));
+    return p ? p->text() : QString();
+}
+
+} // namespace
+
+SyncEngine::SyncEngine(DavClient& client, const QUrl& addressBook, SyncOptions options)
+    : client_(client), remote_(client, addressBook), options_(std::move(options)),
+      book_(options_.KontaktMappe) {}
+
+SyncReport SyncEngine::run() {
+    report_ = SyncReport();
+    if (!prepare())
+        return report_;
+    QHash<QString, QByteArray> known;
+    for (const SyncedContact& c : state_.contacts)
+        known.insert(c.path, c.etag);
+    const RemoteChanges changes = remote_.changesSince(state_.token, known);
+    if (!changes.error.isEmpty()) {
+        fail(changes.error);
+        return report_;
+    }
+    findRenames(changes);
+
+    QStringList toFetch = changes.changed.keys();
+    for (const SyncedContact& c : state_.contacts)
+        if (!changes.changed.contains(c.path) && !changes.gone.contains(c.path) &&
+            local_.contains(c.name) && local_.value(c.name) != c.local)
+            toFetch << c.path;
+    total_ = toFetch.size() + changes.gone.size();
+    for (const QString& path : changes.gone)
+        serverGone(path);
+    for (int i = 0; i < toFetch.size(); i += options_.batchSize)
+        if (!fetchAndMerge(toFetch.mid(i, options_.batchSize)))
+            return report_;
+
+    const QList<SyncedContact> entries = state_.contacts.values();
+    for (const SyncedContact& c : entries)
+        if (!book_.exists(c.name) && !deleteThere(c))
+            return report_;
+    QStringList fresh;
+    for (auto it = local_.cbegin(); it != local_.cend(); ++it)
+        if (!synced_.contains(it.key()))
+            fresh << it.key();
+    total_ += fresh.size();
+    for (int i = 0; i < fresh.size(); ++i) {
+        if (!putNew(fresh.at(i)))
+            return report_;
+        if ((i + 1) % options_.batchSize == 0 && !checkpoint())
+            return report_;
+    }
+    state_.token = changes.token;
+    checkpoint();
+    return report_;
+}
+
+bool SyncEngine::prepare() {
+    QString problem;
+    state_ = SyncState::load(options_.stateFile, &problem);
+    if (!problem.isEmpty())
+        report_.problems << problem;
+    if (state_.collection != remote_.url()) {
+        state_ = SyncState(); // another address book: pair by name anew
+        state_.collection = remote_.url();
+    }
+    if (!book_.load(problem))
+        return fail(problem);
+    // Every synced contact gone at once is a lost or replaced contacts folder
+    // far more often than a wish to empty the address book: nothing is
+    // deleted there, and the contacts come back from the server.
+    const auto& all = state_.contacts;
+    if (all.size() > 1 && std::none_of(all.cbegin(), all.cend(), [this](const SyncedContact& c) {
+            return book_.exists(c.name);
+        })) {
+        report_.problems << QStringLiteral("Ingen af de synkroniserede kontakter findes her; "
+                                           "intet slettes på serveren, og kontakterne hentes "
+                                           "igen.");
+        state_ = SyncState();
+        state_.collection = remote_.url();
+    }
+    QStringList names = book_.names();
+    for (const SyncedContact& c : state_.contacts) {
+        synced_ << c.name;
+        if (!names.contains(c.name) && book_.exists(c.name))
+            names << c.name; // a folder the list lost is still the contact
+    }
+    for (const QString& name : names) {
+        if (const auto c = book_.read(name))
+            local_.insert(name, fieldsOf(*c));
+        else
+            synced_ << name; // unreadable: left alone, never deleted or sent
+    }
+    return true;
+}
+
+// A contact renamed here is a synced contact whose folder is gone and a new
+// one with the same fields under another name.
+void SyncEngine::findRenames(const RemoteChanges& changes) {
+    for (SyncedContact& c : state_.contacts) {
+        if (book_.exists(c.name) || changes.gone.contains(c.path))
+            continue;
+        for (auto it = local_.cbegin(); it != local_.cend(); ++it)
+            if (!synced_.contains(it.key()) && withoutName(it.value()) == withoutName(c.local)) {
+                c.name = it.key();
+                synced_ << c.name;
+                break;
+            }
+    }
+}
+
+void SyncEngine::serverGone(const QString& path) {
+    const auto it = state_.contacts.find(path);
+    if (it == state_.contacts.end())
+        return;
+    const SyncedContact c = *it;
+    state_.contacts.erase(it);
+    step();
+    // Changed here since the last sync: kept, and put back as a new card.
+    if (local_.contains(c.name) && local_.value(c.name) != c.local) {
+        synced_.remove(c.name);
+        return;
+    }
+    if (!book_.exists(c.name))
+        return;
+    if (book_.trash(c.name))
+        ++report_.trashedHere;
+    else
+        report_.problems << QStringLiteral(
+                                "%1 er slettet på serveren, men mappen kunne ikke flyttes til "
+                                "papirkurven.")
+                                .arg(c.name);
+    local_.remove(c.name);
+}
+
+bool SyncEngine::fetchAndMerge(const QStringList& paths) {
+    QHash<QString, FetchedCard> cards;
+    QString error;
+    if (!remote_.fetch(paths, cards, error))
+        return fail(error);
+    for (const QString& path : paths) {
+        step();
+        if (cards.contains(path))
+            merge(path, cards.value(path));
+    }
+    return pushQueued() && checkpoint();
+}
+
+void SyncEngine::merge(const QString& path, const FetchedCard& fetched) {
+    vcard::Card card;
+    vcard::Contact contact;
+    if (!contactFromServer(fetched.text, card, contact)) {
+        report_.problems
+            << QStringLiteral("Kortet %1 på serveren kan ikke læses og springes over.").arg(path);
+        return;
+    }
+    const Fields server = fieldsOf(contact);
+    if (state_.contacts.contains(path)) {
+        const SyncedContact entry = state_.contacts.value(path);
+        if (local_.contains(entry.name))
+            mergeInto(entry.name, entry, card, server, fetched.etag);
+        else if (!book_.exists(entry.name)) // deleted here, changed there: the change wins
+            addHere(path, contact, server, fetched.etag);
+        return;
+    }
+    SyncedContact entry;
+    entry.path = path;
+    entry.uid = uidOf(card);
+    if (const QString pair = pairFor(contact.name); !pair.isEmpty())
+        mergeInto(pair, entry, card, server, fetched.etag);
+    else
+        addHere(path, contact, server, fetched.etag);
+}
+
+QString SyncEngine::pairFor(const QString& name) const {
+    for (auto it = local_.cbegin(); it != local_.cend(); ++it)
+        if (!synced_.contains(it.key()) && SameText(it.key(), name))
+            return it.key();
+    return QString();
+}
+
+void SyncEngine::mergeInto(const QString& name, SyncedContact entry, const vcard::Card& card,
+                           const Fields& server, const QByteArray& etag) {
+    std::optional<vcard::Contact> contact = book_.read(name);
+    if (!contact)
+        return;
+    const Fields local = local_.value(name);
+    FieldMerge m = mergeFields(entry.local, local, entry.server, server, options_.now());
+    report_.conflicts += m.conflicts;
+    entry.name = name;
+    if (m.result.value(kName) != name)
+        entry.name = book_.rename(name, m.result.value(kName));
+    m.result[kName] = entry.name;
+    applyFields(m.result, *contact);
+    if (m.changesLocal(local)) {
+        if (book_.write(entry.name, *contact))
+            ++report_.fromServer;
+        else
+            report_.problems << QStringLiteral("%1 kunne ikke gemmes.").arg(entry.name);
+    }
+    synced_ << entry.name;
+    local_.remove(name);
+    local_.insert(entry.name, m.result);
+    entry.etag = etag;
+    entry.server = server;
+    entry.local = m.serverView;
+    entry.local[kName] = entry.name;
+    state_.contacts.insert(entry.path, entry);
+    if (!m.toServer.isEmpty())
+        queue_ << Push{entry.path, *contact, card, etag, m.toServer, m.result};
+}
+
+void SyncEngine::addHere(const QString& path, const vcard::Contact& contact, const Fields& server,
+                         const QByteArray& etag) {
+    const QString name = book_.add(contact);
+    if (name.isEmpty()) {
+        report_.problems
+            << QStringLiteral("%1 fra serveren kunne ikke oprettes.").arg(contact.name);
+        return;
+    }
+    ++report_.fromServer;
+    if (options_.pictureFromServer && !contact.photo.isEmpty())
+        options_.pictureFromServer(book_.folderOf(name), contact);
+    SyncedContact entry = state_.contacts.value(path);
+    entry.path = path;
+    entry.name = name;
+    entry.etag = etag;
+    entry.server = server;
+    entry.local = server;
+    entry.local[kName] = name;
+    state_.contacts.insert(path, entry);
+    synced_ << name;
+    local_.insert(name, entry.local);
+}
+
+bool SyncEngine::pushQueued() {
+    const QList<Push> queue = std::exchange(queue_, {});
+    for (const Push& p : queue) {
+        const QByteArray text = vcard::write({patchCard(p.serverCard, p.contact, p.fields)});
+        const Written w = remote_.put(p.path, text, p.etag);
+        if (w.status == 412) {
+            report_.problems << QStringLiteral("%1 blev ændret på serveren imens; det flettes ved "
+                                               "næste synkronisering.")
+                                    .arg(p.contact.name);
+            continue;
+        }
+        if (!w.error.isEmpty() && !refused(p.contact.name, w))
+            return false;
+        if (!w.error.isEmpty())
+            continue;
+        SyncedContact& entry = state_.contacts[p.path];
+        entry.etag = w.etag;
+        entry.local = p.result;
+        entry.server = sentFields(text);
+        ++report_.toServer;
+    }
+    return true;
+}
+
+bool SyncEngine::deleteThere(const SyncedContact& entry) {
+    step();
+    const Written w = remote_.remove(entry.path, entry.etag);
+    if (w.status == 412) // changed there since: the next run brings it back here
+        return true;
+    if (!w.error.isEmpty() && w.status != 404)
+        return fail(w.error);
+    state_.contacts.remove(entry.path);
+    ++report_.deletedThere;
+    return true;
+}
+
+bool SyncEngine::putNew(const QString& name) {
+    step();
+    const std::optional<vcard::Contact> contact = book_.read(name);
+    if (!contact)
+        return true;
+    SyncedContact entry;
+    entry.name = name;
+    entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    entry.path = remote_.url().path(QUrl::FullyDecoded) + entry.uid + QStringLiteral(".vcf");
+    const QByteArray text = vcard::write({newCard(*contact, entry.uid)});
+    const Written w = remote_.put(entry.path, text, QByteArray());
+    if (!w.error.isEmpty())
+        return refused(name, w);
+    entry.etag = w.etag;
+    entry.local = local_.value(name);
+    entry.server = sentFields(text);
+    state_.contacts.insert(entry.path, entry);
+    synced_ << name;
+    ++report_.toServer;
+    return true;
+}
+
+// A card the server would not take is that contact's problem; a request that
+// failed on the way ends the run.
+bool SyncEngine::refused(const QString& name, const Written& w) {
+    if (w.status == 0)
+        return fail(w.error);
+    report_.problems << QStringLiteral("%1 kunne ikke gemmes på serveren: %2").arg(name, w.error);
+    return true;
+}
+
+bool SyncEngine::checkpoint() {
+    bool ok = book_.saveList();
+    ok = state_.save(options_.stateFile) && ok;
+    if (!ok && report_.error.isEmpty())
+        report_.error = QStringLiteral("Synkroniseringens filer kunne ikke gemmes.");
+    return ok;
+}
+
+bool SyncEngine::fail(const QString& error) {
+    report_.error = error;
+    checkpoint();
+    report_.error = error;
+    return false;
+}
+
+void SyncEngine::step() {
+    ++done_;
+    if (options_.progress)
+        options_.progress(done_, total_);
+}
+
+} // namespace sync
