@@ -61,10 +61,11 @@ bool showable(const QString& text, int maxLength) {
 
 // Lines 0-15: the values and headings, one text field each.
 void readTextLines(const QStringList& lines, int first, int count,
-                   QString TKontaktInfo::*const* fields, TKontaktInfo& info, CardReading& r) {
+                   QString TKontaktInfo::*const* fields, TKontaktInfo& info, CardReading& r,
+                   Limits limits) {
     for (int i = 0; i < count; ++i) {
         const QString& line = lines.at(first + i);
-        if (showable(line, kMaxShownLine))
+        if (limits == Limits::Files || showable(line, kMaxShownLine))
             info.*fields[i] = line;
         else
             r.badLines.set(size_t(first + i));
@@ -85,7 +86,7 @@ void readIconLines(const QStringList& lines, TKontaktInfo& info, CardReading& r)
     }
 }
 
-void readCardFile(const QString& folder, TKontaktInfo& info, CardReading& r) {
+void readCardFile(const QString& folder, TKontaktInfo& info, CardReading& r, Limits limits) {
     const storage::ReadStatus status =
         storage::readLineFile(fileInFolder(folder, kCardFile), r.lines);
     if (status != storage::ReadStatus::Ok) {
@@ -94,24 +95,26 @@ void readCardFile(const QString& folder, TKontaktInfo& info, CardReading& r) {
         return;
     }
     const int n = r.lines.size();
-    readTextLines(r.lines, 0, qMin(n, kInfoLines), TKontaktInfo::infoFields.data(), info, r);
+    readTextLines(r.lines, 0, qMin(n, kInfoLines), TKontaktInfo::infoFields.data(), info, r,
+                  limits);
     if (n < kInfoLines)
         r.ok = false;
     if (n >= kLabelLines)
         readTextLines(r.lines, kInfoLines, int(TKontaktInfo::labelFields.size()),
-                      TKontaktInfo::labelFields.data(), info, r);
+                      TKontaktInfo::labelFields.data(), info, r, limits);
     if (n == kAllLines)
         readIconLines(r.lines, info, r);
 }
 
-void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r) {
+void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r, Limits limits) {
     for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i) {
         QString text;
         const storage::ReadStatus status =
             storage::readTextFile(fileInFolder(folder, memoFileName(i)), text);
         if (status == storage::ReadStatus::Missing)
             continue;
-        if (status == storage::ReadStatus::Ok && showable(text, kMaxShownMemo))
+        if (status == storage::ReadStatus::Ok &&
+            (limits == Limits::Files || showable(text, kMaxShownMemo)))
             info.*TKontaktInfo::memoFields[i] = text;
         else
             r.unreadMemos.set(size_t(i));
@@ -120,10 +123,20 @@ void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r) {
 
 } // namespace
 
-CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info) {
+QString unshownField(const TKontaktInfo& info) {
+    for (int i = 0; i < int(TKontaktInfo::infoFields.size()); ++i)
+        if (!showable(info.*TKontaktInfo::infoFields[i], kMaxShownLine))
+            return i == 0 ? QStringLiteral("Navn") : info.*TKontaktInfo::labelFields[size_t(i - 1)];
+    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i)
+        if (!showable(info.*TKontaktInfo::memoFields[i], kMaxShownMemo))
+            return info.*TKontaktInfo::labelFields[size_t(i + 5)];
+    return QString();
+}
+
+CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info, Limits limits) {
     CardReading r;
-    readCardFile(folder, info, r);
-    readMemoFiles(folder, info, r);
+    readCardFile(folder, info, r, limits);
+    readMemoFiles(folder, info, r, limits);
     r.ok = r.ok && r.badLines.none() && r.unreadMemos.none();
     r.shown = info;
     return r;
@@ -170,6 +183,26 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading
     return true;
 }
 
+QList<std::pair<QString, QByteArray>> contactFiles(const TKontaktInfo& info) {
+    QList<std::pair<QString, QByteArray>> files{{kCardFile, storage::linesBytes(cardLines(info))}};
+    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i)
+        files.push_back({memoFileName(i), storage::encodeText(info.*TKontaktInfo::memoFields[i])});
+    return files;
+}
+
+namespace {
+
+QStringList optLines(bool transparent, int farveImageIndex) {
+    return {transparent ? QStringLiteral("1") : QStringLiteral("0"),
+            QString::number(farveImageIndex)};
+}
+
+} // namespace
+
+std::pair<QString, QByteArray> optFile(bool transparent, int farveImageIndex) {
+    return {kPictureOptionsFile, storage::linesBytes(optLines(transparent, farveImageIndex))};
+}
+
 PictureOptions HentOpt(const QString& folder) {
     PictureOptions opt;
     QStringList lines;
@@ -186,8 +219,7 @@ PictureOptions HentOpt(const QString& folder) {
 
 bool gemOpt(const QString& folder, bool transparent, int farveImageIndex) {
     return storage::writeLines(fileInFolder(folder, kPictureOptionsFile),
-                               {transparent ? QStringLiteral("1") : QStringLiteral("0"),
-                                QString::number(farveImageIndex)});
+                               optLines(transparent, farveImageIndex));
 }
 
 } // namespace card

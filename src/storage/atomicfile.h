@@ -16,9 +16,14 @@ namespace storage {
 // The temporary file is locked while it is written. One that nobody holds is
 // what a crash left behind: opening the next write of the same file in that
 // folder removes it.
+//
+// A write of many new files at once (an import) may defer the syncs: each
+// file is then still complete or absent after a crash of the program, and one
+// syncFileSystem at the end makes them all durable at the cost of one.
 class AtomicFile {
 public:
-    explicit AtomicFile(const QString& path);
+    enum class Sync { EachFile, Deferred };
+    explicit AtomicFile(const QString& path, Sync sync = Sync::EachFile);
     ~AtomicFile(); // an uncommitted write is cancelled
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -36,10 +41,16 @@ private:
     QByteArray temp_;
     int fd_ = -1;
     bool failed_ = false;
+    Sync sync_;
 };
 
 // Writes `bytes` as the whole new content of `path`, atomically as above.
 bool replaceFile(const QString& path, const QByteArray& bytes);
+
+// Makes everything written on the file system that holds `folder` durable,
+// the deferred files' data and folder entries included; false when the
+// system reports that some of it could not be written.
+bool syncFileSystem(const QString& folder);
 
 // Removes the temporary files of "<folder>/<name>" that no write holds.
 void removeStaleTemporaries(const QString& folder, const QString& name);

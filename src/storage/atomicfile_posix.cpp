@@ -137,7 +137,8 @@ void removeStaleTemporaries(const QString& folder, const QString& name) {
     removeStale(QFile::encodeName(folder), QFile::encodeName(name));
 }
 
-AtomicFile::AtomicFile(const QString& path) : target_(QFile::encodeName(path)) {}
+AtomicFile::AtomicFile(const QString& path, Sync sync)
+    : target_(QFile::encodeName(path)), sync_(sync) {}
 
 AtomicFile::~AtomicFile() {
     cancel();
@@ -194,7 +195,7 @@ bool AtomicFile::commit() {
     }
     // Some file systems report a full disk only when the data is synced or
     // the file closed; both are checked before the old file is touched.
-    const bool synced = syncFile(fd_);
+    const bool synced = sync_ == Sync::Deferred || syncFile(fd_);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || !synced || !renameFile(temp_.constData(), target_.constData())) {
@@ -203,7 +204,8 @@ bool AtomicFile::commit() {
         return false;
     }
     temp_.clear();
-    syncFolder(folderOf(target_));
+    if (sync_ == Sync::EachFile)
+        syncFolder(folderOf(target_));
     return true;
 }
 
@@ -217,6 +219,20 @@ void AtomicFile::cancel() {
         ::close(fd_);
         fd_ = -1;
     }
+}
+
+bool syncFileSystem(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // One sync of the whole file system: what the deferred files need, and far
+    // cheaper than a journal commit per file. A write-back error nobody has
+    // seen yet is reported here.
+    const bool ok =
+        (!gFault || gFault->failingStep != SimulatedDiskFault::Step::Sync) && ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {

@@ -84,13 +84,17 @@ bool writeText(const QString& path, const QString& text) {
     return writeBytes(path, encodeText(text));
 }
 
-bool writeLines(const QString& path, const QStringList& lines) {
+QByteArray linesBytes(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    return writeText(path, text);
+    return encodeText(text);
+}
+
+bool writeLines(const QString& path, const QStringList& lines) {
+    return writeBytes(path, linesBytes(lines));
 }
 
 QString fileNotSavedMessage(const QString& path) {
