@@ -5,7 +5,7 @@
 //   import_bench [--runs N] [--cards N] [--photos N]
 //   import_bench --peak FILE     (run by the first form as a child process)
 
-#include "app/vcardimport.h"
+#include "app/importwriter.h"
 #include "benchrunner.h"
 #include "contactlist/reopenfilerx.h"
 #include "photogenerator.h"
@@ -67,13 +67,14 @@ vcardimport::Settings settingsFor(Target& t) {
     vcardimport::Settings s;
     s.KontaktMappe = t.kontaktMappe;
     s.rounded = false;
-    TReopenFilerX* list = t.list.get();
-    const QString folder = t.kontaktMappe;
-    s.insert = [list, folder](const QString& caption, int favourite, int family) {
-        QDir().mkpath(folder + caption);
-        list->InsertItem(folder + caption, caption, favourite, family);
-    };
     return s;
+}
+
+// What follows the confirmed preview: every contact written, the list once.
+void importRows(const QList<vcardimport::Row>& rows, Target& t) {
+    vcardimport::Writer writer(rows, settingsFor(t));
+    writer.write();
+    writer.finish(*t.list);
 }
 
 long peakKilobytes() {
@@ -86,10 +87,9 @@ long peakKilobytes() {
 int measurePeak(const QString& file) {
     QTemporaryDir dir;
     Target t = emptyDataFolder(dir.filePath(QStringLiteral("Kontakter")));
-    const vcardimport::Settings s = settingsFor(t);
     const long baseline = peakKilobytes();
-    const QList<vcardimport::Row> rows = vcardimport::plan({file}, *t.list, s);
-    vcardimport::run(rows, s);
+    const QList<vcardimport::Row> rows = vcardimport::plan({file}, *t.list, settingsFor(t));
+    importRows(rows, t);
     std::printf("%ld %ld %d\n", baseline, peakKilobytes(), t.list->Antal());
     return 0;
 }
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     rows = vcardimport::plan({vcf}, *target.list, settingsFor(target));
 
     // The tree the baseline copies: what one import writes.
-    vcardimport::run(rows, settingsFor(target));
+    importRows(rows, target);
     const QString tree = work.filePath(QStringLiteral("Forberedt"));
     QDir().rename(into, tree);
     int files = 0;
@@ -166,9 +166,10 @@ int main(int argc, char** argv) {
     const QString copy = work.filePath(QStringLiteral("Kopi"));
     const auto [cp, import] = bench::measureSideBySide(
         "cp -r of the prepared tree",
-        [&] { QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), tree, copy}); },
-        "import: confirmed preview to list written",
-        [&] { vcardimport::run(rows, settingsFor(target)); }, args.runs,
+        [&] {
+            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), tree, copy});
+        },
+        "import: confirmed preview to list written", [&] { importRows(rows, target); }, args.runs,
         [&] { QDir(copy).removeRecursively(); }, [&] { target = emptyDataFolder(into); });
     bench::printTable("Import into an empty data folder, ratio to cp -r", cp, {import});
     std::printf("  per contact: import %.2f ms, cp -r %.3f ms\n", import.median() / cards,

@@ -98,9 +98,6 @@ void Tmainform::buildLayout() {
     commands = new ListCommands(ctx, this);
     vcardCommands =
         new VCardCommands({*Kontakter, dialogs_, folders_.KontaktMappe, folders_.ProgramDir,
-                           [this](const QString& caption, int favorit, int familie) {
-                               commands->insertContact(caption, favorit, familie);
-                           },
                            [this] {
                                const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
                                return !chooser || chooser->page()->circleCheck->isChecked();
@@ -264,6 +261,8 @@ void Tmainform::FormShow() {
     TrayIcon->setVisible(userOptions().trayChecked() && QSystemTrayIcon::isSystemTrayAvailable());
     if (userOptions().minimerChecked())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
+    // Once the window stands: the question about an import that never finished.
+    QTimer::singleShot(0, vcardCommands, &VCardCommands::offerUnfinished);
 }
 
 void Tmainform::changeEvent(QEvent* event) {
