@@ -3,6 +3,8 @@
 #include "card/cardfiles.h"
 #include "contactlist/reopenfilerx.h"
 #include "imagepic/codecs/picturecodecs.h"
+#include "storage/boundedread.h"
+#include "vcard/cardmapping.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,11 +88,29 @@ void readTextFile(const QByteArray& bytes) {
     }
 }
 
+void readVCard(const QByteArray& bytes) {
+    QByteArray read;
+    if (storage::readFileBytes(put(QStringLiteral("k.vcf"), bytes), read, 1 << 20) !=
+        storage::ReadStatus::Ok)
+        return;
+    const vcard::ReadResult result = vcard::read(read);
+    QList<vcard::Card> written;
+    for (const vcard::Card& card : result.cards) {
+        QString problem;
+        written << vcard::toVCard(vcard::fromVCard(card, problem));
+    }
+    vcard::read(vcard::write(written));
+}
+
 Reader readerFor(const char* target) {
     static const struct {
         const char* name;
         Reader reader;
-    } readers[] = {{"bmp", readBmp}, {"ico", readIco}, {"jpeg", readJpeg}, {"text", readTextFile}};
+    } readers[] = {{"bmp", readBmp},
+                   {"ico", readIco},
+                   {"jpeg", readJpeg},
+                   {"text", readTextFile},
+                   {"vcard", readVCard}};
     for (const auto& r : readers)
         if (std::strcmp(r.name, target) == 0)
             return r.reader;

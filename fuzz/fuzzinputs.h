@@ -14,6 +14,9 @@ void readJpeg(const QByteArray& bytes);
 // The first byte picks the file: the list file, the card file, a memo file
 // or the picture settings; the rest is the file's content.
 void readTextFile(const QByteArray& bytes);
+// A vCard file as the import reads it: every card read, made a contact, and
+// the cards written back and read again.
+void readVCard(const QByteArray& bytes);
 
 // The inputs by target name, as the folders of the corpus are named.
 using Reader = void (*)(const QByteArray&);

@@ -103,8 +103,49 @@ def texts():
     put("text", "billedopt.txt", b"\3" + b"0\r\n19\r\n")
 
 
+def vcards():
+    """Cards shaped as address books write them: versions 2.1, 3.0 and 4.0,
+    quoted-printable with soft breaks, base64 photos, folded lines, groups."""
+    png = bytes.fromhex("89504e470d0a1a0a0000000d49484452000000010000000108020000009077"
+                        "53de0000000c4944415408d763f8ffff3f0005fe02fea7d6a48c0000000049454e44ae426082")
+    import base64
+    b64 = base64.b64encode(png)
+    put("vcard", "apple-40.vcf",
+        b"BEGIN:VCARD\r\nVERSION:4.0\r\nFN:S\xc3\xb8ren \xc3\x98rsted\r\n"
+        b"N:\xc3\x98rsted;S\xc3\xb8ren;;;\r\n"
+        b"item1.TEL;VALUE=uri;TYPE=\"cell,voice\":tel:+45-2233-4455\r\n"
+        b"item1.X-ABLABEL:_$!<Mobile>!$_\r\nitem2.EMAIL;TYPE=work:s@firma.dk\r\n"
+        b"item2.X-ABLABEL:Kontor\r\nADR;TYPE=work:;;Vesterbrogade 1;K\xc3\xb8benhavn V;;1620;Danmark\r\n"
+        b"BDAY:--0612\r\nCATEGORIES:Favorit,Venner\r\nPHOTO:data:image/png;base64," + b64 +
+        b"\r\nEND:VCARD\r\n")
+    put("vcard", "google-30.vcf",
+        b"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Jensen\r\nN:Jensen;Anna;;;\r\n"
+        b"TEL;TYPE=CELL:+45 20 30 40 50\r\nEMAIL;TYPE=INTERNET;TYPE=HOME:anna@example.dk\r\n"
+        b"ADR;TYPE=HOME:;;Gr\xc3\xb8nnegade 7\\n2. sal;Aarhus C;;8000;Danmark\r\n"
+        b"NOTE:En note\\, med komma\\; og semikolon\\nanden linje\r\n"
+        b"ORG:Firma A/S;Salg\r\nPHOTO;ENCODING=b;TYPE=PNG:" + b64 + b"\r\n"
+        b"URL:https://example.dk\r\nEND:VCARD\r\n"
+        b"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Hansen;Peter;;Dr.;\r\n"
+        b"NOTE:En lang linje der er foldet over\r\n  to linjer\r\nEND:VCARD\r\n")
+    put("vcard", "nokia-21.vcf",
+        b"BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:S=F8rensen;Bj=F8rn\r\n"
+        b"FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Bj=C3=B8rn S=C3=B8rensen\r\n"
+        b"TEL;CELL;PREF:+45 20 30 40 50\r\n"
+        b"ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;Gr=C3=B8nnegade 7=0D=0A2. sal;=\r\n"
+        b"=C3=85rhus C;;8000;Danmark\r\nPHOTO;ENCODING=BASE64;TYPE=PNG:\r\n " + b64[:40] +
+        b"\r\n " + b64[40:] + b"\r\n\r\nEND:VCARD\r\n")
+    put("vcard", "outlook-utf16.vcf", b"\xff\xfe" + (
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\u00c6be \u00d8\r\nTEL;TYPE=WORK:1\r\n"
+        "X-ZUNKONTAKTER-IKONER:1,2,3,4,5,6,7,8,9,10,11\r\n"
+        "X-ZUNKONTAKTER-OVERSKRIFTER:a;b;c;d;e;f;g;h;i;j\r\n"
+        "X-ZUNKONTAKTER-BILLEDOPT:0;19\r\nEND:VCARD\r\n").encode("utf-16-le"))
+    put("vcard", "damaged.vcf", b"BEGIN:VCARD\nVERSION:3.0\nFN:Halv\nTEL:3\nPHOTO;VALUE=uri:"
+        b"https://example.dk/a.jpg\nBEGIN:VCARD\nFN:Indeni\n")
+
+
 if __name__ == "__main__":
     bmps()
     icos()
     jpegs()
     texts()
+    vcards()

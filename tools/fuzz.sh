@@ -6,14 +6,14 @@
 #   tools/fuzz.sh --ci                  run each target once over its corpus
 #                                       and its regression files, no fuzzing
 #
-# Targets: bmp ico jpeg text. Seeds are in fuzz/corpus/<target> (made by
+# Targets: bmp ico jpeg text vcard. Seeds are in fuzz/corpus/<target> (made by
 # fuzz/make_corpus.py); what the fuzzer finds on the way stays in
 # build-fuzz/corpus/<target>. A crashing input is written to
 # fuzz/regressions/<target>/: fix the reader, keep the file, and the normal
 # test suite replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_targets=(bmp ico jpeg text)
+all_targets=(bmp ico jpeg text vcard)
 ci=false
 if [ "${1:-}" = "--ci" ]; then
   ci=true

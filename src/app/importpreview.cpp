@@ -98,6 +98,7 @@ void ImportPreview::choose(int i, bool chosen) {
     if (auto* choice = qobject_cast<QComboBox*>(tabel->cellWidget(i, Status)))
         choice->setCurrentIndex(chosen ? 1 : 0);
     tabel->item(i, Navn)->setText(chosen ? rows_[i].freeName : rows_[i].contact.name);
+    tabel->resizeColumnToContents(Navn); // "Anna Jensen (2)" is wider than the name
     refresh();
 }
 
@@ -109,17 +110,23 @@ int ImportPreview::toImport() const {
 }
 
 void ImportPreview::refresh() {
-    int clashing = 0, refused = 0, cards = 0;
+    int clashing = 0, refused = 0, cards = 0, files = 0;
     for (const vcardimport::Row& row : rows_) {
-        cards += row.line > 0 ? 1 : 0;
+        const bool card = row.line > 0; // else a file that holds no card
+        cards += card ? 1 : 0;
+        files += card ? 0 : 1;
         clashing += row.importable() && row.exists ? 1 : 0;
-        refused += row.importable() ? 0 : 1;
+        refused += card && !row.importable() ? 1 : 0;
     }
-    summary->setText(QStringLiteral("%1 kort fundet. %2 importeres, %3 findes allerede, %4 kan "
-                                    "ikke importeres.")
-                         .arg(cards)
-                         .arg(toImport())
-                         .arg(clashing)
-                         .arg(refused));
+    QString text = QStringLiteral("%1 kort fundet. %2 importeres, %3 findes allerede, %4 kan "
+                                  "ikke importeres.")
+                       .arg(cards)
+                       .arg(toImport())
+                       .arg(clashing)
+                       .arg(refused);
+    if (files > 0)
+        text += files == 1 ? QStringLiteral(" 1 fil kan ikke bruges.")
+                           : QStringLiteral(" %1 filer kan ikke bruges.").arg(files);
+    summary->setText(text);
     importButton->setEnabled(toImport() > 0);
 }

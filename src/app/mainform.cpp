@@ -120,16 +120,15 @@ void Tmainform::buildLayout() {
                                   }
                               }};
     commands = new ListCommands(ctx, this);
-    vcardCommands = new VCardCommands(
-        {*Kontakter, dialogs_, *events, folders_.KontaktMappe, folders_.ProgramDir,
-         [this](const QString& caption, int favorit, int familie) {
-             commands->insertContact(caption, favorit, familie);
-         },
-         [this] {
-             const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
-             return !chooser || chooser->page()->circleCheck->isChecked();
-         }},
-        this);
+    vcardCommands = new VCardCommands({*Kontakter, dialogs_, *events, folders_.KontaktMappe,
+                                       folders_.ProgramDir,
+                                       [this] {
+                                           const auto* chooser =
+                                               qobject_cast<TBilForm*>(chooserWindow_);
+                                           return !chooser ||
+                                                  chooser->page()->circleCheck->isChecked();
+                                       }},
+                                      this);
 
     egenskaber = new toolkit::Action(QStringLiteral("Programmet"),
                                      QStringLiteral("Indstil egenskaber for programmet"),
@@ -308,6 +307,8 @@ void Tmainform::FormShow() {
     if (userOptions().minimerChecked())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
     recoveryOffer->start();
+    // Once the window stands: the question about an import that never finished.
+    QTimer::singleShot(0, vcardCommands, &VCardCommands::offerUnfinished);
 }
 
 void Tmainform::changeEvent(QEvent* event) {

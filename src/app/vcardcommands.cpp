@@ -1,8 +1,11 @@
 #include "vcardcommands.h"
 
 #include "card/contactevents.h"
+#include "contactlist/contactbatch.h"
 #include "contactlist/reopenfilerx.h"
 #include "importpreview.h"
+#include "importprogress.h"
+#include "importwriter.h"
 #include "info/dialogs.h"
 #include "storage/textfile.h"
 #include "toolkit/action.h"
@@ -105,9 +108,9 @@ void VCardCommands::importFiles(const QStringList& files) {
                                            "kontakter vises."));
         return;
     }
+    offerUnfinished();
     const vcardimport::Settings settings{ctx_.KontaktMappe, ctx_.ProgramDir,
-                                         ctx_.rundtBillede ? ctx_.rundtBillede() : true,
-                                         ctx_.insert};
+                                         ctx_.rundtBillede ? ctx_.rundtBillede() : true};
     QList<vcardimport::Row> rows;
     {
         const toolkit::BusyCursor busy;
@@ -115,34 +118,56 @@ void VCardCommands::importFiles(const QStringList& files) {
     }
     if (!preview(rows, window_))
         return;
-    QStringList failures;
-    {
-        const toolkit::BusyCursor busy;
-        failures = vcardimport::run(rows, settings);
-    }
-    // The cards' files are written after each contact's folder: the index
-    // reads them once the whole import is done.
-    QStringList imported;
-    for (const vcardimport::Row& row : rows)
-        if (row.importable() && row.chosen)
-            imported << row.name();
-    emit ctx_.events.written(imported);
+    vcardimport::Writer writer(rows, settings);
+    writer.afterContact = afterContact;
+    runWithProgress(writer, window_);
+    const QStringList failures = writer.finish(ctx_.Kontakter);
+    emit ctx_.events.written(writer.listed());
     if (!failures.isEmpty())
-        ctx_.dialogs.inform(QStringLiteral("Nogle kontakter blev ikke importeret helt:\r") +
-                            failures.join(u'\r'));
+        ctx_.dialogs.inform(failures.join(u'\r'));
     toolkit::requestActionUpdate();
+}
+
+void VCardCommands::offerUnfinished() {
+    if (!importerKontakterUpdate())
+        return; // asked at the next start or import over the list of all contacts
+    const QStringList found = unfinishedContacts(ctx_.KontaktMappe, ctx_.Kontakter);
+    if (found.isEmpty())
+        return;
+    constexpr int kShown = 10;
+    QString names = found.mid(0, kShown).join(u'\r');
+    if (found.size() > kShown)
+        names += QStringLiteral("\r… og %1 flere").arg(found.size() - kShown);
+    const bool add = ctx_.dialogs.ask(
+        QStringLiteral("En import blev afbrudt, før disse %1 kontakter kom på listen:\r%2\r"
+                       "Skal de tilføjes listen?")
+            .arg(found.size())
+            .arg(names));
+    try {
+        settleUnfinished(ctx_.KontaktMappe, ctx_.Kontakter, add ? found : QStringList());
+    } catch (const std::exception& e) {
+        ctx_.dialogs.inform(QString::fromStdString(e.what()));
+    }
 }
 
 void VCardCommands::eksporterKontakterExecute() {
     const QString path = saveFile(window_);
     if (path.isEmpty())
         return;
-    if (!storage::writeBytes(path, vcardexport::contacts(ctx_.Kontakter, ctx_.KontaktMappe)))
+    QStringList unread;
+    if (!storage::writeBytes(path,
+                             vcardexport::contacts(ctx_.Kontakter, ctx_.KontaktMappe, &unread))) {
         ctx_.dialogs.inform(storage::fileNotSavedMessage(QDir::toNativeSeparators(path)));
-    else
-        ctx_.dialogs.inform(QStringLiteral("%1 kort er eksporteret til\r%2")
-                                .arg(ctx_.Kontakter.Antal())
-                                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    QString message = QStringLiteral("%1 kort er eksporteret til\r%2")
+                          .arg(ctx_.Kontakter.Antal())
+                          .arg(QDir::toNativeSeparators(path));
+    if (!unread.isEmpty())
+        message += QStringLiteral("\rFor disse kontakter kunne ikke alle filer læses, og det "
+                                  "ulæste er ikke med:\r") +
+                   unread.join(u'\r');
+    ctx_.dialogs.inform(message);
 }
 
 bool VCardCommands::eventFilter(QObject* watched, QEvent* event) {

@@ -28,8 +28,6 @@ public:
         ContactEvents& events;
         QString KontaktMappe;
         QString ProgramDir;
-        // The list's insert (the same as the insert command's).
-        std::function<void(const QString& caption, int favourite, int family)> insert;
         // The picture chooser's "Rundt billede".
         std::function<bool()> rundtBillede;
     };
@@ -46,6 +44,9 @@ public:
     void eksporterKontakterExecute();
     // Plans the files, shows the preview and imports what the user keeps.
     void importFiles(const QStringList& files);
+    // Offers to list the contacts an import that never finished wrote (and
+    // removes its empty folders). Runs at start and before every import.
+    void offerUnfinished();
 
     // The dialogs, replaceable (tests do): the files to import (none:
     // cancelled), the file to export to (empty: cancelled), and the preview
@@ -53,6 +54,8 @@ public:
     std::function<QStringList(QWidget* parent)> openFiles;
     std::function<QString(QWidget* parent)> saveFile;
     std::function<bool(QList<vcardimport::Row>& rows, QWidget* parent)> preview;
+    // Called on the import's writing thread after each contact written.
+    std::function<void(int written)> afterContact;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,7 +11,7 @@
 namespace vcardexport {
 namespace {
 
-vcard::Contact contact(const TReopenRec& entry, const QString& mappe) {
+vcard::Contact contact(const TReopenRec& entry, const QString& mappe, bool& whole) {
     vcard::Contact k;
     k.name = entry.Caption;
     k.favourite = entry.Favorit;
@@ -20,7 +20,7 @@ vcard::Contact contact(const TReopenRec& entry, const QString& mappe) {
     if (mappe.isEmpty())
         return k;
     if (QFileInfo::exists(card::fileInFolder(mappe, card::kCardFile)))
-        card::getKontaktInfo(mappe, k.info); // a damaged file gives what was read
+        whole = card::readKontaktInfo(mappe, k.info, card::Limits::Files).ok;
     k.photo = vcardphoto::pngFromFile(card::fileInFolder(mappe, card::kPictureFile));
     if (!k.photo.isEmpty())
         k.photoType = QStringLiteral("image/png");
@@ -32,14 +32,17 @@ vcard::Contact contact(const TReopenRec& entry, const QString& mappe) {
 
 } // namespace
 
-QByteArray contacts(const TReopenFilerX& list, const QString& contactsFolder) {
+QByteArray contacts(const TReopenFilerX& list, const QString& contactsFolder, QStringList* unread) {
     const ContactFolders folders(contactsFolder);
     QList<vcard::Card> cards;
     for (const TReopenRec& entry : list.entries()) {
         // Only a folder inside the contacts folder is read, whatever the list file says.
         const QString mappe =
             folders.holds(entry.Caption) ? folders.folderOf(entry.Caption) : QString();
-        cards << vcard::toVCard(contact(entry, mappe));
+        bool whole = true;
+        cards << vcard::toVCard(contact(entry, mappe, whole));
+        if (!whole && unread)
+            *unread << entry.Caption;
     }
     return vcard::write(cards);
 }

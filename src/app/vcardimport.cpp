@@ -5,10 +5,11 @@
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/textcompare.h"
 #include "picture/picturemaker.h"
+#include "storage/boundedread.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
 
 namespace vcardimport {
 namespace {
@@ -16,22 +17,24 @@ namespace {
 // Room for " (99)" within what every file system takes as one folder name.
 constexpr int kMaxNameLength = 80;
 
-bool readFile(const QString& path, QByteArray& bytes, QString& problem) {
-    const QFileInfo info(path);
-    QFile file(path);
-    // Checked before reading and again after: the file may grow in between.
-    const QString tooBig = QStringLiteral("Filen er for stor (over 256 MB).");
-    if (!info.exists())
-        problem = QStringLiteral("Filen findes ikke.");
-    else if (!info.isFile()) // a folder, a device or a pipe that could block
-        problem = QStringLiteral("Det er ikke en almindelig fil.");
-    else if (info.size() > kMaxFileBytes)
-        problem = tooBig;
-    else if (!file.open(QIODevice::ReadOnly))
-        problem = QStringLiteral("Filen kan ikke læses.");
-    else if ((bytes = file.read(kMaxFileBytes + 1)).size() > kMaxFileBytes)
-        problem = tooBig;
-    return problem.isEmpty();
+// Through the storage layer's bounded reader: nothing that is no regular
+// file is opened, and a file that grows while it is read stops at the limit.
+QString readProblem(const QString& path, QByteArray& bytes) {
+    switch (storage::readFileBytes(path, bytes, kMaxFileBytes)) {
+    case storage::ReadStatus::Ok:
+        return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return isspace(uchar(c)); })
+                   ? QStringLiteral("Filen er tom.")
+                   : QString();
+    case storage::ReadStatus::Missing:
+        return QStringLiteral("Filen findes ikke.");
+    case storage::ReadStatus::NotRegular:
+        return QStringLiteral("Det er ikke en almindelig fil.");
+    case storage::ReadStatus::TooLarge:
+        return QStringLiteral("Filen er for stor (over 256 MB).");
+    case storage::ReadStatus::Failed:
+        break;
+    }
+    return QStringLiteral("Filen kan ikke læses.");
 }
 
 class Planner {
@@ -40,13 +43,17 @@ public:
         : list_(list), settings_(settings) {}
 
     void addFile(const QString& path) {
-        QByteArray bytes;
         QString problem;
-        if (readFile(path, bytes, problem)) {
-            const vcard::ReadResult result = vcard::read(bytes);
-            problem = result.problem;
-            for (const vcard::Card& card : result.cards)
-                addCard(path, card);
+        {
+            QByteArray bytes;
+            problem = readProblem(path, bytes);
+            if (problem.isEmpty()) {
+                vcard::ReadResult result = vcard::read(bytes);
+                bytes = QByteArray(); // the cards hold what is needed from here on
+                problem = result.problem;
+                for (const vcard::Card& card : std::as_const(result.cards))
+                    addCard(path, card);
+            }
         }
         if (!problem.isEmpty()) {
             Row row;
@@ -65,10 +72,23 @@ private:
         row.line = card.line;
         row.contact = vcard::fromVCard(card, row.problem);
         if (row.importable())
+            fitsCard(row);
+        if (row.importable())
             name(row);
         if (row.importable())
             photo(row);
         rows << row;
+    }
+
+    // What the card window could not open is refused here, not written.
+    static void fitsCard(Row& row) {
+        const QString field = card::unshownField(row.contact.info);
+        if (!field.isEmpty())
+            row.problem = QStringLiteral("Feltet \"%1\" er for langt til kortet (højst %2 tegn på "
+                                         "en linje og %3 i alt).")
+                              .arg(field)
+                              .arg(QLocale(QLocale::Danish).toString(card::kMaxShownLine))
+                              .arg(QLocale(QLocale::Danish).toString(card::kMaxShownMemo));
     }
 
     void name(Row& row) {
@@ -115,19 +135,6 @@ private:
     QStringList reserved_;
 };
 
-void importRow(const Row& row, const Settings& settings, QStringList& failures) {
-    const QString name = row.name();
-    settings.insert(name, row.contact.favourite, row.contact.family);
-    const QString mappe = settings.KontaktMappe + name;
-    if (!card::gemKontaktInfo(mappe, row.contact.info))
-        failures << QStringLiteral("Kortet for %1 kunne ikke gemmes.").arg(name);
-    if (!row.picture)
-        return;
-    picture::saveBitmap(card::fileInFolder(mappe, card::kPictureFile), row.picture->image);
-    if (!card::gemOpt(mappe, row.picture->opt.transparent, row.picture->opt.farveImageIndex))
-        failures << QStringLiteral("Billedindstillingerne for %1 kunne ikke gemmes.").arg(name);
-}
-
 } // namespace
 
 QList<Row> plan(const QStringList& files, const TReopenFilerX& Kontakter,
@@ -136,20 +143,6 @@ QList<Row> plan(const QStringList& files, const TReopenFilerX& Kontakter,
     for (const QString& file : files)
         planner.addFile(file);
     return planner.rows;
-}
-
-QStringList run(const QList<Row>& rows, const Settings& settings) {
-    QStringList failures;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (!it->importable() || !it->chosen)
-            continue;
-        try {
-            importRow(*it, settings, failures);
-        } catch (const std::exception& e) {
-            failures << QString::fromStdString(e.what());
-        }
-    }
-    return failures;
 }
 
 } // namespace vcardimport

@@ -6,14 +6,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class TReopenFilerX;
 
 // Importing contacts from vCard files in two steps: a plan of every card found
 // (the name each gets, clashes, cards that cannot be imported and why), which
 // writes nothing and is shown to the user; then the cards the user kept,
-// each made a contact through the list's own insert.
+// written as new contacts all at once (importwriter.h).
 namespace vcardimport {
 
 struct Row {
@@ -40,8 +39,6 @@ struct Settings {
     QString KontaktMappe;
     QString ProgramDir;
     bool rounded = true; // the picture chooser's "Rundt billede"
-    // The list's insert: folder, entry on top, list file saved; throws on failure.
-    std::function<void(const QString& caption, int favourite, int family)> insert;
 };
 
 // A file larger than this is refused without reading it (many cards with
@@ -53,10 +50,5 @@ constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
 // of the contacts folder and by earlier cards of the same import. A clash is
 // set to be skipped until the user chooses otherwise.
 QList<Row> plan(const QStringList& files, const TReopenFilerX& Kontakter, const Settings& settings);
-
-// Imports the rows that can be imported and are chosen, from the last to the
-// first, so the list shows them on top in file order. Returns the Danish
-// messages of what failed; the rest is imported.
-QStringList run(const QList<Row>& rows, const Settings& settings);
 
 } // namespace vcardimport

@@ -68,10 +68,11 @@ bool showable(const QString& text, int maxLength) {
 
 // Lines 0-15: the values and headings, one text field each.
 void readTextLines(const QStringList& lines, int first, int count,
-                   QString TKontaktInfo::*const* fields, TKontaktInfo& info, CardReading& r) {
+                   QString TKontaktInfo::*const* fields, TKontaktInfo& info, CardReading& r,
+                   Limits limits) {
     for (int i = 0; i < count; ++i) {
         const QString& line = lines.at(first + i);
-        if (showable(line, kMaxShownLine))
+        if (limits == Limits::Files || showable(line, kMaxShownLine))
             info.*fields[i] = line;
         else
             r.badLines.set(size_t(first + i));
@@ -92,7 +93,7 @@ void readIconLines(const QStringList& lines, TKontaktInfo& info, CardReading& r)
     }
 }
 
-void readCardFile(const QString& folder, TKontaktInfo& info, CardReading& r) {
+void readCardFile(const QString& folder, TKontaktInfo& info, CardReading& r, Limits limits) {
     const storage::ReadStatus status =
         storage::readLineFile(fileInFolder(folder, kCardFile), r.lines);
     if (status != storage::ReadStatus::Ok) {
@@ -101,24 +102,26 @@ void readCardFile(const QString& folder, TKontaktInfo& info, CardReading& r) {
         return;
     }
     const int n = r.lines.size();
-    readTextLines(r.lines, 0, qMin(n, kInfoLines), TKontaktInfo::infoFields.data(), info, r);
+    readTextLines(r.lines, 0, qMin(n, kInfoLines), TKontaktInfo::infoFields.data(), info, r,
+                  limits);
     if (n < kInfoLines)
         r.ok = false;
     if (n >= kLabelLines)
         readTextLines(r.lines, kInfoLines, int(TKontaktInfo::labelFields.size()),
-                      TKontaktInfo::labelFields.data(), info, r);
+                      TKontaktInfo::labelFields.data(), info, r, limits);
     if (n == kAllLines)
         readIconLines(r.lines, info, r);
 }
 
-void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r) {
+void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r, Limits limits) {
     for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i) {
         QString text;
         const storage::ReadStatus status =
             storage::readTextFile(fileInFolder(folder, memoFileName(i)), text);
         if (status == storage::ReadStatus::Missing)
             continue;
-        if (status == storage::ReadStatus::Ok && showable(text, kMaxShownMemo))
+        if (status == storage::ReadStatus::Ok &&
+            (limits == Limits::Files || showable(text, kMaxShownMemo)))
             info.*TKontaktInfo::memoFields[i] = text;
         else
             r.unreadMemos.set(size_t(i));
@@ -136,10 +139,20 @@ bool saveFile(const QString& path, storage::WriteStatus status, SaveFailure* fai
 
 } // namespace
 
-CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info) {
+QString unshownField(const TKontaktInfo& info) {
+    for (int i = 0; i < int(TKontaktInfo::infoFields.size()); ++i)
+        if (!showable(info.*TKontaktInfo::infoFields[i], kMaxShownLine))
+            return i == 0 ? QStringLiteral("Navn") : info.*TKontaktInfo::labelFields[size_t(i - 1)];
+    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i)
+        if (!showable(info.*TKontaktInfo::memoFields[i], kMaxShownMemo))
+            return info.*TKontaktInfo::labelFields[size_t(i + 5)];
+    return QString();
+}
+
+CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info, Limits limits) {
     CardReading r;
-    readCardFile(folder, info, r);
-    readMemoFiles(folder, info, r);
+    readCardFile(folder, info, r, limits);
+    readMemoFiles(folder, info, r, limits);
     r.ok = r.ok && r.badLines.none() && r.unreadMemos.none();
     r.shown = info;
     return r;
@@ -189,6 +202,26 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading
     return true;
 }
 
+QList<std::pair<QString, QByteArray>> contactFiles(const TKontaktInfo& info) {
+    QList<std::pair<QString, QByteArray>> files{{kCardFile, storage::linesBytes(cardLines(info))}};
+    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i)
+        files.push_back({memoFileName(i), storage::encodeText(info.*TKontaktInfo::memoFields[i])});
+    return files;
+}
+
+namespace {
+
+QStringList optLines(bool transparent, int farveImageIndex) {
+    return {transparent ? QStringLiteral("1") : QStringLiteral("0"),
+            QString::number(farveImageIndex)};
+}
+
+} // namespace
+
+std::pair<QString, QByteArray> optFile(bool transparent, int farveImageIndex) {
+    return {kPictureOptionsFile, storage::linesBytes(optLines(transparent, farveImageIndex))};
+}
+
 PictureOptions HentOpt(const QString& folder) {
     PictureOptions opt;
     QStringList lines;
@@ -205,9 +238,8 @@ PictureOptions HentOpt(const QString& folder) {
 
 bool gemOpt(const QString& folder, bool transparent, int farveImageIndex, SaveFailure* failure) {
     const QString path = fileInFolder(folder, kPictureOptionsFile);
-    const QStringList lines{transparent ? QStringLiteral("1") : QStringLiteral("0"),
-                            QString::number(farveImageIndex)};
-    return saveFile(path, storage::writeLineFile(path, lines), failure);
+    return saveFile(path, storage::writeLineFile(path, optLines(transparent, farveImageIndex)),
+                    failure);
 }
 
 } // namespace card

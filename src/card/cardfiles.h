@@ -3,9 +3,12 @@
 #include "kontaktinfo.h"
 #include "storage/atomicfile.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <bitset>
+#include <utility>
 
 // The files of one contact's folder. `folder` is the contact's folder: the
 // contacts folder joined with the contact's name, without a trailing separator.
@@ -60,13 +63,22 @@ struct CardReading {
 constexpr int kMaxShownLine = 10'000;
 constexpr int kMaxShownMemo = 1'000'000;
 
+// The heading of the first field of `info` that the card window could not
+// show (a line or memo past the limits above); empty when every field fits.
+QString unshownField(const TKontaktInfo& info);
+
+// What is read: as the card window shows it (a text past the limits above is
+// left on disk), or whole, for a reader that does not show it (the export).
+enum class Limits { Window, Files };
+
 // Fills `info` from kontaktfil.txt and the memo files that exist, reading
 // every part that can be read. The file's line count decides how much it
 // holds: 6 to 15 lines the name and the five values, 16 or more also the
 // headings, exactly 27 also the icons. A part that fails (the file unreadable,
 // an icon line that is not a number, a line or memo too long to show) keeps
 // its value in `info` and is recorded in the result.
-CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info);
+CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info,
+                            Limits limits = Limits::Window);
 // As readKontaktInfo; false when any part failed or the file has fewer than 6 lines.
 bool getKontaktInfo(const QString& folder, TKontaktInfo& info);
 
@@ -80,6 +92,10 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info);
 bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading& reading,
                     SaveFailure* failure = nullptr);
 
+// The names and bytes of kontaktfil.txt and the five memo files of `info`,
+// exactly as gemKontaktInfo writes them, for writers of many contacts at once.
+QList<std::pair<QString, QByteArray>> contactFiles(const TKontaktInfo& info);
+
 // The two picture settings of a contact; the defaults stand for a missing file.
 struct PictureOptions {
     bool transparent = true;
@@ -89,6 +105,8 @@ struct PictureOptions {
 // Reads billedOpt.txt; a missing file, one of fewer than two lines or one with a
 // line that is not a number gives the defaults.
 PictureOptions HentOpt(const QString& folder);
+// billedOpt.txt's name and bytes, as gemOpt writes them.
+std::pair<QString, QByteArray> optFile(bool transparent, int farveImageIndex);
 // Writes billedOpt.txt; false when it could not be written.
 bool gemOpt(const QString& folder, bool transparent, int farveImageIndex,
             SaveFailure* failure = nullptr);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 TReopenFilerX::TReopenFilerX(QObject* owner) : QObject(owner) {}
@@ -79,6 +80,28 @@ void TReopenFilerX::InsertItem(const QString& FNavn, const QString& MenuCaption,
     Ropen.insert(Ropen.begin(), TReopenRec{MenuCaption, FNavn, erFavorit, erFamilie});
     MakeListeMenu();
     GemReopenFiler();
+}
+
+void TReopenFilerX::InsertItems(const std::vector<TReopenRec>& items) {
+    if (ListeNummer != 0 || items.empty())
+        return;
+    // Folder names compare as the list compares names: ASCII letters without case.
+    QSet<QString> added;
+    for (const TReopenRec& r : items)
+        added.insert(asciiUpper(r.Filnavn));
+    std::vector<TReopenRec> list = items;
+    list.reserve(items.size() + Ropen.size());
+    for (const TReopenRec& r : Ropen)
+        if (!added.contains(asciiUpper(r.Filnavn)))
+            list.push_back(r);
+    std::swap(list, Ropen);
+    try {
+        GemReopenFiler();
+    } catch (...) {
+        std::swap(list, Ropen);
+        throw;
+    }
+    MakeListeMenu();
 }
 
 void TReopenFilerX::DeleteItem(const QString& FNavn) {

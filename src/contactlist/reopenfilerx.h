@@ -35,6 +35,10 @@ public:
     // Throws storage::FileError when the file cannot be written.
     void GemReopenFiler();
     void InsertItem(const QString& FNavn, const QString& MenuCaption, int erFavorit, int erFamilie);
+    // Puts `items` on top in their order (the first on top), in place of the
+    // entries of the same folders; saves once, then tells the views once. When
+    // the file cannot be saved, the list stays as it was and FileError is thrown.
+    void InsertItems(const std::vector<TReopenRec>& items);
     void DeleteItem(const QString& FNavn);
     void DeleteItem(const QString& FNavn, bool Opdater);
     void DeleteItemByCaption(const QString& CapNavn);

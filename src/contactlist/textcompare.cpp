@@ -24,3 +24,10 @@ int CompareText(const QString& a, const QString& b) {
         return 0;
     return a.size() < b.size() ? -1 : 1;
 }
+
+QString asciiUpper(const QString& text) {
+    QString key = text;
+    for (QChar& c : key)
+        c = QChar(folded(c.unicode()));
+    return key;
+}

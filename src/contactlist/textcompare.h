@@ -12,3 +12,7 @@ int CompareText(const QString& a, const QString& b);
 inline bool SameText(const QString& a, const QString& b) {
     return a.size() == b.size() && CompareText(a, b) == 0;
 }
+
+// The text with its ASCII letters folded as CompareText folds them: two texts
+// are SameText exactly when these are equal (a key for sets and hashes).
+QString asciiUpper(const QString& text);

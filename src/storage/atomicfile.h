@@ -27,9 +27,14 @@ enum class WriteStatus {
 // The temporary file is locked from before it is written until it is renamed
 // or removed. One of exactly that name that nobody holds is what a crash left
 // behind: opening the next write of the same file in that folder removes it.
+//
+// A write of many new files at once (an import) may defer the syncs: each
+// file is then still complete or absent after a crash of the program, and one
+// syncFileSystem at the end makes them all durable at the cost of one.
 class AtomicFile {
 public:
-    explicit AtomicFile(const QString& path);
+    enum class Sync { EachFile, Deferred };
+    explicit AtomicFile(const QString& path, Sync sync = Sync::EachFile);
     ~AtomicFile(); // an uncommitted write is cancelled
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -53,6 +58,7 @@ private:
     int fd_ = -1;
     int lockFd_ = -1; // holds the lock while fd_ is closed and the file renamed
     WriteStatus status_ = WriteStatus::Ok;
+    Sync sync_;
 };
 
 // Writes `bytes` as the whole new content of `path`, atomically as above.
@@ -60,6 +66,11 @@ WriteStatus writeFileBytes(const QString& path, const QByteArray& bytes);
 inline bool replaceFile(const QString& path, const QByteArray& bytes) {
     return writeFileBytes(path, bytes) == WriteStatus::Ok;
 }
+
+// Makes everything written on the file system that holds `folder` durable,
+// the deferred files' data and folder entries included; false when the
+// system reports that some of it could not be written.
+bool syncFileSystem(const QString& folder);
 
 // Removes the temporary files of "<folder>/<name>" that no write holds.
 void removeStaleTemporaries(const QString& folder, const QString& name);

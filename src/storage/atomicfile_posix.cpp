@@ -170,7 +170,8 @@ void removeStaleTemporaries(const QString& folder, const QString& name) {
     removeStale(QFile::encodeName(folder), QFile::encodeName(name));
 }
 
-AtomicFile::AtomicFile(const QString& path) : target_(QFile::encodeName(path)) {}
+AtomicFile::AtomicFile(const QString& path, Sync sync)
+    : target_(QFile::encodeName(path)), sync_(sync) {}
 
 AtomicFile::~AtomicFile() {
     cancel();
@@ -251,7 +252,7 @@ bool AtomicFile::commit() {
     // Some file systems report a full disk only when the data is synced or
     // the file closed; both are checked before the old file is touched. The
     // second descriptor keeps the file locked until it has its final name.
-    if (!syncFile(fd_))
+    if (sync_ == Sync::EachFile && !syncFile(fd_))
         return failWithError(errno);
     const int fd = fd_;
     fd_ = -1;
@@ -260,7 +261,8 @@ bool AtomicFile::commit() {
     temp_.clear();
     ::close(lockFd_);
     lockFd_ = -1;
-    syncFolder(folderOf(target_));
+    if (sync_ == Sync::EachFile)
+        syncFolder(folderOf(target_));
     return true;
 }
 
@@ -276,6 +278,20 @@ void AtomicFile::cancel() {
             *fd = -1;
         }
     }
+}
+
+bool syncFileSystem(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // One sync of the whole file system: what the deferred files need, and far
+    // cheaper than a journal commit per file. A write-back error nobody has
+    // seen yet is reported here.
+    const bool ok =
+        (!gFault || gFault->failingStep != SimulatedDiskFault::Step::Sync) && ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 WriteStatus writeFileBytes(const QString& path, const QByteArray& bytes) {

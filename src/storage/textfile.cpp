@@ -86,13 +86,17 @@ WriteStatus writeTextFile(const QString& path, const QString& text) {
     return writeFileBytes(path, encodeText(text));
 }
 
-WriteStatus writeLineFile(const QString& path, const QStringList& lines) {
+QByteArray linesBytes(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    return writeTextFile(path, text);
+    return encodeText(text);
+}
+
+WriteStatus writeLineFile(const QString& path, const QStringList& lines) {
+    return writeFileBytes(path, linesBytes(lines));
 }
 
 bool writeText(const QString& path, const QString& text) {

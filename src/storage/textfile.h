@@ -29,6 +29,8 @@ public:
 QString decodeText(const QByteArray& bytes);
 // Encodes for writing as described above.
 QByteArray encodeText(const QString& text);
+// A line list's bytes as writeLines writes them.
+QByteArray linesBytes(const QStringList& lines);
 // Splits at CR, LF or CR LF; a final line end adds no empty line.
 QStringList splitLines(const QString& text);
 

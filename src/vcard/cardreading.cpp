@@ -1,3 +1,4 @@
+#include "addressparts.h"
 #include "cardfields.h"
 #include "storage/textfile.h"
 #include "vcardinline.h"
@@ -52,20 +53,6 @@ QString groupLabel(const Card& card, const Property& p) {
     return QString();
 }
 
-QStringList addressLines(const Property& p) {
-    QStringList c = p.components();
-    c.resize(7);
-    QStringList lines;
-    for (int i : {0, 1, 2}) // post box, extended address, street: may hold line breaks
-        if (!c.at(i).isEmpty())
-            lines << c.at(i).split(u'\n');
-    const QString city = (c.at(5) + u' ' + c.at(3)).trimmed();
-    for (const QString& part : {city, c.at(4), c.at(6)})
-        if (!part.isEmpty())
-            lines << part;
-    return lines;
-}
-
 QString formattedN(const Property& n) {
     QStringList c = n.components();
     c.resize(5);
@@ -98,7 +85,7 @@ QString noteFor(const Card& card, const Property& p) {
     }
     QString value;
     if (p.name == QLatin1String("ADR"))
-        value = addressLines(p).join(QLatin1String(", "));
+        value = addressLines(p.components()).join(QLatin1String(", "));
     else if (isEmbedded(p))
         value = QStringLiteral("(indlejrede data er ikke taget med)");
     else
@@ -149,7 +136,7 @@ QString fieldText(const Property& p, Kind kind) {
     case Kind::Lines:
         return crlf(p.text());
     case Kind::Address:
-        return addressLines(p).join(kCrLf);
+        return addressLines(p.components()).join(kCrLf);
     case Kind::Units:
         return crlf(p.components().join(u'\n'));
     }
@@ -190,17 +177,29 @@ void takeOurs(const Property& p, Contact& k, const QString& fn) {
     }
 }
 
+const QString kPhotoLink =
+    QStringLiteral("Billedet i kortet er et link, som ikke hentes; linket står i Noter.");
+
+// A link is noted, never fetched; without a picture of its own the card
+// says so.
+void takePhotoLink(const Card& card, const Property& p, Contact& k, QStringList& extra) {
+    extra << noteFor(card, p);
+    if (k.photo.isEmpty() && k.photoProblem.isEmpty())
+        k.photoProblem = kPhotoLink;
+}
+
 void takePhoto(const Card& card, const Property& p, Contact& k, QStringList& extra) {
-    if (!k.photo.isEmpty() || !k.photoProblem.isEmpty())
-        return; // only the first picture
     const InlineData data = inlineData(p);
+    if (data.kind == InlineData::External)
+        return takePhotoLink(card, p, k, extra);
+    if (!k.photo.isEmpty() || (!k.photoProblem.isEmpty() && k.photoProblem != kPhotoLink))
+        return; // only the first picture
     if (data.kind == InlineData::Data) {
         k.photo = data.bytes;
         k.photoType = data.mediaType;
+        k.photoProblem.clear();
     } else if (data.kind == InlineData::Invalid) {
         k.photoProblem = QStringLiteral("Billedet i kortet er ikke gyldigt base64 og udelades.");
-    } else if (data.kind == InlineData::External) {
-        extra << noteFor(card, p); // a link is noted, never fetched
     }
 }
 

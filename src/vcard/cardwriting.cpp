@@ -1,3 +1,4 @@
+#include "addressparts.h"
 #include "cardfields.h"
 #include "vcardinline.h"
 
@@ -34,7 +35,7 @@ Property slotProperty(const Slot& s, const QString& text) {
         p = birthdayToVCard(text);
         break;
     case Kind::Address:
-        p.setComponents({QString(), QString(), text, QString(), QString(), QString(), QString()});
+        p.setComponents(addressParts(text));
         break;
     case Kind::Units:
         p.setComponents(memoLines(text));

@@ -11,6 +11,7 @@
 #include "mainfixture.h"
 #include "picture/picturemaker.h"
 #include "pictures.h"
+#include "storage/diskfault.h"
 #include "storage/textfile.h"
 #include "testprogram.h"
 #include "toolkit/action.h"
@@ -21,9 +22,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +83,35 @@ QImage rgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// `count` cards "Kort 1".."Kort n", each with a note of `noteBytes` letters.
+QString manyCards(MainFixture& f, int count, int noteBytes = 10) {
+    QByteArray cards;
+    for (int i = 1; i <= count; ++i)
+        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kort " + QByteArray::number(i) +
+                 "\r\nNOTE:" + QByteArray(noteBytes, 'n') + "\r\nEND:VCARD\r\n";
+    const QString path = f.box.path() + QStringLiteral("/mange-%1.vcf").arg(count);
+    writeFile(path, cards);
+    return path;
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// A small tmpfs over the contacts folder, as root only; unmounted on the way out.
+struct SmallDisk {
+    explicit SmallDisk(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        mounted = ::geteuid() == 0 &&
+                  ::mount("zk-test", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted = false;
+    QByteArray folder_;
+};
+
 } // namespace
 
 class VCardCommandsTest : public QObject {
@@ -93,6 +127,12 @@ private slots:
     void exportWritesTheShownList();
     void roundTripIntoAnEmptyDataFolder();
     void previewShowsEveryCardAndTheChoices();
+    void fullDiskLeavesTheListAsItWas_data();
+    void fullDiskLeavesTheListAsItWas();
+    void cancelKeepsTheContactsWritten();
+    void unfinishedImportIsOffered();
+    void cardsTheCardWindowCannotOpenAreRefused();
+    void exportKeepsWhatTheWindowCannotShow();
 };
 
 void VCardCommandsTest::importMakesContactsAsTyped() {
@@ -213,11 +253,16 @@ void VCardCommandsTest::badInputsAreListedAndTheRestImports() {
                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Halv\r\nTEL:3\r\n"; // truncated
     writeFile(f.box.path() + "/blandet.vcf", cards);
     writeFile(f.box.path() + "/ikke.vcf", "Navn;Telefon\r\nAnna;1\r\n");
+    writeFile(f.box.path() + "/tom.vcf", "\r\n");
+    writeFile(
+        f.box.path() + "/link.vcf",
+        "BEGIN:VCARD\r\nFN:Link\r\nPHOTO;VALUE=uri:https://example.dk/a.jpg\r\nEND:VCARD\r\n");
 
     const Rows rows = importFiles(f, {f.box.path() + "/blandet.vcf", f.box.path() + "/ikke.vcf",
-                                      f.box.path() + "/mangler.vcf", f.box.path()});
-    QCOMPARE(rows.size(), 8);
-    const QList<bool> importable{false, true, true, true, false, false, false, false};
+                                      f.box.path() + "/mangler.vcf", f.box.path(),
+                                      f.box.path() + "/tom.vcf", f.box.path() + "/link.vcf"});
+    QCOMPARE(rows.size(), 10);
+    const QList<bool> importable{false, true, true, true, false, false, false, false, false, true};
     for (int i = 0; i < rows.size(); ++i)
         QCOMPARE(rows[i].importable(), importable[i]);
     QVERIFY(rows[1].warning.contains("100 megapixel"));
@@ -226,7 +271,9 @@ void VCardCommandsTest::badInputsAreListedAndTheRestImports() {
     QVERIFY(rows[5].problem.contains("ikke en vCard-fil"));
     QVERIFY(rows[6].problem.contains("findes ikke"));
     QVERIFY(rows[7].problem.contains("almindelig fil"));
-    QCOMPARE(shownCaptions(f), QStringList({"Stor", "Forkert", "Anna Jensen"}));
+    QCOMPARE(rows[8].problem, QString("Filen er tom."));
+    QVERIFY(rows[9].warning.contains("link"));
+    QCOMPARE(shownCaptions(f), QStringList({"Stor", "Forkert", "Link", "Anna Jensen"}));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Stor/kontaktbillede.bmp"));
     QCOMPARE(cardOf(f, "Anna Jensen").info2, QString("uændret"));
 }
@@ -338,27 +385,151 @@ void VCardCommandsTest::previewShowsEveryCardAndTheChoices() {
     Rows rows(3);
     rows[0].contact.name = "Anna";
     rows[0].line = 1;
-    rows[1].contact.name = "Bo";
+    rows[1].contact.name = "Bo Bodilsen";
     rows[1].line = 9;
     rows[1].exists = true;
     rows[1].chosen = false;
-    rows[1].freeName = "Bo (2)";
+    rows[1].freeName = "Bo Bodilsen (2)";
     rows[2].file = "/tmp/x.vcf";
     rows[2].problem = "Filen findes ikke.";
     ImportPreview preview(rows, nullptr);
     QCOMPARE(preview.tabel->rowCount(), 3);
-    QCOMPARE(preview.summary->text(),
-             QString("2 kort fundet. 1 importeres, 1 findes allerede, 1 kan ikke importeres."));
+    QCOMPARE(preview.summary->text(), QString("2 kort fundet. 1 importeres, 1 findes allerede, 0 "
+                                              "kan ikke importeres. 1 fil kan ikke bruges."));
     QVERIFY(preview.tabel->item(2, ImportPreview::Status)->text().contains("Filen findes ikke."));
     auto* choice = qobject_cast<QComboBox*>(preview.tabel->cellWidget(1, ImportPreview::Status));
     QVERIFY(choice);
+    const int narrow = preview.tabel->columnWidth(ImportPreview::Navn);
     choice->setCurrentIndex(1);
     QVERIFY(rows[1].chosen);
-    QCOMPARE(preview.tabel->item(1, ImportPreview::Navn)->text(), QString("Bo (2)"));
+    QCOMPARE(preview.tabel->item(1, ImportPreview::Navn)->text(), QString("Bo Bodilsen (2)"));
+    QVERIFY(preview.tabel->columnWidth(ImportPreview::Navn) > narrow);
     QCOMPARE(preview.toImport(), 2);
     rows[0].chosen = false;
     preview.choose(1, false);
     QVERIFY(!preview.importButton->isEnabled());
+}
+
+void VCardCommandsTest::fullDiskLeavesTheListAsItWas_data() {
+    QTest::addColumn<bool>("tmpfs");
+    QTest::newRow("simulated") << false;
+    QTest::newRow("tmpfs") << true;
+}
+
+void VCardCommandsTest::fullDiskLeavesTheListAsItWas() {
+    QFETCH(bool, tmpfs);
+    MainFixture f;
+    const SmallDisk disk(tmpfs ? f.kontakter() : QString());
+    if (tmpfs && !disk.mounted)
+        QSKIP("a tmpfs can only be mounted as root");
+    f.form->Kontakter->HentReopenFiler();
+    insertTyped(f, "Eksisterende");
+    const QByteArray list = f.listFile();
+    const QStringList before = entriesOf(f.kontakter());
+    // Room for a few of the cards and not for the rest.
+    std::optional<storage::SimulatedDiskFault> fault;
+    if (!tmpfs)
+        fault.emplace(12'000);
+    QString seen;
+    f.dialogs.answerNext(1, false, &seen);
+    importFiles(f, {manyCards(f, 40, 2000)});
+    fault.reset();
+    QVERIFY2(seen.contains("ingen kontakter er importeret") && seen.contains("Disken er fuld"),
+             qPrintable(seen));
+    QCOMPARE(shownCaptions(f), QStringList{"Eksisterende"});
+    QCOMPARE(f.listFile(), list);
+    QCOMPARE(entriesOf(f.kontakter()), before);
+    // With room again the next import writes them whole.
+    if (tmpfs)
+        return;
+    importFiles(f, {manyCards(f, 40, 2000)});
+    QCOMPARE(shownCaptions(f).size(), 41);
+    QCOMPARE(cardOf(f, "Kort 40").Memo5, QString(2000, 'n'));
+}
+
+void VCardCommandsTest::cancelKeepsTheContactsWritten() {
+    MainFixture f;
+    insertTyped(f, "Eksisterende");
+    QStringList labels;
+    // On the writing thread after the third contact: the user presses
+    // "Annuller" while it waits, so the import stops right there.
+    f.form->vcardCommands->afterContact = [&](int written) {
+        if (written != 3)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                auto* progress = f.form->findChild<QProgressDialog*>();
+                QVERIFY(progress);
+                labels << progress->labelText();
+                progress->findChild<QPushButton*>()->click();
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    importFiles(f, {manyCards(f, 10)});
+    QCOMPARE(labels.size(), 1);
+    QVERIFY(labels[0].startsWith("Importerer ") && labels[0].endsWith(" af 10…"));
+    QCOMPARE(shownCaptions(f), QStringList({"Kort 1", "Kort 2", "Kort 3", "Eksisterende"}));
+    QVERIFY(f.listFile().startsWith("Kort 1\r\n"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Kort 4"));
+    QCOMPARE(cardOf(f, "Kort 3").Memo5, QString(10, 'n'));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "nyekontakter.txt"));
+}
+
+void VCardCommandsTest::unfinishedImportIsOffered() {
+    MainFixture f;
+    // What an import killed before its list leaves behind.
+    writeFile(f.kontakter() + "nyekontakter.txt", "Halv\r\nTom\r\n");
+    writeFile(f.kontakter() + "Halv/kontaktfil.txt", "Halv\r\n");
+    QDir().mkpath(f.kontakter() + "Tom");
+    QString seen;
+    f.dialogs.answerNext(1, false, &seen);
+    f.form->vcardCommands->offerUnfinished();
+    QVERIFY(seen.contains("Halv") && !seen.contains("Tom"));
+    QCOMPARE(shownCaptions(f), QStringList{"Halv"});
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "Tom"));
+    QVERIFY(!QFileInfo::exists(f.kontakter() + "nyekontakter.txt"));
+}
+
+void VCardCommandsTest::cardsTheCardWindowCannotOpenAreRefused() {
+    MainFixture f;
+    const QByteArray longLine(1 << 20, 'x');
+    writeFile(f.box.path() + "/lang.vcf",
+              "BEGIN:VCARD\r\nFN:Lang note\r\nNOTE:" + longLine +
+                  "\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Kort note\r\nNOTE:" +
+                  QByteArray(10'000, 'y') + "\r\nEND:VCARD\r\n");
+    const Rows rows = importFiles(f, {f.box.path() + "/lang.vcf"});
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows[0].problem.contains("\"Noter\" er for langt"), qPrintable(rows[0].problem));
+    QVERIFY(rows[1].importable());
+    QCOMPARE(shownCaptions(f), QStringList{"Kort note"});
+    // What is imported opens in the card as it stands.
+    TKontaktInfo info("Kort note");
+    QVERIFY(card::readKontaktInfo(f.kontakter() + "Kort note", info).ok);
+}
+
+void VCardCommandsTest::exportKeepsWhatTheWindowCannotShow() {
+    MainFixture f;
+    f.form->commands->insertContact("Stor", 0, 0);
+    f.form->commands->insertContact("Halv", 0, 0);
+    TKontaktInfo big("Stor");
+    big.Memo5 = QString(1'000'001, 'z');
+    QVERIFY(card::gemKontaktInfo(f.kontakter() + "Stor", big));
+    QVERIFY(card::gemKontaktInfo(f.kontakter() + "Halv", TKontaktInfo("Halv")));
+    QFile::remove(f.kontakter() + "Halv/memo2.txt");
+    QDir().mkpath(f.kontakter() + "Halv/memo2.txt"); // a folder where a memo belongs
+    const QString target = f.box.path() + "/ud.vcf";
+    f.form->vcardCommands->saveFile = [&](QWidget*) { return target; };
+    QString seen;
+    f.dialogs.answerNext(1, false, &seen);
+    f.updateActions();
+    f.form->vcardCommands->eksporterKontakter->trigger();
+    QVERIFY2(seen.contains("2 kort er eksporteret") && seen.endsWith("ikke med:\nHalv"),
+             qPrintable(seen));
+    QString problem;
+    const QList<vcard::Card> cards = vcard::read(readFile(target)).cards;
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(vcard::fromVCard(cards[1], problem).info.Memo5, big.Memo5);
 }
 
 ZK_TEST(VCardCommandsTest)

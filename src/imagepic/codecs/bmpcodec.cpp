@@ -70,7 +70,11 @@ bool readBmp(const uchar* p, qint64 size, QImage& out) {
     return true;
 }
 
-bool writeBmp(const QString& path, const QImage& picture) {
+namespace {
+
+// The bitmap's bytes in order, handed to `put` a row at a time; false as soon
+// as `put` fails.
+template <typename Put> bool encodeBmp(const QImage& picture, Put&& put) {
     if (picture.isNull() || !pictureSizeAllowed(picture.width(), picture.height()))
         return false;
     const QImage source = rgb32View(picture);
@@ -97,8 +101,7 @@ bool writeBmp(const QString& path, const QImage& picture) {
     putLe32(p, 2835); // 72 dpi, in pixels per metre
     putLe32(p, 2835);
 
-    storage::AtomicFile file(path);
-    if (!file.open() || !file.write(reinterpret_cast<char*>(header), pixelStart))
+    if (!put(reinterpret_cast<const char*>(header), pixelStart))
         return false;
     QByteArray row(stride, '\0');
     for (qint64 y = height - 1; y >= 0; --y) {
@@ -109,10 +112,28 @@ bool writeBmp(const QString& path, const QImage& picture) {
             dst[1] = uchar(qGreen(src[x]));
             dst[2] = uchar(qRed(src[x]));
         }
-        if (!file.write(row))
+        if (!put(row.constData(), stride))
             return false;
     }
-    return file.commit();
+    return true;
+}
+
+} // namespace
+
+bool writeBmp(const QString& path, const QImage& picture) {
+    storage::AtomicFile file(path);
+    return file.open() &&
+           encodeBmp(picture, [&](const char* data, qint64 n) { return file.write(data, n); }) &&
+           file.commit();
+}
+
+QByteArray bmpBytes(const QImage& picture) {
+    QByteArray bytes;
+    const bool ok = encodeBmp(picture, [&](const char* data, qint64 n) {
+        bytes.append(data, qsizetype(n));
+        return true;
+    });
+    return ok ? bytes : QByteArray();
 }
 
 } // namespace picturecodecs

@@ -33,6 +33,8 @@ bool readBmp(const QString& path, QImage& out);
 bool readBmp(const uchar* data, qint64 size, QImage& out);
 // A 24-bit bottom-up bitmap.
 bool writeBmp(const QString& path, const QImage& picture);
+// The same bitmap's bytes; empty for a picture writeBmp refuses.
+QByteArray bmpBytes(const QImage& picture);
 
 // An icon as two pictures: the colour bitmap and the transparency mask, both RGB32 and of the same
 // size. The mask is white (0xFFFFFF) where the icon is transparent and black where it is opaque;
