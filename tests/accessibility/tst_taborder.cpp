@@ -2,6 +2,7 @@
 #include "app/cardwindows.h"
 #include "app/contactpanel.h"
 #include "testprogram.h"
+#include "toolkit/listbox.h"
 #include "windowset.h"
 
 #include <QApplication>
