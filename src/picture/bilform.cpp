@@ -116,8 +116,7 @@ void TBilForm::createActions() {
                        QKeyCombination key) {
         auto* a = new toolkit::Action(kKategori, hint, QKeySequence(key), this);
         a->setObjectName(QString::fromLatin1(name));
-        if (!caption.isEmpty())
-            a->setText(caption);
+        a->setText(caption);
         addAction(a);
         return a;
     };
@@ -158,6 +157,8 @@ void TBilForm::createActions() {
     page_->redigerButton->setDefaultAction(aRedigerBil);
     page_->gemButton->setDefaultAction(aGemBil);
     page_->infHisBut->setDefaultAction(aInfo);
+    // The command has no caption: its button is read out by what it does.
+    page_->infHisBut->setAccessibleName(QStringLiteral("Information"));
 }
 
 // Every closing starts the next showing with a fresh paint control, so the

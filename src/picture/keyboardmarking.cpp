@@ -43,8 +43,12 @@ QRect KeyboardMarking::moved(QRect region, QSize size, int key, Qt::KeyboardModi
         return region;
     }
     if (modifiers & Qt::ShiftModifier) {
-        region.setWidth(std::clamp(region.width() + dx, 1, size.width() - region.left()));
-        region.setHeight(std::clamp(region.height() + dy, 1, size.height() - region.top()));
+        // The chooser keeps its marking square: right and down grow it, left
+        // and up shrink it, from its top-left corner and within the picture.
+        const int room = std::min(size.width() - region.left(), size.height() - region.top());
+        const int side = std::clamp(std::max(region.width(), region.height()) + dx + dy, 1,
+                                    std::max(1, room));
+        region.setSize(QSize(side, side));
     } else {
         region.moveLeft(std::clamp(region.left() + dx, 0, size.width() - region.width()));
         region.moveTop(std::clamp(region.top() + dy, 0, size.height() - region.height()));

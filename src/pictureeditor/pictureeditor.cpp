@@ -57,10 +57,11 @@ PictureEditor::PictureEditor(const QImage& picture, info::Dialogs& dialogs,
     // colours under it, then OK and Annuller.
     QWidget::setTabOrder(settings_, view());
     QWidget::setTabOrder(view(), colours_);
+    // The colour bar's own Tab stops need not follow each other in the chain.
     QWidget* lastColour = colours_;
-    for (QWidget* w = colours_->nextInFocusChain(); colours_->isAncestorOf(w);
-         w = w->nextInFocusChain())
-        lastColour = w;
+    for (QWidget* w = colours_->nextInFocusChain(); w != colours_; w = w->nextInFocusChain())
+        if (colours_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            lastColour = w;
     QWidget::setTabOrder(lastColour, status_->okButton);
     QWidget::setTabOrder(status_->okButton, status_->cancelButton);
     resize(1100, 720);

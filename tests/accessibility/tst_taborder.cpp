@@ -33,7 +33,8 @@ const QList<Expected>& expectedOrders() {
     static const QList<Expected> orders = {
         {"hovedvindue",
          {"Andre kontakter", "Favoritkontakter", "Familiekontakter", "Kontaktens navn", "Favorit",
-          "Familie", "Alle kontakter", "Information", "Indstil egenskaber for programmet",
+          "Familie", "Søg efter alt, hvad du husker om en kontakt (Ctrl+F)", "Alle kontakter",
+          "Information", "Indstil egenskaber for programmet",
           "Sorter kontaktlisten alfabetisk"}},
         {"kort",
          {"Kontaktbillede",
@@ -64,7 +65,7 @@ const QList<Expected>& expectedOrders() {
           "Gem indførte forandringer",
           "Luk aktuelle kontakt"}},
         {"billedvalg",
-         {"Information: Ctrl+I", "Rundt billede", "Hent", "Vælg baggrundsfarve", "Fremstil",
+         {"Information", "Rundt billede", "Hent", "Vælg baggrundsfarve", "Fremstil",
           "Billede", "Tilpas", "Fuld størrelse"}},
         {"billedbehandling", QStringList{"Overalt", "Farven", "Beskær til ellipse (Ctrl)",
                                          "Indsæt gennemsigtigt", "Piletasternes skridt", "Billede",

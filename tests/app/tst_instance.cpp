@@ -84,7 +84,8 @@ void InstanceTest::secondStartShowsItsFilesInTheRunningProgram() {
     second.start(ZK_PROGRAM, {"kort.vcf"});
     QVERIFY(second.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(previewRows > 0, 30'000);
-    QVERIFY(second.waitForFinished(30'000));
+    // It may well have ended while the preview was shown.
+    QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(30'000));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!f.form->isMinimized());
 }

@@ -26,15 +26,19 @@ void KeyboardMarkingTest::keysMoveAndSizeTheRegionWithinThePicture_data() {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QRect>("after");
     const QRect middle(100, 50, 100, 100); // on a 400 × 200 picture: steps of 2
-    QTest::newRow("first key marks the middle") << QRect() << int(Qt::Key_Left) << 0 << middle;
+    QTest::newRow("first key marks the middle")
+        << QRect() << int(Qt::Key_Left) << 0 << QRect(150, 50, 100, 100);
     QTest::newRow("left") << middle << int(Qt::Key_Left) << 0 << QRect(98, 50, 100, 100);
     QTest::newRow("down") << middle << int(Qt::Key_Down) << 0 << QRect(100, 52, 100, 100);
     QTest::newRow("ctrl: ten steps")
         << middle << int(Qt::Key_Right) << int(Qt::ControlModifier) << QRect(120, 50, 100, 100);
-    QTest::newRow("shift right widens")
-        << middle << int(Qt::Key_Right) << int(Qt::ShiftModifier) << QRect(100, 50, 102, 100);
-    QTest::newRow("shift up lowers")
-        << middle << int(Qt::Key_Up) << int(Qt::ShiftModifier) << QRect(100, 50, 100, 98);
+    QTest::newRow("shift right grows the square")
+        << middle << int(Qt::Key_Right) << int(Qt::ShiftModifier) << QRect(100, 50, 102, 102);
+    QTest::newRow("shift up shrinks the square")
+        << middle << int(Qt::Key_Up) << int(Qt::ShiftModifier) << QRect(100, 50, 98, 98);
+    QTest::newRow("grows no further than the lower edge")
+        << QRect(0, 150, 50, 50) << int(Qt::Key_Down) << int(Qt::ShiftModifier)
+        << QRect(0, 150, 50, 50);
     QTest::newRow("stops at the edge") << QRect(1, 0, 50, 50) << int(Qt::Key_Left)
                                        << int(Qt::ControlModifier) << QRect(0, 0, 50, 50);
     QTest::newRow("grows no further than the edge")
@@ -70,7 +74,7 @@ void KeyboardMarkingTest::enterTakesTheRegionAsTheMouseWould() {
     QVERIFY(form.image()->Selected());
     QVERIFY(view->accessibleName() == QString("Billede"));
     QCOMPARE(view->description(),
-             QString("400 × 200 punkter, markeret område fra 100, 50, 102 × 100 punkter"));
+             QString("400 × 200 punkter, markeret område fra 150, 50, 102 × 102 punkter"));
     QVERIFY(!form.FokusOprettet());
     QTest::keyClick(view, Qt::Key_Return);
     QVERIFY(form.FokusOprettet());
