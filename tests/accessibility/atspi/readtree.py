@@ -56,13 +56,11 @@ for row in ROWS:
     wait_for("rækken " + row, lambda: named(app, pyatspi.ROLE_LIST_ITEM, row))
 print("hovedvinduet og rækkerne " + ", ".join(ROWS) + " er der")
 
-# The first row selected (its toggle action), the list focused, Enter opens it.
+# The first row double-clicked where the screen reader says it is: the
+# keyboard would need a window manager to give the window the input focus.
 first = named(app, pyatspi.ROLE_LIST_ITEM, ROWS[0])[0]
-first.queryAction().doAction(0)
-lists = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST]
-lists[0].queryComponent().grabFocus()
-time.sleep(0.3)
-pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)
+box = first.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1d")
 
 wait_for("kortet " + ROWS[0],
          lambda: [n for n in walk(app) if n.name == ROWS[0] and n.getRole() in

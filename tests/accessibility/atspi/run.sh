@@ -13,7 +13,7 @@ skip() { echo "SKIPPED: $1 (tools/deps.sh installs what is needed)"; exit 77; }
 command -v Xvfb >/dev/null || skip "Xvfb is missing"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
 [ -x "$launcher" ] || skip "at-spi2-core's bus launcher is missing"
-python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
@@ -40,7 +40,7 @@ dbus-run-session -- bash -c '
     sleep 0.1
   done
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >"$3/program.log" 2>&1 &
-  python3 "$2/readtree.py" "$4" "Anna Berg" "Bo Carlsen"
+  /usr/bin/python3 "$2/readtree.py" "$4" "Anna Berg" "Bo Carlsen"
   status=$?
   [ $status -ne 0 ] || [ -z "${ZK_AFTER:-}" ] || bash -c "$ZK_AFTER" || status=1
   kill %2 %1 2>/dev/null
