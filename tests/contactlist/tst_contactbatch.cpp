@@ -52,7 +52,7 @@ void ContactBatchTest::listedOnceAtTheEnd() {
     QSignalSpy changed(&f.list, &TReopenFilerX::listChanged);
     ContactBatch batch(f.mappe);
     QVERIFY(batch.begin({"Anna", "Bo", "Cai"}));
-    for (const QString& name : {"Anna", "Bo", "Cai"})
+    for (const QString name : {"Anna", "Bo", "Cai"})
         QCOMPARE(batch.add(contact(name)), ContactBatch::Added::Written);
     QCOMPARE(batch.written(), 3);
     QCOMPARE(readFile(f.list.Itemfile), before);
@@ -90,7 +90,7 @@ void ContactBatchTest::failureLeavesTheListAndRemovesWhatItMade() {
         QVERIFY(batch.begin({"Anna", "Bo", "Cai"}));
         fault.failingStep = step;
         bool failed = false;
-        for (const QString& name : {"Anna", "Bo", "Cai"})
+        for (const QString name : {"Anna", "Bo", "Cai"})
             failed = failed || batch.add(contact(name, 1000)) == ContactBatch::Added::Failed;
         QCOMPARE(failed, freeBytes >= 0);
         if (listFull)
