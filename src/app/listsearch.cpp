@@ -157,7 +157,9 @@ void ListSearch::showState() {
 }
 
 bool ListSearch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != panel_.searchEdit || event->type() != QEvent::KeyPress)
+    // The type first: the panel may be half destroyed when its field sends
+    // its last events, and only key presses concern the search.
+    if (event->type() != QEvent::KeyPress || watched != panel_.searchEdit)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     toolkit::ListBox* box = panel_.Kontaktliste;
