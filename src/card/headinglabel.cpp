@@ -1,5 +1,7 @@
 #include "headinglabel.h"
 
+#include "toolkit/accessiblewidget.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -18,13 +20,8 @@ void HeadingLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HeadingLabel::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (toolkit::isPressKey(event->key()))
         emit clicked();
-        return;
-    default:
+    else
         QLabel::keyPressEvent(event);
-    }
 }

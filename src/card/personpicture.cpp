@@ -34,15 +34,10 @@ void PersonPicture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PersonPicture::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (toolkit::isPressKey(event->key()))
         emit clicked();
-        return;
-    default:
+    else
         PictureBox::keyPressEvent(event);
-    }
 }
 
 void PersonPicture::paintEvent(QPaintEvent* event) {

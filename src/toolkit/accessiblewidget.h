@@ -22,4 +22,9 @@ void setAccessibleDescriber(QWidget* widget, std::function<QString()> describe);
 // Tells a screen reader that the description of `widget` changed.
 void announceDescriptionChanged(QWidget* widget);
 
+// The keys that press a focused button: Space, Return and Enter.
+inline bool isPressKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 } // namespace toolkit
