@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,6 +33,20 @@ QString where(const QWidget* w) {
 bool scrolls(const QWidget* parent) {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
     return area && area->viewport() == parent;
+}
+
+// Content of a scroll area that reaches past the shown part can be scrolled to.
+bool reachable(const QWidget* content) {
+    const auto* area =
+        static_cast<const QAbstractScrollArea*>(content->parentWidget()->parentWidget());
+    const QRect shown = area->viewport()->rect(), at = content->geometry();
+    const bool wider = at.left() < shown.left() || at.right() > shown.right();
+    const bool higher = at.top() < shown.top() || at.bottom() > shown.bottom();
+    const auto scrollable = [](const QScrollBar* bar, Qt::ScrollBarPolicy policy) {
+        return policy != Qt::ScrollBarAlwaysOff && bar->maximum() > 0;
+    };
+    return (!wider || scrollable(area->horizontalScrollBar(), area->horizontalScrollBarPolicy())) &&
+           (!higher || scrollable(area->verticalScrollBar(), area->verticalScrollBarPolicy()));
 }
 
 // The text a label or a button shows does not fit its box.
@@ -77,6 +92,8 @@ QStringList misfits(QWidget* window) {
         QWidget* parent = w->parentWidget();
         if (!scrolls(parent) && !parent->rect().contains(w->geometry()))
             found << QStringLiteral("%1 outside %2").arg(where(w), where(parent));
+        if (scrolls(parent) && !reachable(w))
+            found << QStringLiteral("%1 beyond its area, without a scroll bar").arg(where(w));
         if (clipped(w))
             found << QStringLiteral("%1 clips its text (needs %2 x %3)")
                          .arg(where(w))
