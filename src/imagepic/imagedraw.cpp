@@ -49,38 +49,29 @@ void TImageDraw::figure(const Make& make, bool MedPic) {
 }
 
 void TImageDraw::SpecialXY() {
-    const QPoint c = squareCorner(start(), moving());
-    X2 = c.x();
-    Y2 = c.y();
+    SetWork(Work().to(squareCorner(start(), moving())));
 }
 
 void TImageDraw::setWorkingRect(const TRect& r) {
-    X1 = r.Left;
-    Y1 = r.Top;
-    X2 = r.Right;
-    Y2 = r.Bottom;
+    SetWork(WorkRect::of(r));
 }
 
 void TImageDraw::TegnStreg(bool MedPic) {
     const Make line = [this](Canvas& c, bool) {
-        if (SpecialTool) {
-            const QPoint end = snapLineEnd(start(), moving());
-            X2 = end.x();
-            Y2 = end.y();
-        }
-        c.MoveTo(X1, Y1);
-        c.LineTo(X2, Y2);
+        if (SpecialTool)
+            SetWork(Work().to(snapLineEnd(start(), moving())));
+        c.MoveTo(start().x(), start().y());
+        c.LineTo(moving().x(), moving().y());
     };
     if (!MedPic) {
         line(ScreenCanvas(), false);
         return;
     }
     // The pencil goes on from its last point, which the figure's rectangle would replace.
-    const int x1 = X1, y1 = Y1, x2 = X2, y2 = Y2;
+    const WorkRect stroke = Work();
     drawFigure(line, false, [this] { StregXY(); });
-    if (const ToolRow* tool = FindTool(FToolNr); tool && tool->KeepsPoint) {
-        X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
-    }
+    if (const ToolRow* tool = FindTool(FToolNr); tool && tool->KeepsPoint)
+        SetWork(stroke);
 }
 
 void TImageDraw::TegnRektangel(bool MedPic) {
@@ -124,8 +115,8 @@ void TImageDraw::TegnPolygon(bool MedPic) {
     const Step box = [this] { setWorkingRect(polygonBounds(Poly, FPolyCount - 1, 0)); };
     drawFigure(polygon, filledTool(), box, box);
     FPolyCount = checked::sub(FPolyCount, 1);
-    FR = polygonBounds(Poly, FPolyCount, FPenWidth);
-    setWorkingRect(FR);
+    SetFigureRect(polygonBounds(Poly, FPolyCount, FPenWidth));
+    setWorkingRect(FigureRect());
     if (OnPoly)
         OnPoly(this);
 }
@@ -139,8 +130,8 @@ void TImageDraw::TegnPil() {
         drawArrow(c, start(), moving(), FDraw.Pil(), head);
     };
     const Step bounds = [this] {
-        FR = arrowBounds(start(), moving(), FDraw.Pil(), FPenWidth);
-        setWorkingRect(FR);
+        SetFigureRect(arrowBounds(start(), moving(), FDraw.Pil(), FPenWidth));
+        setWorkingRect(FigureRect());
     };
     drawFigure(arrow, false, bounds, bounds);
 }
@@ -148,8 +139,8 @@ void TImageDraw::TegnPil() {
 void TImageDraw::Ramme() {
     const Make frame = [this](Canvas& c, bool) {
         OmbytXY();
-        drawLineFrame(c, Rect(X1, Y1, X2, Y2), FDraw.BorderLines, FDraw.BorderSpace,
-                      FDraw.BorderCount, FPapirfarve, FPenColor);
+        drawLineFrame(c, Work().rect(), FDraw.BorderLines, FDraw.BorderSpace, FDraw.BorderCount,
+                      FPapirfarve, FPenColor);
     };
     drawFigure(frame, false);
 }
@@ -157,10 +148,10 @@ void TImageDraw::Ramme() {
 void TImageDraw::RammeArt() {
     const Make frame = [this](Canvas& c, bool filled) {
         OmbytXY();
-        FR = Rect(X1, Y1, X2, Y2);
+        SetFigureRect(Work().rect());
         const FrameColours colours{FPenColor, FRamFarveLys, FRamFarveSkygge, FBrushColor};
-        const TRect inside = drawSpecialFrame(c, FR, FDraw.Rings(), colours, filled, FPenWidth);
-        Rx1 = inside.Left, Ry1 = inside.Top, Rx2 = inside.Right, Ry2 = inside.Bottom;
+        SetFrameInside(
+            drawSpecialFrame(c, FigureRect(), FDraw.Rings(), colours, filled, FPenWidth));
     };
     drawFigure(frame, filledTool());
 }
@@ -189,15 +180,13 @@ void TImageDraw::drawBand(RubberBand kind) {
 void TImageDraw::StartBand(RubberBand kind, int X, int Y) {
     startStroke();
     ScreenCanvas().Pen.Mode = PenMode::Not;
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     drawBand(kind);
 }
 
 void TImageDraw::MoveBand(RubberBand kind, int X, int Y) {
     drawBand(kind);
-    X2 = X;
-    Y2 = Y;
+    SetWork(Work().to(QPoint(X, Y)));
     drawBand(kind);
 }
 
@@ -270,19 +259,16 @@ void TImageDraw::PutPixel(int X, int Y) {
 void TImageDraw::StartFritegn(int X, int Y) {
     FMetaTrans = true;
     startStroke();
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     PutPixel(X, Y);
 }
 
 void TImageDraw::FriTegn(int X, int Y) {
-    if (X == X1 && Y == Y1)
+    if (QPoint(X, Y) == start())
         return;
-    X2 = X;
-    Y2 = Y;
+    SetWork(Work().to(QPoint(X, Y)));
     TegnStreg(true);
-    X1 = X2;
-    Y1 = Y2;
+    SetWork(WorkRect::at(moving()));
     PutPixel(X, Y); // the end pixel the line leaves out
 }
 
@@ -303,16 +289,14 @@ void TImageDraw::StartRedBlyant(int X, int Y) {
     NewMeta(true);
     redX = -1;
     StartEdit(StrokeCaption());
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     PutRedPixel(X, Y);
 }
 
 void TImageDraw::RedBlyant(int X, int Y) {
-    if (X == X1 && Y == Y1)
+    if (QPoint(X, Y) == start())
         return;
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     PutRedPixel(X, Y);
 }
 

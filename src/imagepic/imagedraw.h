@@ -144,8 +144,8 @@ private:
     bool ruleRefuses(int X, int Y);
     void fill(int X, int Y, FillStyle style);
     void startStroke();
-    QPoint start() const { return QPoint(X1, Y1); }
-    QPoint moving() const { return QPoint(X2, Y2); }
+    QPoint start() const { return Work().start(); }
+    QPoint moving() const { return Work().end(); }
     bool filledTool() const;
 
     DrawSettings FDraw;

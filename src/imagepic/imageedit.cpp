@@ -3,22 +3,22 @@
 #include "checkedint.h"
 #include "longoperation.h"
 
-TImageEdit::TImageEdit(QObject* AOwner) : TMetaImage(AOwner) {}
+TImageEdit::TImageEdit(QObject* AOwner)
+    : TMetaImage(AOwner), FUndo(QStringLiteral("Annuller sidste forandring")) {}
 
 TImageEdit::~TImageEdit() = default;
 
 void TImageEdit::UndoKopi() {
-    WithUndo = true;
+    FUndo.SetInMoveSeries(false);
     if (Picture().Empty())
         return;
     FjernFocus();
-    UndoBitmap->Assign(Picture());
-    FCanUndo = true;
+    FUndo.Keep(Picture());
 }
 
 void TImageEdit::StartEdit(const QString& Info) {
     UndoKopi();
-    FInfoString = Info;
+    FUndo.SetCaption(Info);
 }
 
 void TImageEdit::afterUndoRedo() {
@@ -28,26 +28,19 @@ void TImageEdit::afterUndoRedo() {
 }
 
 void TImageEdit::Undo() {
-    if (FCanUndo) {
-        RedoBitmap->Assign(Picture());
-        FCanRedo = true;
-        Picture().Assign(*UndoBitmap);
+    if (FUndo.Undo(Picture())) {
         AutoDimensionerForTransfer();
         Transfer();
-        FCanUndo = false;
-        FInfoString = Caption("Annuller sidste forandring", "Undo last action");
+        FUndo.SetCaption(Caption("Annuller sidste forandring", "Undo last action"));
         FPolyCount = 0;
     }
     afterUndoRedo();
 }
 
 void TImageEdit::Redo() {
-    if (FCanRedo) {
-        Picture().Assign(*RedoBitmap);
+    if (FUndo.Redo(Picture())) {
         AutoDimensionerForTransfer();
         Transfer();
-        FCanRedo = false;
-        FCanUndo = true;
     }
     afterUndoRedo();
 }
@@ -56,18 +49,19 @@ void TImageEdit::reportCopy() {
     dropObject();
     AutoPerform(false);
     if (OnCopy)
-        OnCopy(this, *EditBitmap);
+        OnCopy(this, Working());
 }
 
 void TImageEdit::Copy() {
     NewEditBitmap();
     if (FSelected) {
         FjernFocus();
-        EditBitmap->SetSize(Bredde, Hojde);
-        EditBitmap->canvas().CopyRect(NytR.toQRect(), Picture().Image(), FR.toQRect());
+        Working().SetSize(AreaSize().width(), AreaSize().height());
+        Working().canvas().CopyRect(CopyTarget().toQRect(), Picture().Image(),
+                                    FigureRect().toQRect());
     } else {
         NoSelect();
-        EditBitmap->Assign(Picture());
+        Working().Assign(Picture());
     }
     if (!CopyToCB())
         return;
@@ -76,12 +70,11 @@ void TImageEdit::Copy() {
 
 void TImageEdit::Cut() {
     Copy();
-    UndoBitmap->Assign(Picture());
-    FCanUndo = true;
+    FUndo.Keep(Picture());
     Canvas& c = Picture().canvas();
     const CanvasBrush keep = c.Brush;
     c.Brush = CanvasBrush{FPapirfarve, BrushStyle::Solid};
-    c.FillRect(FR.toQRect());
+    c.FillRect(FigureRect().toQRect());
     c.Brush = keep;
     c.Brush.Color = FBrushColor;
     Transfer();
@@ -92,7 +85,7 @@ void TImageEdit::ReproducerCB(Bitmap& bitmap) {
     const int w = bitmap.Width(), h = bitmap.Height();
     if (w <= 0 || h <= 0)
         return; // nothing to tile with
-    Bitmap tiled(checked::add(checked::sub(X2, X1), 1), checked::add(checked::sub(Y2, Y1), 1));
+    Bitmap tiled(checked::add(Work().width(), 1), checked::add(Work().height(), 1));
     for (int y = 0; y < tiled.Height(); y += h)
         for (int x = 0; x < tiled.Width(); x += w)
             tiled.canvas().Draw(x, y, bitmap.Image());
@@ -108,22 +101,24 @@ void TImageEdit::Paste(bool Reproducer) {
     StartEdit(Caption("Annuller indsæt", "Undo paste"));
     NewMeta(false);
     if (Reproducer)
-        ReproducerCB(*EditBitmap);
-    const QImage& pasted = EditBitmap->Image();
-    const QPoint unscaled(X1, Y1);
+        ReproducerCB(Working());
+    const QImage& pasted = Working().Image();
+    const QPoint unscaled = Work().start();
     if (FPasteToFocus) {
-        MetaBitmap->canvas().StretchDraw(FR.toQRect(), pasted);
+        MetaBitmap->canvas().StretchDraw(FigureRect().toQRect(), pasted);
     } else {
-        DefFocusRect(X1, Y1, checked::add(X1, pasted.width()), checked::add(Y1, pasted.height()));
-        MetaBitmap->canvas().Draw(X1, Y1, pasted);
+        DefFocusRect(unscaled.x(), unscaled.y(), checked::add(unscaled.x(), pasted.width()),
+                     checked::add(unscaled.y(), pasted.height()));
+        MetaBitmap->canvas().Draw(unscaled.x(), unscaled.y(), pasted);
     }
     if (FMetaMetode != mmNormal || FMetaTrans || FSomEllipse) {
         TempEllipse = FSomEllipse;
         MakeMetaEdit();
         FModified = true;
     } else if (FPasteToFocus) {
-        Picture().canvas().StretchDraw(FR.toQRect(), pasted);
-        ScreenCanvas().CopyRect(FR.toQRect(), Picture().Image(), FR.toQRect());
+        const QRect focus = FigureRect().toQRect();
+        Picture().canvas().StretchDraw(focus, pasted);
+        ScreenCanvas().CopyRect(focus, Picture().Image(), focus);
         FModified = true;
     } else {
         Picture().canvas().Draw(unscaled.x(), unscaled.y(), pasted);
@@ -141,14 +136,14 @@ void TImageEdit::LoadFromCB() {
     // Only the elliptic merge shows the old pixels through; otherwise the
     // clipboard's picture takes the place of the old one at once.
     if (FSomEllipse)
-        Picture().SetSize(EditBitmap->Width(), EditBitmap->Height());
+        Picture().SetSize(Working().Width(), Working().Height());
     else
-        Picture().Assign(*EditBitmap);
+        Picture().Assign(Working());
     SetSize(Picture().Width(), Picture().Height());
     DefFocusRect(0, 0, Width(), Height());
     FireLoad(Picture().Width(), Picture().Height());
     NewMeta(false);
-    MetaBitmap->canvas().Draw(0, 0, EditBitmap->Image());
+    MetaBitmap->canvas().Draw(0, 0, Working().Image());
     if (FSomEllipse) {
         TempEllipse = FSomEllipse;
         MakeMetaEdit();
@@ -156,8 +151,7 @@ void TImageEdit::LoadFromCB() {
     } else {
         Transfer();
     }
-    FCanScale = !FScaleFraFil;
-    FCanEdit = true;
+    PictureMade();
     FFilnavn.clear();
     ReportObjekt(true, 500);
 }
@@ -170,13 +164,13 @@ void TImageEdit::SelectAll() {
 
 void TImageEdit::SaveToMem() {
     FjernFocus();
-    GHBitmap->Assign(Picture());
+    FMemPicture.Assign(Picture());
     FCanLoadFromMem = true;
 }
 
 void TImageEdit::LoadFromMem() {
     StartEdit(Caption("Annuller indsætning fra hukommelse", "Undo load from memory"));
-    Picture().Assign(*GHBitmap);
+    Picture().Assign(FMemPicture);
     AutoDimensionerForTransfer();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
@@ -185,13 +179,13 @@ void TImageEdit::LoadFromMem() {
 }
 
 void TImageEdit::LoadMemPic(const QString& FNavn) {
-    if (LoadFromFile(FNavn, *GHBitmap, true))
+    if (LoadFromFile(FNavn, FMemPicture, true))
         FCanLoadFromMem = true;
 }
 
 void TImageEdit::SaveMemPic(const QString& FNavn) {
-    if (!GHBitmap->Empty())
-        SaveToFile(FNavn, *GHBitmap);
+    if (!FMemPicture.Empty())
+        SaveToFile(FNavn, FMemPicture);
 }
 
 // The outline lives on the screen in the inverting mode: drawing the same
@@ -246,9 +240,9 @@ void TImageEdit::closeFriOutline() {
 void TImageEdit::FriCopy() {
     PolyXY();
     SetSizeFromCorners();
-    FR = Rect(X1, Y1, X2, Y2);
+    SetFigureRect(Work().rect());
     const TColor marker = GetTransCol1(FTransFarve);
-    EditBitmap = std::make_unique<Bitmap>(Bredde, Hojde);
+    NewEditBitmap(AreaSize().width(), AreaSize().height());
     Bitmap scratch(Width(), Height());
     if (!scratch.Empty()) {
         Canvas& c = scratch.canvas();
@@ -265,7 +259,8 @@ void TImageEdit::FriCopy() {
                 if (dst[x] == mark)
                     dst[x] = src[x];
         }
-        EditBitmap->canvas().CopyRect(NytR.toQRect(), scratch.Image(), FR.toQRect());
+        Working().canvas().CopyRect(CopyTarget().toQRect(), scratch.Image(),
+                                    FigureRect().toQRect());
     }
     if (!CopyToCB())
         return;

@@ -17,9 +17,8 @@ void TImageFile::NewBitmap(int B, int H) {
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
     Objekt = false;
-    FCanEdit = true;
+    PictureMade();
     FFilnavn.clear();
-    FCanScale = !FScaleFraFil;
     FModified = false;
     dropObject();
 }
@@ -28,8 +27,7 @@ void TImageFile::InitBitmap(const QString& Fnavn) {
     if (!LoadFromFile(Fnavn, Picture(), true))
         return;
     FFilnavn = Fnavn;
-    FCanScale = true;
-    FCanEdit = true;
+    PictureFromFile();
     AutoDimensioner();
     DefFocusRect(0, 0, Width(), Height());
     FModified = false;
@@ -48,8 +46,7 @@ bool TImageFile::LoadBitmap(const QString& FNavn) {
         AutoDimensionerForTransfer();
         PictureCanvas();
         Transfer();
-        FCanScale = true;
-        FCanEdit = true;
+        PictureFromFile();
         DefFocusRect(0, 0, Width(), Height());
         Objekt = false;
         FModified = false;
@@ -63,7 +60,7 @@ bool TImageFile::LoadBitmap(const QString& FNavn) {
 bool TImageFile::SaveBitmap(const QString& FNavn) {
     if (!SaveToFile(FNavn, Picture()))
         return false;
-    FCanScale = true;
+    PictureSaved();
     FModified = false;
     return true;
 }

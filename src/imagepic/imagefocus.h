@@ -3,6 +3,7 @@
 #include "canvasprop.h"
 #include "polylist.h"
 #include "trect.h"
+#include "workrect.h"
 
 #include <QTimer>
 #include <array>
@@ -42,7 +43,9 @@ public:
     bool Selected() const { return FSelected; }
     int PolyCount() const { return FPolyCount; }
     void SetPolyCount(int v) { FPolyCount = v; }
-    FocusFields Focus() const { return {X1, Y1, X2, Y2, Bredde, Hojde, FR, NytR}; }
+    FocusFields Focus() const {
+        return {FWork.X1, FWork.Y1, FWork.X2, FWork.Y2, FBredde, FHojde, FFR, FNytR};
+    }
     bool FocusAnimating() const { return FTimer.isActive(); }
     // Whether a focus outline is on the screen surface, and where: a view
     // that reduces the surface draws it again at its own scale.
@@ -76,20 +79,39 @@ protected:
     // Bredde, Hojde and NytR from the corners.
     void SetSizeFromCorners();
 
+    // The working rectangle.
+    const WorkRect& Work() const { return FWork; }
+    void SetWork(const WorkRect& w) { FWork = w; }
+    // The figure's rectangle: where the current object or the focus lies.
+    const TRect& FigureRect() const { return FFR; }
+    void SetFigureRect(const TRect& r) { FFR = r; }
+    // The size of the area an operation copies or makes (Bredde x Hojde),
+    // and the rectangle of it a copy fills (NytR).
+    QSize AreaSize() const { return QSize(FBredde, FHojde); }
+    void SetAreaSize(int B, int H) {
+        FBredde = B;
+        FHojde = H;
+    }
+    const TRect& CopyTarget() const { return FNytR; }
+    void SetCopyTarget(const TRect& r) { FNytR = r; }
+    // The inside of the last special frame drawn, as GetRammeXY reports it.
+    void SetFrameInside(const TRect& r) { FFrameInside = r; }
+
     bool FSelected = false;
     TFocusType FFocusType = ftMove;
     PenStyle FFocusLine = PenStyle::Dot;
     int FPolyCount = 0;
-    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    int Bredde = 0, Hojde = 0;
-    TRect FR, NytR;
-    int Rx1 = 0, Ry1 = 0, Rx2 = 0, Ry2 = 0;
     QTimer FTimer;
     bool FRin = false;
     PolyList Poly;
 
 private:
     bool outlineShown() const;
+
+    WorkRect FWork;
+    int FBredde = 0, FHojde = 0;
+    TRect FFR, FNytR;
+    TRect FFrameInside;
     void setOutlineStyle(PenStyle style);
 
     // The style the focus on screen was started in: FocusType applies from the

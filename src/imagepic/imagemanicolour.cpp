@@ -20,12 +20,12 @@ void TImageMani::recolour(const QString& caption, bool busy,
     if (!FSelected)
         NoSelect();
     OmbytXY();
-    FR = Rect(X1, Y1, X2, Y2);
+    SetFigureRect(Work().rect());
     QImage spare = recyclablePixels();
     StartEdit(caption);
     if (!spare.isNull())
         ownPixelsIn(std::move(spare));
-    const QRect changed = work(Picture().Image(), FR.toQRect());
+    const QRect changed = work(Picture().Image(), FigureRect().toQRect());
     ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
     FModified = true;
     Objekt = false;
@@ -34,10 +34,9 @@ void TImageMani::recolour(const QString& caption, bool busy,
 }
 
 QImage TImageMani::recyclablePixels() {
-    QImage& old = UndoBitmap->Image();
-    if (Picture().Empty() || !old.isDetached() || old.size() != Picture().Image().size())
+    if (Picture().Empty())
         return QImage();
-    return std::exchange(old, QImage());
+    return TakeUndoPixels(Picture().Image().size());
 }
 
 void TImageMani::ownPixelsIn(QImage spare) {
@@ -97,8 +96,7 @@ void TImageMani::Toning(int Interval, bool Lysere) {
 void TImageMani::IntFade(bool Vandret) {
     recolour(Caption("Annuller farveændring", "Undo color change"), false,
              [=](QImage& pic, const QRect& area) {
-                 Bredde = checked::add(checked::sub(X2, X1), 1);
-                 Hojde = checked::add(checked::sub(Y2, Y1), 1);
+                 SetAreaSize(checked::add(Work().width(), 1), checked::add(Work().height(), 1));
                  return pixelops::fade(pic, area, FPenColor, FBrushColor, Vandret);
              });
 }

@@ -132,9 +132,5 @@ void TImageMetoder::PolyXY() {
         minY = std::min(minY, p.y());
         maxY = std::max(maxY, p.y());
     }
-    X1 = minX;
-    Y1 = minY;
-    X2 = maxX;
-    Y2 = maxY;
-    OmbytXY();
+    SetWork(WorkRect{minX, minY, maxX, maxY}.ordered());
 }

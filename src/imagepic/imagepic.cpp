@@ -74,7 +74,7 @@ void TImagePic::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, in
     if (Button == Qt::RightButton && (!tool || tool->RightSwaps))
         OmbytFarver();
     if (OnPosition)
-        OnPosition(this, FR.Left, FR.Top);
+        OnPosition(this, FigureRect().Left, FigureRect().Top);
 }
 
 void TImagePic::Paint() {
@@ -104,7 +104,7 @@ void TImagePic::MakeTool(int Nr, bool Autoperform) {
     if (tool && !tool->OnFocus.Empty())
         StartEdit(Caption(tool->OnFocus));
     NewMeta(true);
-    run(OperationsOf(FToolNr).Focus, ToolPoint{X1, Y1, Qt::NoButton});
+    run(OperationsOf(FToolNr).Focus, ToolPoint{Work().X1, Work().Y1, Qt::NoButton});
     AutoPerform(false);
 }
 
@@ -117,9 +117,8 @@ void TImagePic::NewFocus(int Fx1, int Fy1, int Fx2, int Fy2) {
 }
 
 void TImagePic::setNytR(int B, int H) {
-    Bredde = 70;
-    Hojde = 100;
-    NytR = Rect(0, 0, B, H);
+    SetAreaSize(70, 100);
+    SetCopyTarget(Rect(0, 0, B, H));
     Copy();
 }
 
@@ -129,5 +128,5 @@ void TImagePic::SelectAlt() {
     OpstartFocus();
     FSelected = true;
     if (OnFocusEnd)
-        OnFocusEnd(this, FR);
+        OnFocusEnd(this, FigureRect());
 }

@@ -17,13 +17,14 @@ void TImagePicture::InsertPic(const QString& FNavn) {
     Bitmap read;
     if (!LoadFromFile(FNavn, read, false))
         return;
-    if (FR.Left == FR.Right || FR.Top == FR.Bottom)
-        NewFocusRect(FR.Left, FR.Top, checked::add(FR.Left, read.Width()),
-                     checked::add(FR.Top, read.Height()));
+    const TRect focus = FigureRect();
+    if (focus.Left == focus.Right || focus.Top == focus.Bottom)
+        NewFocusRect(focus.Left, focus.Top, checked::add(focus.Left, read.Width()),
+                     checked::add(focus.Top, read.Height()));
     FFilnavn = filnavn;
     StartEdit(Caption("Annuller indsæt", "Undo insert"));
     NewMeta(false);
-    const QRect area = FR.toQRect();
+    const QRect area = FigureRect().toQRect();
     MetaBitmap->canvas().StretchDraw(area, read.Image());
     if (FMetaMetode != mmNormal || FMetaTrans) {
         MakeMetaEdit();
@@ -81,16 +82,15 @@ void TImagePicture::LoadMetaBitmap() {
     StartEdit(Caption("Annuller metabitmap", "Undo metapicture"));
     Picture().Assign(*MetaBitmap);
     wholeControlFocus();
-    FCanScale = !FScaleFraFil;
-    FCanEdit = true;
+    PictureMade();
     FireLoad(Picture().Width(), Picture().Height());
     dropObject();
 }
 
 void TImagePicture::LoadUndoBitmap() {
-    if (Picture().Empty() || EditBitmap->Empty())
+    if (Picture().Empty() || Working().Empty())
         return;
-    MetaBitmap->Assign(*EditBitmap);
+    MetaBitmap->Assign(Working());
     LoadMetaBitmap();
 }
 
@@ -98,7 +98,7 @@ void TImagePicture::ViewPictureBitmap() {
     LongOperation busy;
     StartEdit(Caption("Annuller FPicture bitmap", "Undo FPicture bitmap"));
     ScreenCanvas().Draw(0, 0, Picture().Image());
-    FCanEdit = true;
+    PictureShown();
     DefFocusRect(0, 0, Width(), Height());
     dropObject();
 }

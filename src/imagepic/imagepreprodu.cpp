@@ -1,7 +1,5 @@
 #include "imagepreprodu.h"
 
-#include "checkedint.h"
-#include "tools/shapes.h"
 #include "tools/tooltable.h"
 
 namespace {
@@ -21,8 +19,7 @@ TImagePreProdu::~TImagePreProdu() = default;
 void TImagePreProdu::StartProdu() {
     if (!alongLine(FToolNr))
         OmbytXY();
-    Bredde = checked::sub(X2, X1);
-    Hojde = checked::sub(Y2, Y1);
+    SetAreaSize(Work().width(), Work().height());
     StartFarve = FPenColor;
     SlutFarve = FBrushColor;
     NewMeta(false);
@@ -39,9 +36,6 @@ void TImagePreProdu::SlutProdu() {
 }
 
 void TImagePreProdu::StregXY() {
-    FR = grownRect(QPoint(X1, Y1), QPoint(X2, Y2), FPenWidth);
-    X1 = FR.Left;
-    Y1 = FR.Top;
-    X2 = FR.Right;
-    Y2 = FR.Bottom;
+    SetWork(Work().grownBy(FPenWidth));
+    SetFigureRect(Work().rect());
 }

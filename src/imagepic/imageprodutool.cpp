@@ -17,7 +17,8 @@ void TImageProduTool::RunPattern(PatternGenerator generator) {
     LongOperation busy;
     StartProdu();
     {
-        PatternRun run(*this, X1, Y1, X2, Y2, StartFarve, SlutFarve, FSequence, Random(),
+        const WorkRect& w = Work();
+        PatternRun run(*this, w.X1, w.Y1, w.X2, w.Y2, StartFarve, SlutFarve, FSequence, Random(),
                        *MetaBitmap);
         generator(run);
     }

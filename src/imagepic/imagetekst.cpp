@@ -62,7 +62,7 @@ void TImageTekst::UdskrivTekst() {
     s.AlignVandret = FTekstBog->AlignVandret();
     s.AlignLodret = FTekstBog->AlignLodret();
     s.LinieAfstand = FTekstBog->LinieAfstand();
-    const TextLinesLayout layout = layoutTextLines(s, Rect(X1, Y1, X2, Y2));
+    const TextLinesLayout layout = layoutTextLines(s, Work().rect());
     while (FMerTekst.size() < layout.MerLines)
         FMerTekst.append(QString());
 

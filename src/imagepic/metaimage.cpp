@@ -1,6 +1,5 @@
 #include "metaimage.h"
 
-#include "checkedint.h"
 #include "imagepic/objects/metamerge.h"
 #include "imagepic/tools/tooltable.h"
 
@@ -38,21 +37,19 @@ void TMetaImage::NewMeta(bool NewTrans) {
 // The ordered working rectangle grown by the pen width, as FR.
 QRect TMetaImage::grownWorkingRect(bool clampToPicture) {
     OmbytXY();
-    const int g = FPenWidth;
-    int l = checked::sub(X1, g), t = checked::sub(Y1, g);
-    int r = checked::add(X2, g), b = checked::add(Y2, g);
+    TRect r = Work().grownBy(FPenWidth).rect();
     if (clampToPicture) {
-        l = qMax(l, 0);
-        t = qMax(t, 0);
-        r = qMin(r, MetaBitmap->Width());
-        b = qMin(b, MetaBitmap->Height());
+        r.Left = qMax(r.Left, 0);
+        r.Top = qMax(r.Top, 0);
+        r.Right = qMin(r.Right, MetaBitmap->Width());
+        r.Bottom = qMin(r.Bottom, MetaBitmap->Height());
     }
-    FR = Rect(l, t, r, b);
-    return FR.toQRect();
+    SetFigureRect(r);
+    return r.toQRect();
 }
 
 void TMetaImage::showMerged() {
-    const QRect shown = FR.toQRect().intersected(Picture().Image().rect());
+    const QRect shown = FigureRect().toQRect().intersected(Picture().Image().rect());
     ScreenCanvas().CopyRect(shown, Picture().Image(), shown);
 }
 
@@ -76,7 +73,7 @@ void TMetaImage::MakeMetaEdit() {
 
 void TMetaImage::MakeMetaEllipse() {
     OmbytXY();
-    const TRect ellipse = Rect(X1, Y1, X2, Y2);
+    const TRect ellipse = Work().rect();
     const QRect area = grownWorkingRect(true);
     ClipToEllipse(MetaBitmap->Image(), ellipse, area, MetaTransFarve);
     MergeMeta(Picture().Image(), MetaBitmap->Image(), area, MetaTransFarve, true, colourRule());

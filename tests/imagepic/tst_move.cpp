@@ -12,7 +12,7 @@ public:
     using TMetaImage::MakeMetaEdit;
     using TMetaImage::NewMeta;
     Bitmap& meta() { return *MetaBitmap; }
-    bool withUndo() const { return WithUndo; }
+    bool withUndo() const { return !History().InMoveSeries(); }
 
     // A red block as the current object at (l, t)-(r, b), placed on the picture.
     void placeBlock(int l, int t, int r, int b) {
