@@ -122,10 +122,11 @@ protected:
 
     // Squares the working rectangle (Shift).
     void SpecialXY();
-
-    bool SpecialTool = false;
+    // Shift, or a tool that always draws squared (or snapped) figures.
+    void SetSpecialTool(bool on) { SpecialTool = on; }
 
 private:
+    bool SpecialTool = false;
     using Make = std::function<void(Canvas& c, bool filled)>;
     using Step = std::function<void()>;
     // Draws `make` for real: on the drawn-object bitmap, then either merged

@@ -32,7 +32,7 @@ void TImageEdit::Undo() {
         AutoDimensionerForTransfer();
         Transfer();
         FUndo.SetCaption(Caption("Annuller sidste forandring", "Undo last action"));
-        FPolyCount = 0;
+        Points().Count = 0;
     }
     afterUndoRedo();
 }
@@ -54,7 +54,7 @@ void TImageEdit::reportCopy() {
 
 void TImageEdit::Copy() {
     NewEditBitmap();
-    if (FSelected) {
+    if (Selected()) {
         FjernFocus();
         Working().SetSize(AreaSize().width(), AreaSize().height());
         Working().canvas().CopyRect(CopyTarget().toQRect(), Picture().Image(),
@@ -73,10 +73,10 @@ void TImageEdit::Cut() {
     FUndo.Keep(Picture());
     Canvas& c = Picture().canvas();
     const CanvasBrush keep = c.Brush;
-    c.Brush = CanvasBrush{FPapirfarve, BrushStyle::Solid};
+    c.Brush = CanvasBrush{Papirfarve(), BrushStyle::Solid};
     c.FillRect(FigureRect().toQRect());
     c.Brush = keep;
-    c.Brush.Color = FBrushColor;
+    c.Brush.Color = BrushColor();
     Transfer();
     AutoPerform(false);
 }
@@ -96,7 +96,7 @@ void TImageEdit::Paste(bool Reproducer) {
     if (!PasteFromCB())
         return;
     LongOperation busy;
-    if (FPasteToFocus && !FSelected)
+    if (FPasteToFocus && !Selected())
         NoSelect();
     StartEdit(Caption("Annuller indsæt", "Undo paste"));
     NewMeta(false);
@@ -105,21 +105,21 @@ void TImageEdit::Paste(bool Reproducer) {
     const QImage& pasted = Working().Image();
     const QPoint unscaled = Work().start();
     if (FPasteToFocus) {
-        MetaBitmap->canvas().StretchDraw(FigureRect().toQRect(), pasted);
+        Meta().canvas().StretchDraw(FigureRect().toQRect(), pasted);
     } else {
         DefFocusRect(unscaled.x(), unscaled.y(), checked::add(unscaled.x(), pasted.width()),
                      checked::add(unscaled.y(), pasted.height()));
-        MetaBitmap->canvas().Draw(unscaled.x(), unscaled.y(), pasted);
+        Meta().canvas().Draw(unscaled.x(), unscaled.y(), pasted);
     }
-    if (FMetaMetode != mmNormal || FMetaTrans || FSomEllipse) {
-        TempEllipse = FSomEllipse;
+    if (MetaMetode() != mmNormal || MetaTrans() || SomEllipse()) {
+        SetTempEllipse(SomEllipse());
         MakeMetaEdit();
-        FModified = true;
+        SetModified(true);
     } else if (FPasteToFocus) {
         const QRect focus = FigureRect().toQRect();
         Picture().canvas().StretchDraw(focus, pasted);
         ScreenCanvas().CopyRect(focus, Picture().Image(), focus);
-        FModified = true;
+        SetModified(true);
     } else {
         Picture().canvas().Draw(unscaled.x(), unscaled.y(), pasted);
         Transfer();
@@ -135,7 +135,7 @@ void TImageEdit::LoadFromCB() {
         StartEdit(Caption("Annuller nyt billede", "Undo new picture"));
     // Only the elliptic merge shows the old pixels through; otherwise the
     // clipboard's picture takes the place of the old one at once.
-    if (FSomEllipse)
+    if (SomEllipse())
         Picture().SetSize(Working().Width(), Working().Height());
     else
         Picture().Assign(Working());
@@ -143,16 +143,16 @@ void TImageEdit::LoadFromCB() {
     DefFocusRect(0, 0, Width(), Height());
     FireLoad(Picture().Width(), Picture().Height());
     NewMeta(false);
-    MetaBitmap->canvas().Draw(0, 0, Working().Image());
-    if (FSomEllipse) {
-        TempEllipse = FSomEllipse;
+    Meta().canvas().Draw(0, 0, Working().Image());
+    if (SomEllipse()) {
+        SetTempEllipse(SomEllipse());
         MakeMetaEdit();
-        FModified = true;
+        SetModified(true);
     } else {
         Transfer();
     }
     PictureMade();
-    FFilnavn.clear();
+    SetFilnavn(QString());
     ReportObjekt(true, 500);
 }
 
@@ -191,7 +191,7 @@ void TImageEdit::SaveMemPic(const QString& FNavn) {
 // The outline lives on the screen in the inverting mode: drawing the same
 // polyline again removes it.
 void TImageEdit::drawFriOutline() {
-    ScreenCanvas().Polyline(Poly.upTo(FPolyCount), FPolyCount + 1);
+    ScreenCanvas().Polyline(Points().List.upTo(Points().Count), Points().Count + 1);
 }
 
 void TImageEdit::StartFriFocus(int X, int Y) {
@@ -200,8 +200,8 @@ void TImageEdit::StartFriFocus(int X, int Y) {
     FjernFocus();
     ScreenCanvas().Pen.Mode = PenMode::Not;
     ScreenCanvas().Pen.Style = PenStyle::Solid;
-    FPolyCount = 0;
-    Poly[0] = QPoint(X, Y);
+    Points().Count = 0;
+    Points().List[0] = QPoint(X, Y);
     drawFriOutline();
 }
 
@@ -209,17 +209,17 @@ void TImageEdit::TegnFriFocus(int X, int Y) {
     if (NoFriFocus)
         return;
     drawFriOutline();
-    const QPoint last = Poly[FPolyCount];
+    const QPoint last = Points().List[Points().Count];
     if (X != last.x() && Y != last.y())
-        ++FPolyCount;
-    Poly[FPolyCount] = QPoint(X, Y);
+        ++Points().Count;
+    Points().List[Points().Count] = QPoint(X, Y);
     drawFriOutline();
-    if (FPolyCount == 990) {
+    if (Points().Count == 990) {
         closeFriOutline();
         NoFriFocus = true;
         if (OnFriFocus)
             OnFriFocus(this, NoFriFocus);
-        MusNede = false;
+        SetStrokeRunning(false);
     }
 }
 
@@ -229,27 +229,27 @@ void TImageEdit::SlutFriFocus() {
 
 void TImageEdit::closeFriOutline() {
     drawFriOutline();
-    ++FPolyCount;
-    Poly[FPolyCount] = Poly[0];
-    ScreenCanvas().Pen.Style = FPenStyle;
+    ++Points().Count;
+    Points().List[Points().Count] = Points().List[0];
+    ScreenCanvas().Pen.Style = GetPenStyle();
     ScreenCanvas().Pen.Mode = PenMode::Copy;
     FriCopy();
-    FPolyCount = 0;
+    Points().Count = 0;
 }
 
 void TImageEdit::FriCopy() {
     PolyXY();
     SetSizeFromCorners();
     SetFigureRect(Work().rect());
-    const TColor marker = GetTransCol1(FTransFarve);
+    const TColor marker = GetTransCol1(TransFarve());
     NewEditBitmap(AreaSize().width(), AreaSize().height());
     Bitmap scratch(Width(), Height());
     if (!scratch.Empty()) {
         Canvas& c = scratch.canvas();
-        c.Pen.Color = c.Brush.Color = FTransFarve;
+        c.Pen.Color = c.Brush.Color = TransFarve();
         c.Rectangle(0, 0, scratch.Width(), scratch.Height());
         c.Pen.Color = c.Brush.Color = marker;
-        c.Polygon(Poly.upTo(FPolyCount), FPolyCount + 1);
+        c.Polygon(Points().List.upTo(Points().Count), Points().Count + 1);
         const QRgb mark = toQRgb(marker);
         const QImage& screen = Surface();
         for (int y = 0; y < scratch.Height(); ++y) {

@@ -64,10 +64,13 @@ protected:
     void KeepUndoAsReplaced() { FUndo.KeepBeforeAsReplaced(); }
     void SetInMoveSeries(bool running) { FUndo.SetInMoveSeries(running); }
 
+    // The free-form focus stopped at its point limit until the next press.
+    bool FriFocusStopped() const { return NoFriFocus; }
+
+private:
     bool FPasteToFocus = true;
     bool NoFriFocus = false;
 
-private:
     void afterUndoRedo();
     void reportCopy();
     void drawFriOutline();

@@ -12,25 +12,25 @@ void TImageFile::NewBitmap(int B, int H) {
         return;
     Picture().SetSizeForOverwrite(B, H);
     AutoDimensionerForTransfer();
-    Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
+    Picture().Image().fill(QColor::fromRgb(toQRgb(Papirfarve())));
     PictureCanvas();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
-    Objekt = false;
+    ClearObjekt();
     PictureMade();
-    FFilnavn.clear();
-    FModified = false;
+    SetFilnavn(QString());
+    SetModified(false);
     dropObject();
 }
 
 void TImageFile::InitBitmap(const QString& Fnavn) {
     if (!LoadFromFile(Fnavn, Picture(), true))
         return;
-    FFilnavn = Fnavn;
+    SetFilnavn(Fnavn);
     PictureFromFile();
     AutoDimensioner();
     DefFocusRect(0, 0, Width(), Height());
-    FModified = false;
+    SetModified(false);
 }
 
 bool TImageFile::LoadBitmap(const QString& FNavn) {
@@ -41,15 +41,15 @@ bool TImageFile::LoadBitmap(const QString& FNavn) {
     if (QFileInfo::exists(FNavn) && LoadFromFile(FNavn, Picture(), false)) {
         if (Picture().Width() == 0 || Picture().Height() == 0) {
             Picture().SetSize(200, 200);
-            Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
+            Picture().Image().fill(QColor::fromRgb(toQRgb(Papirfarve())));
         }
         AutoDimensionerForTransfer();
         PictureCanvas();
         Transfer();
         PictureFromFile();
         DefFocusRect(0, 0, Width(), Height());
-        Objekt = false;
-        FModified = false;
+        ClearObjekt();
+        SetModified(false);
         result = true;
         dropObject();
         FireLoad(Width(), Height());
@@ -61,6 +61,6 @@ bool TImageFile::SaveBitmap(const QString& FNavn) {
     if (!SaveToFile(FNavn, Picture()))
         return false;
     PictureSaved();
-    FModified = false;
+    SetModified(false);
     return true;
 }

@@ -100,7 +100,7 @@ void TImageFocus::StartFocusMove() {
 }
 
 void TImageFocus::OnTimer() {
-    if (FPainting)
+    if (Painting())
         return;
     setOutlineStyle(PenStyle::Solid);
     TegnFR();
@@ -121,18 +121,17 @@ void TImageFocus::SlutFocusMove() {
                 TegnFR();
             }
         setOutlineStyle(FFocusLine);
-        c.Brush.Style = FBrushStyle;
-        c.Pen.Style = FPenStyle;
+        c.Brush.Style = GetBrushStyle();
+        c.Pen.Style = GetPenStyle();
         c.Pen.Mode = PenMode::Copy;
     }
     FShownStyles.fill(false);
     FRin = false;
-    c.Pen.Width = FPenWidth;
+    c.Pen.Width = PenWidth();
 }
 
 void TImageFocus::DrawFocus() {
-    OpstartFocus();
-    FSelected = true;
+    StartSelection();
     StartFocusMove();
 }
 
@@ -184,8 +183,7 @@ void TImageFocus::StartFocus(int X, int Y) {
     FRin = false;
     FWork = WorkRect::at(QPoint(X, Y));
     FFR = FWork.rect();
-    OpstartFocus();
-    FSelected = true;
+    StartSelection();
 }
 
 void TImageFocus::TegnFocus(int X, int Y) {

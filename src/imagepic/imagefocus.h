@@ -41,8 +41,8 @@ public:
     PenStyle FocusLine() const { return FFocusLine; }
     void SetFocusLine(PenStyle v) { FFocusLine = v; }
     bool Selected() const { return FSelected; }
-    int PolyCount() const { return FPolyCount; }
-    void SetPolyCount(int v) { FPolyCount = v; }
+    int PolyCount() const { return FPoly.Count; }
+    void SetPolyCount(int v) { FPoly.Count = v; }
     FocusFields Focus() const {
         return {FWork.X1, FWork.Y1, FWork.X2, FWork.Y2, FBredde, FHojde, FFR, FNytR};
     }
@@ -76,6 +76,14 @@ protected:
     void OnTimer();
     void StopFocusTimer() { FTimer.stop(); }
     void AutoPerform(bool NewPicture);
+    // Draws the focus and marks it selected, without the animation.
+    void StartSelection() {
+        OpstartFocus();
+        FSelected = true;
+    }
+    // The points of the free-form focus or of the polygon being drawn.
+    PolyState& Points() { return FPoly; }
+    const PolyState& Points() const { return FPoly; }
     // Bredde, Hojde and NytR from the corners.
     void SetSizeFromCorners();
 
@@ -97,15 +105,14 @@ protected:
     // The inside of the last special frame drawn, as GetRammeXY reports it.
     void SetFrameInside(const TRect& r) { FFrameInside = r; }
 
+private:
     bool FSelected = false;
     TFocusType FFocusType = ftMove;
     PenStyle FFocusLine = PenStyle::Dot;
-    int FPolyCount = 0;
+    PolyState FPoly;
     QTimer FTimer;
     bool FRin = false;
-    PolyList Poly;
 
-private:
     bool outlineShown() const;
 
     WorkRect FWork;

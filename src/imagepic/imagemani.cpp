@@ -43,7 +43,7 @@ void TImageMani::ClearAll(TColor Col) {
 
 void TImageMani::CutToFocus() {
     LongOperation busy;
-    if (FSelected) {
+    if (Selected()) {
         StartEdit(Caption("Annuller beskæring", "Undo cut to focus"));
         const QRect from = FigureRect().toQRect(), to = CopyTarget().toQRect();
         const QSize size = AreaSize();
@@ -69,13 +69,13 @@ void TImageMani::CutToFocus() {
 
 bool TImageMani::scaleFrame(const QString& caption,
                             const std::function<QSize(int B, int H0, double& Procent)>& size) {
-    if (ScaleFraFil() && !QFileInfo::exists(FFilnavn))
+    if (ScaleFraFil() && !QFileInfo::exists(Filnavn()))
         return false;
     LongOperation busy;
     StartEdit(caption);
     Bitmap source;
     if (ScaleFraFil()) {
-        if (!LoadFromFile(FFilnavn, source, false))
+        if (!LoadFromFile(Filnavn(), source, false))
             return false;
     } else {
         source.Assign(Picture());
@@ -145,7 +145,8 @@ bool TImageMani::ScalePicture(int Procent) {
     LongOperation busy;
     if (Procent == 0 || Procent == 100)
         return true;
-    if (ScaleFraFil() && (!QFileInfo::exists(FFilnavn) || !LoadFromFile(FFilnavn, Picture(), true)))
+    if (ScaleFraFil() &&
+        (!QFileInfo::exists(Filnavn()) || !LoadFromFile(Filnavn(), Picture(), true)))
         return false;
     const int w = checked::mul(Procent, Picture().Width()) / 100;
     const int h = checked::mul(Procent, Picture().Height()) / 100;
@@ -164,7 +165,7 @@ bool TImageMani::ScalePicture(int Procent) {
 
 void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
     LongOperation busy;
-    if (HeleBilledet || !FSelected)
+    if (HeleBilledet || !Selected())
         NoSelect();
     StartEdit(Caption("Annuller spejlvending", "Undo flip"));
     const QImage& pic = Picture().Image();

@@ -17,7 +17,7 @@ void TImageMani::recolour(const QString& caption, bool busy,
     std::optional<LongOperation> cursor;
     if (busy)
         cursor.emplace();
-    if (!FSelected)
+    if (!Selected())
         NoSelect();
     OmbytXY();
     SetFigureRect(Work().rect());
@@ -27,8 +27,8 @@ void TImageMani::recolour(const QString& caption, bool busy,
         ownPixelsIn(std::move(spare));
     const QRect changed = work(Picture().Image(), FigureRect().toQRect());
     ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
-    FModified = true;
-    Objekt = false;
+    SetModified(true);
+    ClearObjekt();
     AutoPerform(false);
     dropObject();
 }
@@ -55,7 +55,7 @@ void TImageMani::UdskiftPixels(TColor OldCol, TColor NewCol, int MetodeNr) {
 void TImageMani::Inverter() {
     recolour(Caption("Annuller invertering", "Undo invert"), true,
              [this](QImage& pic, const QRect& area) {
-                 return pixelops::invert(pic, area, FBrushColor);
+                 return pixelops::invert(pic, area, BrushColor());
              });
 }
 
@@ -97,25 +97,25 @@ void TImageMani::IntFade(bool Vandret) {
     recolour(Caption("Annuller farveændring", "Undo color change"), false,
              [=](QImage& pic, const QRect& area) {
                  SetAreaSize(checked::add(Work().width(), 1), checked::add(Work().height(), 1));
-                 return pixelops::fade(pic, area, FPenColor, FBrushColor, Vandret);
+                 return pixelops::fade(pic, area, PenColor(), BrushColor(), Vandret);
              });
 }
 
 void TImageMani::outline(const std::function<QRect(QImage&, const QRect&)>& work) {
-    if (FPainting)
+    if (Painting())
         return;
-    PaintingRun run(FPainting);
+    const PaintingRun run = StartPainting();
     recolour(Caption("Annuller omrids", "Undo borderline"), true, work);
 }
 
 void TImageMani::TegnOmrids() {
     outline([this](QImage& pic, const QRect& area) {
-        return pixelops::traceOutline(pic, area, FMetaFarve, FPenColor);
+        return pixelops::traceOutline(pic, area, MetaFarve(), PenColor());
     });
 }
 
 void TImageMani::DrawOmrids() {
     outline([this](QImage& pic, const QRect& area) {
-        return pixelops::drawBoundaries(pic, area, FPenColor);
+        return pixelops::drawBoundaries(pic, area, PenColor());
     });
 }

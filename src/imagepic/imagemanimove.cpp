@@ -6,7 +6,6 @@
 #include "paintingrun.h"
 
 #include <algorithm>
-#include <utility>
 
 void TImageMani::SetMoveStep(int Value) {
     FMoveStep = quint8(std::clamp(Value, 0, 255));
@@ -18,10 +17,10 @@ void TImageMani::reportPosition() {
 }
 
 void TImageMani::FlytBillede(TFlytRetning Retning) {
-    if (FPainting)
+    if (Painting())
         return;
     {
-        PaintingRun run(FPainting);
+        const PaintingRun run = StartPainting();
         FjernFocus();
         if (!History().InMoveSeries()) {
             StartEdit(Caption("Annuller billedflytning", "Undo picture move"));
@@ -32,14 +31,14 @@ void TImageMani::FlytBillede(TFlytRetning Retning) {
         }
         FMove.Step(Retning, FMoveStep);
         Bitmap moved(Width(), Height());
-        if (!moved.Empty() && FPapirfarve != kWhite)
-            moved.Image().fill(toQRgb(FPapirfarve));
+        if (!moved.Empty() && Papirfarve() != kWhite)
+            moved.Image().fill(toQRgb(Papirfarve()));
         moved.canvas().Draw(FMove.MoveX, FMove.MoveY, History().Before().Image());
         NewPicture();
         Picture().Assign(moved);
         Transfer();
     }
-    Objekt = false;
+    ClearObjekt();
     AutoPerform(false);
     dropObject();
     reportPosition();
@@ -53,20 +52,20 @@ void TImageMani::startMoveSeries() {
     const TRect area = Work().rect();
     SetFigureRect(area);
     SetAreaSize(area.Width(), area.Height());
-    if (Objekt && MetaBitmap->Empty())
-        MetaBitmap->Assign(Picture());
-    const QImage& from = Objekt ? MetaBitmap->Image() : Picture().Image();
+    if (HasObjekt() && Meta().Empty())
+        Meta().Assign(Picture());
+    const QImage& from = HasObjekt() ? Meta().Image() : Picture().Image();
     NewEditBitmap(area.Width(), area.Height());
     Working().canvas().CopyRect(QRect(0, 0, area.Width(), area.Height()), from, area.toQRect());
     FMove.StartAt(area);
 }
 
 void TImageMani::Flyt(TFlytRetning Retning) {
-    if (FObjektNr == -1 || FPainting)
+    if (ObjektNr() == -1 || Painting())
         return;
     {
-        PaintingRun run(FPainting);
-        if (FSelected)
+        const PaintingRun run = StartPainting();
+        if (Selected())
             SetInMoveSeries(false);
         if (!History().InMoveSeries())
             startMoveSeries();
@@ -75,11 +74,11 @@ void TImageMani::Flyt(TFlytRetning Retning) {
         // before it was placed, for an area the picture before the series.
         const QRect old = FMove.MR.toQRect();
         Picture().canvas().CopyRect(
-            old, (Objekt ? History().Replaced() : History().Before()).Image(), old);
+            old, (HasObjekt() ? History().Replaced() : History().Before()).Image(), old);
         FMove.PlaceAt(AreaSize().width(), AreaSize().height());
-        if (Objekt)
-            MergeMeta(Picture().Image(), Working().Image(), FMove.MR.toQRect(), MetaTransFarve,
-                      true, colourRule(), {FMove.MX1, FMove.MY1});
+        if (HasObjekt())
+            MergeMeta(Picture().Image(), Working().Image(), FMove.MR.toQRect(), MetaKey(), true,
+                      colourRule(), {FMove.MX1, FMove.MY1});
         else
             Picture().canvas().Draw(FMove.MoveX, FMove.MoveY, Working().Image());
         Transfer();
@@ -115,14 +114,15 @@ void TImageMani::MoveRtoFocusR() {
 }
 
 void TImageMani::PladserObjekt(TMetaMetode TempMetode) {
-    if (MetaBitmap->Empty() || FSelected)
+    if (Meta().Empty() || Selected())
         return;
-    const TMetaMetode keep = std::exchange(FMetaMetode, TempMetode);
+    const TMetaMetode keep = MetaMetode();
+    SetMetaMetode(TempMetode);
     try {
         Flyt(frNone);
     } catch (...) {
-        FMetaMetode = keep;
+        SetMetaMetode(keep);
         throw;
     }
-    FMetaMetode = keep;
+    SetMetaMetode(keep);
 }

@@ -11,7 +11,7 @@ TImagePicture::TImagePicture(QObject* AOwner) : TImageTekst(AOwner) {}
 TImagePicture::~TImagePicture() = default;
 
 void TImagePicture::InsertPic(const QString& FNavn) {
-    const QString filnavn = FFilnavn;
+    const QString filnavn = Filnavn();
     if (!QFileInfo(FNavn).isFile())
         return;
     Bitmap read;
@@ -21,18 +21,18 @@ void TImagePicture::InsertPic(const QString& FNavn) {
     if (focus.Left == focus.Right || focus.Top == focus.Bottom)
         NewFocusRect(focus.Left, focus.Top, checked::add(focus.Left, read.Width()),
                      checked::add(focus.Top, read.Height()));
-    FFilnavn = filnavn;
+    SetFilnavn(filnavn);
     StartEdit(Caption("Annuller indsæt", "Undo insert"));
     NewMeta(false);
     const QRect area = FigureRect().toQRect();
-    MetaBitmap->canvas().StretchDraw(area, read.Image());
-    if (FMetaMetode != mmNormal || FMetaTrans) {
+    Meta().canvas().StretchDraw(area, read.Image());
+    if (MetaMetode() != mmNormal || MetaTrans()) {
         MakeMetaEdit();
     } else {
         Picture().canvas().StretchDraw(area, read.Image());
         ScreenCanvas().CopyRect(area, Picture().Image(), area);
     }
-    FModified = true;
+    SetModified(true);
     AutoPerform(false);
     ReportObjekt(true, 501);
 }
@@ -41,7 +41,7 @@ void TImagePicture::CopyToPic(const QImage& source, const TRect& Source, const T
     Picture().canvas().CopyRect(Dest.toQRect(), source, Source.toQRect());
     Transfer();
     DefFocusRect(Dest.Left, Dest.Top, Dest.Right, Dest.Bottom);
-    Objekt = false;
+    ClearObjekt();
     AutoPerform(false);
     dropObject();
 }
@@ -51,7 +51,7 @@ void TImagePicture::CopyToPic(const TRect& Dest, const Bitmap& bitmap) {
 }
 
 void TImagePicture::GetBitmap(const TRect& PicRect, Bitmap& bitmap) {
-    if (FSelected)
+    if (Selected())
         FjernFocus();
     const int w = checked::add(PicRect.Width(), 1), h = checked::add(PicRect.Height(), 1);
     if (w <= 0 || h <= 0) {
@@ -66,7 +66,7 @@ void TImagePicture::wholeControlFocus() {
     AutoDimensioner();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
-    Objekt = false;
+    ClearObjekt();
 }
 
 void TImagePicture::UdskiftBitmap(const Bitmap& aBitmap) {
@@ -76,11 +76,11 @@ void TImagePicture::UdskiftBitmap(const Bitmap& aBitmap) {
 }
 
 void TImagePicture::LoadMetaBitmap() {
-    if (Picture().Empty() || MetaBitmap->Empty())
+    if (Picture().Empty() || Meta().Empty())
         return;
     LongOperation busy;
     StartEdit(Caption("Annuller metabitmap", "Undo metapicture"));
-    Picture().Assign(*MetaBitmap);
+    Picture().Assign(Meta());
     wholeControlFocus();
     PictureMade();
     FireLoad(Picture().Width(), Picture().Height());
@@ -90,7 +90,7 @@ void TImagePicture::LoadMetaBitmap() {
 void TImagePicture::LoadUndoBitmap() {
     if (Picture().Empty() || Working().Empty())
         return;
-    MetaBitmap->Assign(Working());
+    Meta().Assign(Working());
     LoadMetaBitmap();
 }
 

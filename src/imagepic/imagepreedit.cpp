@@ -24,7 +24,7 @@ void TImagePreEdit::SetScaleFraFil(bool Value) {
     if (Picture().Empty())
         FCanScale = false;
     else
-        FCanScale = Value ? QFileInfo::exists(FFilnavn) : true;
+        FCanScale = Value ? QFileInfo::exists(Filnavn()) : true;
 }
 
 bool TImagePreEdit::CBHasBitmap() const {
@@ -61,5 +61,5 @@ bool TImagePreEdit::PasteFromCB() {
 void TImagePreEdit::Transfer() {
     FjernFocus();
     ScreenCanvas().Draw(0, 0, Picture().Image());
-    FModified = true;
+    SetModified(true);
 }

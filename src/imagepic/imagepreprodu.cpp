@@ -17,25 +17,25 @@ TImagePreProdu::TImagePreProdu(QObject* AOwner) : TImageFile(AOwner) {}
 TImagePreProdu::~TImagePreProdu() = default;
 
 void TImagePreProdu::StartProdu() {
-    if (!alongLine(FToolNr))
+    if (!alongLine(ToolNr()))
         OmbytXY();
     SetAreaSize(Work().width(), Work().height());
-    StartFarve = FPenColor;
-    SlutFarve = FBrushColor;
+    StartFarve = PenColor();
+    SlutFarve = BrushColor();
     NewMeta(false);
 }
 
 void TImagePreProdu::SlutProdu() {
     ScreenCanvas().Pen.Color = StartFarve;
     ScreenCanvas().Brush.Color = SlutFarve;
-    FMetaTrans = true;
-    if (alongLine(FToolNr))
+    SetMetaTrans(true);
+    if (alongLine(ToolNr()))
         StregXY();
     MakeMetaEdit();
-    FModified = true;
+    SetModified(true);
 }
 
 void TImagePreProdu::StregXY() {
-    SetWork(Work().grownBy(FPenWidth));
+    SetWork(Work().grownBy(PenWidth()));
     SetFigureRect(Work().rect());
 }

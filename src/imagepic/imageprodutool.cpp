@@ -9,7 +9,7 @@ TImageProduTool::TImageProduTool(QObject* AOwner) : TImageProdu(AOwner) {}
 TImageProduTool::~TImageProduTool() = default;
 
 void TImageProduTool::ProduTool() {
-    if (const PatternGenerator generator = GeneratorFor(FToolNr))
+    if (const PatternGenerator generator = GeneratorFor(ToolNr()))
         RunPattern(generator);
 }
 
@@ -18,8 +18,8 @@ void TImageProduTool::RunPattern(PatternGenerator generator) {
     StartProdu();
     {
         const WorkRect& w = Work();
-        PatternRun run(*this, w.X1, w.Y1, w.X2, w.Y2, StartFarve, SlutFarve, FSequence, Random(),
-                       *MetaBitmap);
+        PatternRun run(*this, w.X1, w.Y1, w.X2, w.Y2, RunStartFarve(), RunSlutFarve(), Sequence(),
+                       Random(), Meta());
         generator(run);
     }
     SlutProdu();

@@ -12,32 +12,32 @@ void TMetaImage::MetaCanvas() {
 }
 
 TColor TMetaImage::toolTransFarve() const {
-    const ToolRow* tool = FindTool(FToolNr);
+    const ToolRow* tool = FindTool(ToolNr());
     switch (tool ? tool->Trans : TransRule::Keep) {
     case TransRule::Pen:
-        return GetTransCol2(FPenColor, FPenColor);
+        return GetTransCol2(PenColor(), PenColor());
     case TransRule::PenAndBrush:
-        return GetTransCol2(FPenColor, FBrushColor);
+        return GetTransCol2(PenColor(), BrushColor());
     case TransRule::FrameColours:
-        return GetTransCol4(FPenColor, FBrushColor, FRamFarveLys, FRamFarveSkygge);
+        return GetTransCol4(PenColor(), BrushColor(), RamFarveLys(), RamFarveSkygge());
     default:
         return MetaTransFarve;
     }
 }
 
 void TMetaImage::NewMeta(bool NewTrans) {
-    MetaTransFarve = NewTrans ? toolTransFarve() : FTransFarve;
+    MetaTransFarve = NewTrans ? toolTransFarve() : TransFarve();
     MetaBitmap = std::make_unique<Bitmap>(Picture().Width(), Picture().Height());
     if (MetaTransFarve != kWhite && !MetaBitmap->Empty())
         MetaBitmap->Image().fill(QColor::fromRgb(toQRgb(MetaTransFarve)));
     MetaCanvas();
-    ReportObjekt(true, FToolNr);
+    ReportObjekt(true, ToolNr());
 }
 
 // The ordered working rectangle grown by the pen width, as FR.
 QRect TMetaImage::grownWorkingRect(bool clampToPicture) {
     OmbytXY();
-    TRect r = Work().grownBy(FPenWidth).rect();
+    TRect r = Work().grownBy(PenWidth()).rect();
     if (clampToPicture) {
         r.Left = qMax(r.Left, 0);
         r.Top = qMax(r.Top, 0);
@@ -54,7 +54,7 @@ void TMetaImage::showMerged() {
 }
 
 void TMetaImage::MakeMeta() {
-    FMetaTrans = true;
+    SetMetaTrans(true);
     MergeMeta(Picture().Image(), MetaBitmap->Image(), grownWorkingRect(false), MetaTransFarve, true,
               colourRule());
     showMerged();
@@ -62,12 +62,12 @@ void TMetaImage::MakeMeta() {
 
 void TMetaImage::MakeMetaEdit() {
     OmbytXY();
-    const ToolRow* tool = FindTool(FToolNr);
+    const ToolRow* tool = FindTool(ToolNr());
     if (TempEllipse && (!tool || tool->EllipseClip))
         MakeMetaEllipse();
     else
         MergeMeta(Picture().Image(), MetaBitmap->Image(), grownWorkingRect(false), MetaTransFarve,
-                  FMetaTrans, colourRule());
+                  MetaTrans(), colourRule());
     showMerged();
 }
 

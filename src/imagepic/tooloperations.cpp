@@ -65,7 +65,7 @@ std::vector<ToolOps> ToolOperations::All() {
             tool::FreeFocus, [](TImagePic& p, const ToolPoint& at) { p.StartFriFocus(at.X, at.Y); },
             [](TImagePic& p, const ToolPoint& at) { p.TegnFriFocus(at.X, at.Y); },
             [](TImagePic& p, const ToolPoint&) {
-                if (!p.NoFriFocus)
+                if (!p.FriFocusStopped())
                     p.SlutFriFocus();
             }),
 
