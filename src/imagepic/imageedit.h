@@ -68,14 +68,13 @@ protected:
     bool FriFocusStopped() const { return NoFriFocus; }
 
 private:
-    bool FPasteToFocus = true;
-    bool NoFriFocus = false;
-
     void afterUndoRedo();
     void reportCopy();
     void drawFriOutline();
     void closeFriOutline();
 
+    bool FPasteToFocus = true;
+    bool NoFriFocus = false;
     UndoStore FUndo;
     Bitmap FMemPicture; // SaveToMem's picture
     bool FCanLoadFromMem = false;

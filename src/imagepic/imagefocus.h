@@ -106,20 +106,19 @@ protected:
     void SetFrameInside(const TRect& r) { FFrameInside = r; }
 
 private:
+    bool outlineShown() const;
+    void setOutlineStyle(PenStyle style);
+
     bool FSelected = false;
     TFocusType FFocusType = ftMove;
     PenStyle FFocusLine = PenStyle::Dot;
     PolyState FPoly;
     QTimer FTimer;
     bool FRin = false;
-
-    bool outlineShown() const;
-
     WorkRect FWork;
     int FBredde = 0, FHojde = 0;
     TRect FFR, FNytR;
     TRect FFrameInside;
-    void setOutlineStyle(PenStyle style);
 
     // The style the focus on screen was started in: FocusType applies from the
     // next focus on, so the one shown is animated and removed as it was drawn.

@@ -42,12 +42,12 @@ protected:
     void SetTempEllipse(bool on) { TempEllipse = on; }
 
 private:
+    TColor toolTransFarve() const;
+    QRect grownWorkingRect(bool clampToPicture);
+    void showMerged();
+
     std::unique_ptr<Bitmap> MetaBitmap;
     TColor MetaTransFarve = 0;
     bool FSomEllipse = false;
     bool TempEllipse = false;
-
-    TColor toolTransFarve() const;
-    QRect grownWorkingRect(bool clampToPicture);
-    void showMerged();
 };
