@@ -52,12 +52,12 @@ void TCanvasProp::SetBrushStyle(BrushStyle v) {
 }
 
 void TCanvasProp::AutoDimensioner() {
-    if (FAutoDim)
+    if (AutoDim())
         SetSize(FPicture->Width(), FPicture->Height());
 }
 
 void TCanvasProp::AutoDimensionerForTransfer() {
-    if (FAutoDim)
+    if (AutoDim())
         SetSizeForOverwrite(FPicture->Width(), FPicture->Height());
 }
 

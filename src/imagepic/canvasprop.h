@@ -2,6 +2,7 @@
 
 #include "imagecurs.h"
 #include "imagepic/objects/colourrule.h"
+#include "paintingrun.h"
 
 #include <memory>
 
@@ -67,7 +68,10 @@ protected:
     void OmbytFarver();
     // Makes the picture a fresh empty bitmap; the canvas settings follow.
     void NewPicture();
+    // Painting from now until the returned run ends.
+    PaintingRun StartPainting() { return PaintingRun(FPainting); }
 
+private:
     TColor FPapirfarve = kWhite;
     TColor FPenColor = kBlack;
     TColor FBrushColor = kWhite;
@@ -84,5 +88,4 @@ protected:
     bool FMetaTrans = false;
     bool FPainting = false;
     std::unique_ptr<Bitmap> FPicture;
-    int PWidth = 1;
 };

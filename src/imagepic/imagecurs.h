@@ -90,6 +90,16 @@ protected:
     QString Caption(const ToolCaption& c) const { return Caption(c.Dansk, c.Engelsk); }
     // The undo caption of a stroke with the current tool ("" without one).
     QString StrokeCaption() const;
+    // Whether a drawn object is current; ClearObjekt forgets it before the
+    // OnObjekt of dropObject tells the others.
+    bool HasObjekt() const { return Objekt; }
+    void ClearObjekt() { Objekt = false; }
+    // A stroke runs from a press the tool takes to its release.
+    bool StrokeRunning() const { return MusNede; }
+    void SetStrokeRunning(bool running) { MusNede = running; }
+
+private:
+    void resize(int w, int h, bool keepPixels);
 
     int FToolNr = 0;
     TSprogtype FSprog = stDansk;
@@ -98,9 +108,6 @@ protected:
     int FObjektNr = 0;
     bool Objekt = false;
     bool MusNede = false;
-
-private:
-    void resize(int w, int h, bool keepPixels);
 
     std::unique_ptr<RandomSource> FRandom;
     Bitmap FSurface;

@@ -11,7 +11,7 @@
 TImageDraw::TImageDraw(QObject* AOwner) : TImageMani(AOwner) {}
 
 bool TImageDraw::filledTool() const {
-    const ToolRow* tool = FindTool(FToolNr);
+    const ToolRow* tool = FindTool(ToolNr());
     return tool && tool->Filled;
 }
 
@@ -24,8 +24,8 @@ void TImageDraw::startStroke() {
 
 void TImageDraw::drawFigure(const Make& make, bool filled, const Step& beforeMerge,
                             const Step& afterDrawing) {
-    make(MetaBitmap->canvas(), filled);
-    if (FMetaMetode != mmNormal) {
+    make(Meta().canvas(), filled);
+    if (MetaMetode() != mmNormal) {
         if (beforeMerge)
             beforeMerge();
         MakeMeta();
@@ -36,9 +36,9 @@ void TImageDraw::drawFigure(const Make& make, bool filled, const Step& beforeMer
             afterDrawing();
         else
             StregXY();
-        FMetaTrans = true;
+        SetMetaTrans(true);
     }
-    FModified = true;
+    SetModified(true);
 }
 
 void TImageDraw::figure(const Make& make, bool MedPic) {
@@ -49,45 +49,36 @@ void TImageDraw::figure(const Make& make, bool MedPic) {
 }
 
 void TImageDraw::SpecialXY() {
-    const QPoint c = squareCorner(start(), moving());
-    X2 = c.x();
-    Y2 = c.y();
+    SetWork(Work().to(squareCorner(start(), moving())));
 }
 
 void TImageDraw::setWorkingRect(const TRect& r) {
-    X1 = r.Left;
-    Y1 = r.Top;
-    X2 = r.Right;
-    Y2 = r.Bottom;
+    SetWork(WorkRect::of(r));
 }
 
 void TImageDraw::TegnStreg(bool MedPic) {
     const Make line = [this](Canvas& c, bool) {
-        if (SpecialTool) {
-            const QPoint end = snapLineEnd(start(), moving());
-            X2 = end.x();
-            Y2 = end.y();
-        }
-        c.MoveTo(X1, Y1);
-        c.LineTo(X2, Y2);
+        if (SpecialTool)
+            SetWork(Work().to(snapLineEnd(start(), moving())));
+        c.MoveTo(start().x(), start().y());
+        c.LineTo(moving().x(), moving().y());
     };
     if (!MedPic) {
         line(ScreenCanvas(), false);
         return;
     }
     // The pencil goes on from its last point, which the figure's rectangle would replace.
-    const int x1 = X1, y1 = Y1, x2 = X2, y2 = Y2;
+    const WorkRect stroke = Work();
     drawFigure(line, false, [this] { StregXY(); });
-    if (const ToolRow* tool = FindTool(FToolNr); tool && tool->KeepsPoint) {
-        X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
-    }
+    if (const ToolRow* tool = FindTool(ToolNr()); tool && tool->KeepsPoint)
+        SetWork(stroke);
 }
 
 void TImageDraw::TegnRektangel(bool MedPic) {
     const Make rect = [this](Canvas& c, bool filled) {
         if (SpecialTool)
             SpecialXY();
-        drawRectFigure(c, start(), moving(), filled, FBrushColor);
+        drawRectFigure(c, start(), moving(), filled, BrushColor());
     };
     figure(rect, MedPic);
 }
@@ -97,7 +88,7 @@ void TImageDraw::TegnRundRekt(bool MedPic) {
         if (SpecialTool)
             SpecialXY();
         const QSize corners = roundCorners(start(), moving(), FDraw.RoundB, FDraw.RoundH);
-        drawRoundRectFigure(c, start(), moving(), corners, filled, FBrushColor);
+        drawRoundRectFigure(c, start(), moving(), corners, filled, BrushColor());
     };
     figure(round, MedPic);
 }
@@ -106,14 +97,15 @@ void TImageDraw::TegnEllipse(bool MedPic) {
     const Make ellipse = [this](Canvas& c, bool filled) {
         if (SpecialTool)
             SpecialXY();
-        drawEllipseFigure(c, start(), moving(), filled, FPenColor, FBrushColor);
+        drawEllipseFigure(c, start(), moving(), filled, PenColor(), BrushColor());
     };
     figure(ellipse, MedPic);
 }
 
 void TImageDraw::TegnPolygon(bool MedPic) {
     const Make polygon = [this](Canvas& c, bool filled) {
-        drawPolygonFigure(c, Poly.upTo(FPolyCount - 1), FPolyCount, filled, FPenColor, FBrushColor);
+        drawPolygonFigure(c, Points().List.upTo(Points().Count - 1), Points().Count, filled,
+                          PenColor(), BrushColor());
     };
     if (!MedPic) {
         polygon(ScreenCanvas(), false);
@@ -121,26 +113,28 @@ void TImageDraw::TegnPolygon(bool MedPic) {
     }
     // Under a colour rule the merge covers the points' box; the figure's
     // rectangle is then the box grown by the pen width.
-    const Step box = [this] { setWorkingRect(polygonBounds(Poly, FPolyCount - 1, 0)); };
+    const Step box = [this] {
+        setWorkingRect(polygonBounds(Points().List, Points().Count - 1, 0));
+    };
     drawFigure(polygon, filledTool(), box, box);
-    FPolyCount = checked::sub(FPolyCount, 1);
-    FR = polygonBounds(Poly, FPolyCount, FPenWidth);
-    setWorkingRect(FR);
+    Points().Count = checked::sub(Points().Count, 1);
+    SetFigureRect(polygonBounds(Points().List, Points().Count, PenWidth()));
+    setWorkingRect(FigureRect());
     if (OnPoly)
         OnPoly(this);
 }
 
 void TImageDraw::TegnPil() {
-    const ToolRow* tool = FindTool(FToolNr);
+    const ToolRow* tool = FindTool(ToolNr());
     const ArrowHeadStyle head = tool ? tool->Head : ArrowHeadStyle::None;
     const Make arrow = [this, head](Canvas& c, bool) {
-        c.Brush.Color = FBrushColor;
-        c.Pen.Color = FPenColor;
+        c.Brush.Color = BrushColor();
+        c.Pen.Color = PenColor();
         drawArrow(c, start(), moving(), FDraw.Pil(), head);
     };
     const Step bounds = [this] {
-        FR = arrowBounds(start(), moving(), FDraw.Pil(), FPenWidth);
-        setWorkingRect(FR);
+        SetFigureRect(arrowBounds(start(), moving(), FDraw.Pil(), PenWidth()));
+        setWorkingRect(FigureRect());
     };
     drawFigure(arrow, false, bounds, bounds);
 }
@@ -148,8 +142,8 @@ void TImageDraw::TegnPil() {
 void TImageDraw::Ramme() {
     const Make frame = [this](Canvas& c, bool) {
         OmbytXY();
-        drawLineFrame(c, Rect(X1, Y1, X2, Y2), FDraw.BorderLines, FDraw.BorderSpace,
-                      FDraw.BorderCount, FPapirfarve, FPenColor);
+        drawLineFrame(c, Work().rect(), FDraw.BorderLines, FDraw.BorderSpace, FDraw.BorderCount,
+                      Papirfarve(), PenColor());
     };
     drawFigure(frame, false);
 }
@@ -157,10 +151,10 @@ void TImageDraw::Ramme() {
 void TImageDraw::RammeArt() {
     const Make frame = [this](Canvas& c, bool filled) {
         OmbytXY();
-        FR = Rect(X1, Y1, X2, Y2);
-        const FrameColours colours{FPenColor, FRamFarveLys, FRamFarveSkygge, FBrushColor};
-        const TRect inside = drawSpecialFrame(c, FR, FDraw.Rings(), colours, filled, FPenWidth);
-        Rx1 = inside.Left, Ry1 = inside.Top, Rx2 = inside.Right, Ry2 = inside.Bottom;
+        SetFigureRect(Work().rect());
+        const FrameColours colours{PenColor(), RamFarveLys(), RamFarveSkygge(), BrushColor()};
+        SetFrameInside(
+            drawSpecialFrame(c, FigureRect(), FDraw.Rings(), colours, filled, PenWidth()));
     };
     drawFigure(frame, filledTool());
 }
@@ -189,15 +183,13 @@ void TImageDraw::drawBand(RubberBand kind) {
 void TImageDraw::StartBand(RubberBand kind, int X, int Y) {
     startStroke();
     ScreenCanvas().Pen.Mode = PenMode::Not;
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     drawBand(kind);
 }
 
 void TImageDraw::MoveBand(RubberBand kind, int X, int Y) {
     drawBand(kind);
-    X2 = X;
-    Y2 = Y;
+    SetWork(Work().to(QPoint(X, Y)));
     drawBand(kind);
 }
 
@@ -210,13 +202,13 @@ void TImageDraw::EndBand(RubberBand kind) {
 
 void TImageDraw::StartPolygon(int X, int Y) {
     NewMeta(true);
-    if (FPolyCount != 0) {
+    if (Points().Count != 0) {
         TegnPolygon(false);
     } else {
         StartEdit(StrokeCaption());
         ScreenCanvas().Pen.Mode = PenMode::Not;
     }
-    addPolygonCorner(Poly, FPolyCount, FDraw.PolyAntal, QPoint(X, Y));
+    addPolygonCorner(Points().List, Points().Count, FDraw.PolyAntal, QPoint(X, Y));
     TegnPolygon(false);
     if (OnPoly)
         OnPoly(this);
@@ -224,31 +216,31 @@ void TImageDraw::StartPolygon(int X, int Y) {
 
 void TImageDraw::Polygon(int X, int Y) {
     TegnPolygon(false);
-    movePolygonCorner(Poly, FPolyCount, FDraw.PolyAntal, QPoint(X, Y));
+    movePolygonCorner(Points().List, Points().Count, FDraw.PolyAntal, QPoint(X, Y));
     TegnPolygon(false);
     if (OnPoly)
         OnPoly(this);
 }
 
 void TImageDraw::SlutPolygon() {
-    if (!polygonComplete(FPolyCount, FDraw.PolyAntal))
+    if (!polygonComplete(Points().Count, FDraw.PolyAntal))
         return; // the next press adds a corner
     TegnPolygon(false);
     ScreenCanvas().Pen.Mode = PenMode::Copy;
     TegnPolygon(true);
-    FPolyCount = 0;
+    Points().Count = 0;
 }
 
 // Without a polygon in progress there is nothing to close (and no undo point
 // was opened for one).
 void TImageDraw::AfslutPolygon() {
-    if (FPolyCount == 0)
+    if (Points().Count == 0)
         return;
     TegnPolygon(false);
     ScreenCanvas().Pen.Mode = PenMode::Copy;
-    closePolygon(Poly, FPolyCount);
+    closePolygon(Points().List, Points().Count);
     TegnPolygon(true);
-    FPolyCount = 0;
+    Points().Count = 0;
 }
 
 // ---- pencils, spray and fills -------------------------------------------------------
@@ -261,28 +253,25 @@ void TImageDraw::PutPixel(int X, int Y) {
     if (ruleRefuses(X, Y))
         return;
     const std::vector<QPoint> dot{QPoint(X, Y)};
-    putDots(MetaBitmap->canvas(), dot, FPenColor);
-    putDots(Picture().canvas(), dot, FPenColor);
-    putDots(ScreenCanvas(), dot, FPenColor);
-    FModified = true;
+    putDots(Meta().canvas(), dot, PenColor());
+    putDots(Picture().canvas(), dot, PenColor());
+    putDots(ScreenCanvas(), dot, PenColor());
+    SetModified(true);
 }
 
 void TImageDraw::StartFritegn(int X, int Y) {
-    FMetaTrans = true;
+    SetMetaTrans(true);
     startStroke();
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     PutPixel(X, Y);
 }
 
 void TImageDraw::FriTegn(int X, int Y) {
-    if (X == X1 && Y == Y1)
+    if (QPoint(X, Y) == start())
         return;
-    X2 = X;
-    Y2 = Y;
+    SetWork(Work().to(QPoint(X, Y)));
     TegnStreg(true);
-    X1 = X2;
-    Y1 = Y2;
+    SetWork(WorkRect::at(moving()));
     PutPixel(X, Y); // the end pixel the line leaves out
 }
 
@@ -290,29 +279,27 @@ void TImageDraw::PutRedPixel(int X, int Y) {
     if (ruleRefuses(X, Y))
         return;
     const QPoint previous(redX, redY);
-    for (Canvas* c : {&ScreenCanvas(), &Picture().canvas(), &MetaBitmap->canvas()})
-        drawEditPoint(*c, QPoint(X, Y), redX >= 0 ? &previous : nullptr, FPenWidth, FPenColor,
-                      FBrushColor, FBrushStyle);
+    for (Canvas* c : {&ScreenCanvas(), &Picture().canvas(), &Meta().canvas()})
+        drawEditPoint(*c, QPoint(X, Y), redX >= 0 ? &previous : nullptr, PenWidth(), PenColor(),
+                      BrushColor(), GetBrushStyle());
     redX = X;
     redY = Y;
-    FModified = true;
+    SetModified(true);
 }
 
 void TImageDraw::StartRedBlyant(int X, int Y) {
-    FMetaTrans = true;
+    SetMetaTrans(true);
     NewMeta(true);
     redX = -1;
     StartEdit(StrokeCaption());
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     PutRedPixel(X, Y);
 }
 
 void TImageDraw::RedBlyant(int X, int Y) {
-    if (X == X1 && Y == Y1)
+    if (QPoint(X, Y) == start())
         return;
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
+    SetWork(WorkRect::at(QPoint(X, Y)));
     PutRedPixel(X, Y);
 }
 
@@ -322,21 +309,21 @@ void TImageDraw::Spray(int X, int Y) {
     const int r = FDraw.SprayRadius;
     const SprayBlot blot = sprayBlot(QPoint(X, Y), r, FDraw.SprayProcent,
                                      [this](int n) { return Random().Random(n); });
-    putDots(MetaBitmap->canvas(), blot.dots, FBrushColor);
-    if (FMetaMetode != mmNormal) {
+    putDots(Meta().canvas(), blot.dots, BrushColor());
+    if (MetaMetode() != mmNormal) {
         setWorkingRect(
             Rect(checked::sub(X, r), checked::sub(Y, r), checked::add(X, r), checked::add(Y, r)));
         MakeMeta();
     } else {
-        putDots(Picture().canvas(), blot.dots, FBrushColor);
-        putDots(ScreenCanvas(), blot.dots, FBrushColor);
-        FMetaTrans = true;
+        putDots(Picture().canvas(), blot.dots, BrushColor());
+        putDots(ScreenCanvas(), blot.dots, BrushColor());
+        SetMetaTrans(true);
     }
-    FModified = true;
+    SetModified(true);
 }
 
 void TImageDraw::StartSpray(int X, int Y) {
-    FMetaTrans = true;
+    SetMetaTrans(true);
     startStroke();
     Spray(X, Y);
     FSprayCentre = QPoint(X, Y);
@@ -356,12 +343,12 @@ void TImageDraw::fill(int X, int Y, FillStyle style) {
         return;
     StartEdit(StrokeCaption());
     for (Canvas* c : {&ScreenCanvas(), &Picture().canvas()}) {
-        c->Brush.Color = FBrushColor;
-        c->Brush.Style = FBrushStyle;
-        c->FloodFill(X, Y, style == FillStyle::Surface ? c->Pixel(X, Y) : FPenColor, style);
+        c->Brush.Color = BrushColor();
+        c->Brush.Style = GetBrushStyle();
+        c->FloodFill(X, Y, style == FillStyle::Surface ? c->Pixel(X, Y) : PenColor(), style);
     }
-    FModified = true;
-    Objekt = false;
+    SetModified(true);
+    ClearObjekt();
     NoSelect();
     dropObject();
 }

@@ -122,10 +122,11 @@ protected:
 
     // Squares the working rectangle (Shift).
     void SpecialXY();
-
-    bool SpecialTool = false;
+    // Shift, or a tool that always draws squared (or snapped) figures.
+    void SetSpecialTool(bool on) { SpecialTool = on; }
 
 private:
+    bool SpecialTool = false;
     using Make = std::function<void(Canvas& c, bool filled)>;
     using Step = std::function<void()>;
     // Draws `make` for real: on the drawn-object bitmap, then either merged
@@ -144,8 +145,8 @@ private:
     bool ruleRefuses(int X, int Y);
     void fill(int X, int Y, FillStyle style);
     void startStroke();
-    QPoint start() const { return QPoint(X1, Y1); }
-    QPoint moving() const { return QPoint(X2, Y2); }
+    QPoint start() const { return Work().start(); }
+    QPoint moving() const { return Work().end(); }
     bool filledTool() const;
 
     DrawSettings FDraw;

@@ -3,22 +3,22 @@
 #include "checkedint.h"
 #include "longoperation.h"
 
-TImageEdit::TImageEdit(QObject* AOwner) : TMetaImage(AOwner) {}
+TImageEdit::TImageEdit(QObject* AOwner)
+    : TMetaImage(AOwner), FUndo(QStringLiteral("Annuller sidste forandring")) {}
 
 TImageEdit::~TImageEdit() = default;
 
 void TImageEdit::UndoKopi() {
-    WithUndo = true;
+    FUndo.SetInMoveSeries(false);
     if (Picture().Empty())
         return;
     FjernFocus();
-    UndoBitmap->Assign(Picture());
-    FCanUndo = true;
+    FUndo.Keep(Picture());
 }
 
 void TImageEdit::StartEdit(const QString& Info) {
     UndoKopi();
-    FInfoString = Info;
+    FUndo.SetCaption(Info);
 }
 
 void TImageEdit::afterUndoRedo() {
@@ -28,26 +28,19 @@ void TImageEdit::afterUndoRedo() {
 }
 
 void TImageEdit::Undo() {
-    if (FCanUndo) {
-        RedoBitmap->Assign(Picture());
-        FCanRedo = true;
-        Picture().Assign(*UndoBitmap);
+    if (FUndo.Undo(Picture())) {
         AutoDimensionerForTransfer();
         Transfer();
-        FCanUndo = false;
-        FInfoString = Caption("Annuller sidste forandring", "Undo last action");
-        FPolyCount = 0;
+        FUndo.SetCaption(Caption("Annuller sidste forandring", "Undo last action"));
+        Points().Count = 0;
     }
     afterUndoRedo();
 }
 
 void TImageEdit::Redo() {
-    if (FCanRedo) {
-        Picture().Assign(*RedoBitmap);
+    if (FUndo.Redo(Picture())) {
         AutoDimensionerForTransfer();
         Transfer();
-        FCanRedo = false;
-        FCanUndo = true;
     }
     afterUndoRedo();
 }
@@ -56,18 +49,19 @@ void TImageEdit::reportCopy() {
     dropObject();
     AutoPerform(false);
     if (OnCopy)
-        OnCopy(this, *EditBitmap);
+        OnCopy(this, Working());
 }
 
 void TImageEdit::Copy() {
     NewEditBitmap();
-    if (FSelected) {
+    if (Selected()) {
         FjernFocus();
-        EditBitmap->SetSize(Bredde, Hojde);
-        EditBitmap->canvas().CopyRect(NytR.toQRect(), Picture().Image(), FR.toQRect());
+        Working().SetSize(AreaSize().width(), AreaSize().height());
+        Working().canvas().CopyRect(CopyTarget().toQRect(), Picture().Image(),
+                                    FigureRect().toQRect());
     } else {
         NoSelect();
-        EditBitmap->Assign(Picture());
+        Working().Assign(Picture());
     }
     if (!CopyToCB())
         return;
@@ -76,14 +70,13 @@ void TImageEdit::Copy() {
 
 void TImageEdit::Cut() {
     Copy();
-    UndoBitmap->Assign(Picture());
-    FCanUndo = true;
+    FUndo.Keep(Picture());
     Canvas& c = Picture().canvas();
     const CanvasBrush keep = c.Brush;
-    c.Brush = CanvasBrush{FPapirfarve, BrushStyle::Solid};
-    c.FillRect(FR.toQRect());
+    c.Brush = CanvasBrush{Papirfarve(), BrushStyle::Solid};
+    c.FillRect(FigureRect().toQRect());
     c.Brush = keep;
-    c.Brush.Color = FBrushColor;
+    c.Brush.Color = BrushColor();
     Transfer();
     AutoPerform(false);
 }
@@ -92,7 +85,7 @@ void TImageEdit::ReproducerCB(Bitmap& bitmap) {
     const int w = bitmap.Width(), h = bitmap.Height();
     if (w <= 0 || h <= 0)
         return; // nothing to tile with
-    Bitmap tiled(checked::add(checked::sub(X2, X1), 1), checked::add(checked::sub(Y2, Y1), 1));
+    Bitmap tiled(checked::add(Work().width(), 1), checked::add(Work().height(), 1));
     for (int y = 0; y < tiled.Height(); y += h)
         for (int x = 0; x < tiled.Width(); x += w)
             tiled.canvas().Draw(x, y, bitmap.Image());
@@ -103,28 +96,30 @@ void TImageEdit::Paste(bool Reproducer) {
     if (!PasteFromCB())
         return;
     LongOperation busy;
-    if (FPasteToFocus && !FSelected)
+    if (FPasteToFocus && !Selected())
         NoSelect();
     StartEdit(Caption("Annuller indsæt", "Undo paste"));
     NewMeta(false);
     if (Reproducer)
-        ReproducerCB(*EditBitmap);
-    const QImage& pasted = EditBitmap->Image();
-    const QPoint unscaled(X1, Y1);
+        ReproducerCB(Working());
+    const QImage& pasted = Working().Image();
+    const QPoint unscaled = Work().start();
     if (FPasteToFocus) {
-        MetaBitmap->canvas().StretchDraw(FR.toQRect(), pasted);
+        Meta().canvas().StretchDraw(FigureRect().toQRect(), pasted);
     } else {
-        DefFocusRect(X1, Y1, checked::add(X1, pasted.width()), checked::add(Y1, pasted.height()));
-        MetaBitmap->canvas().Draw(X1, Y1, pasted);
+        DefFocusRect(unscaled.x(), unscaled.y(), checked::add(unscaled.x(), pasted.width()),
+                     checked::add(unscaled.y(), pasted.height()));
+        Meta().canvas().Draw(unscaled.x(), unscaled.y(), pasted);
     }
-    if (FMetaMetode != mmNormal || FMetaTrans || FSomEllipse) {
-        TempEllipse = FSomEllipse;
+    if (MetaMetode() != mmNormal || MetaTrans() || SomEllipse()) {
+        SetTempEllipse(SomEllipse());
         MakeMetaEdit();
-        FModified = true;
+        SetModified(true);
     } else if (FPasteToFocus) {
-        Picture().canvas().StretchDraw(FR.toQRect(), pasted);
-        ScreenCanvas().CopyRect(FR.toQRect(), Picture().Image(), FR.toQRect());
-        FModified = true;
+        const QRect focus = FigureRect().toQRect();
+        Picture().canvas().StretchDraw(focus, pasted);
+        ScreenCanvas().CopyRect(focus, Picture().Image(), focus);
+        SetModified(true);
     } else {
         Picture().canvas().Draw(unscaled.x(), unscaled.y(), pasted);
         Transfer();
@@ -140,25 +135,24 @@ void TImageEdit::LoadFromCB() {
         StartEdit(Caption("Annuller nyt billede", "Undo new picture"));
     // Only the elliptic merge shows the old pixels through; otherwise the
     // clipboard's picture takes the place of the old one at once.
-    if (FSomEllipse)
-        Picture().SetSize(EditBitmap->Width(), EditBitmap->Height());
+    if (SomEllipse())
+        Picture().SetSize(Working().Width(), Working().Height());
     else
-        Picture().Assign(*EditBitmap);
+        Picture().Assign(Working());
     SetSize(Picture().Width(), Picture().Height());
     DefFocusRect(0, 0, Width(), Height());
     FireLoad(Picture().Width(), Picture().Height());
     NewMeta(false);
-    MetaBitmap->canvas().Draw(0, 0, EditBitmap->Image());
-    if (FSomEllipse) {
-        TempEllipse = FSomEllipse;
+    Meta().canvas().Draw(0, 0, Working().Image());
+    if (SomEllipse()) {
+        SetTempEllipse(SomEllipse());
         MakeMetaEdit();
-        FModified = true;
+        SetModified(true);
     } else {
         Transfer();
     }
-    FCanScale = !FScaleFraFil;
-    FCanEdit = true;
-    FFilnavn.clear();
+    PictureMade();
+    SetFilnavn(QString());
     ReportObjekt(true, 500);
 }
 
@@ -170,13 +164,13 @@ void TImageEdit::SelectAll() {
 
 void TImageEdit::SaveToMem() {
     FjernFocus();
-    GHBitmap->Assign(Picture());
+    FMemPicture.Assign(Picture());
     FCanLoadFromMem = true;
 }
 
 void TImageEdit::LoadFromMem() {
     StartEdit(Caption("Annuller indsætning fra hukommelse", "Undo load from memory"));
-    Picture().Assign(*GHBitmap);
+    Picture().Assign(FMemPicture);
     AutoDimensionerForTransfer();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
@@ -185,19 +179,19 @@ void TImageEdit::LoadFromMem() {
 }
 
 void TImageEdit::LoadMemPic(const QString& FNavn) {
-    if (LoadFromFile(FNavn, *GHBitmap, true))
+    if (LoadFromFile(FNavn, FMemPicture, true))
         FCanLoadFromMem = true;
 }
 
 void TImageEdit::SaveMemPic(const QString& FNavn) {
-    if (!GHBitmap->Empty())
-        SaveToFile(FNavn, *GHBitmap);
+    if (!FMemPicture.Empty())
+        SaveToFile(FNavn, FMemPicture);
 }
 
 // The outline lives on the screen in the inverting mode: drawing the same
 // polyline again removes it.
 void TImageEdit::drawFriOutline() {
-    ScreenCanvas().Polyline(Poly.upTo(FPolyCount), FPolyCount + 1);
+    ScreenCanvas().Polyline(Points().List.upTo(Points().Count), Points().Count + 1);
 }
 
 void TImageEdit::StartFriFocus(int X, int Y) {
@@ -206,8 +200,8 @@ void TImageEdit::StartFriFocus(int X, int Y) {
     FjernFocus();
     ScreenCanvas().Pen.Mode = PenMode::Not;
     ScreenCanvas().Pen.Style = PenStyle::Solid;
-    FPolyCount = 0;
-    Poly[0] = QPoint(X, Y);
+    Points().Count = 0;
+    Points().List[0] = QPoint(X, Y);
     drawFriOutline();
 }
 
@@ -215,17 +209,17 @@ void TImageEdit::TegnFriFocus(int X, int Y) {
     if (NoFriFocus)
         return;
     drawFriOutline();
-    const QPoint last = Poly[FPolyCount];
+    const QPoint last = Points().List[Points().Count];
     if (X != last.x() && Y != last.y())
-        ++FPolyCount;
-    Poly[FPolyCount] = QPoint(X, Y);
+        ++Points().Count;
+    Points().List[Points().Count] = QPoint(X, Y);
     drawFriOutline();
-    if (FPolyCount == 990) {
+    if (Points().Count == 990) {
         closeFriOutline();
         NoFriFocus = true;
         if (OnFriFocus)
             OnFriFocus(this, NoFriFocus);
-        MusNede = false;
+        SetStrokeRunning(false);
     }
 }
 
@@ -235,27 +229,27 @@ void TImageEdit::SlutFriFocus() {
 
 void TImageEdit::closeFriOutline() {
     drawFriOutline();
-    ++FPolyCount;
-    Poly[FPolyCount] = Poly[0];
-    ScreenCanvas().Pen.Style = FPenStyle;
+    ++Points().Count;
+    Points().List[Points().Count] = Points().List[0];
+    ScreenCanvas().Pen.Style = GetPenStyle();
     ScreenCanvas().Pen.Mode = PenMode::Copy;
     FriCopy();
-    FPolyCount = 0;
+    Points().Count = 0;
 }
 
 void TImageEdit::FriCopy() {
     PolyXY();
     SetSizeFromCorners();
-    FR = Rect(X1, Y1, X2, Y2);
-    const TColor marker = GetTransCol1(FTransFarve);
-    EditBitmap = std::make_unique<Bitmap>(Bredde, Hojde);
+    SetFigureRect(Work().rect());
+    const TColor marker = GetTransCol1(TransFarve());
+    NewEditBitmap(AreaSize().width(), AreaSize().height());
     Bitmap scratch(Width(), Height());
     if (!scratch.Empty()) {
         Canvas& c = scratch.canvas();
-        c.Pen.Color = c.Brush.Color = FTransFarve;
+        c.Pen.Color = c.Brush.Color = TransFarve();
         c.Rectangle(0, 0, scratch.Width(), scratch.Height());
         c.Pen.Color = c.Brush.Color = marker;
-        c.Polygon(Poly.upTo(FPolyCount), FPolyCount + 1);
+        c.Polygon(Points().List.upTo(Points().Count), Points().Count + 1);
         const QRgb mark = toQRgb(marker);
         const QImage& screen = Surface();
         for (int y = 0; y < scratch.Height(); ++y) {
@@ -265,7 +259,8 @@ void TImageEdit::FriCopy() {
                 if (dst[x] == mark)
                     dst[x] = src[x];
         }
-        EditBitmap->canvas().CopyRect(NytR.toQRect(), scratch.Image(), FR.toQRect());
+        Working().canvas().CopyRect(CopyTarget().toQRect(), scratch.Image(),
+                                    FigureRect().toQRect());
     }
     if (!CopyToCB())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metaimage.h"
+#include "undostore.h"
 
 // Seventh layer: undo points with one level of undo and redo, the clipboard
 // commands, the memory picture and the free-form focus (tool 101), which
@@ -16,9 +17,12 @@ public:
     explicit TImageEdit(QObject* AOwner = nullptr);
     ~TImageEdit() override;
 
+    QString InfoString() const { return FUndo.Caption(); }
+    bool CanUndo() const { return FUndo.CanUndo(); }
+    bool CanRedo() const { return FUndo.CanRedo(); }
+    bool CanLoadFromMem() const { return FCanLoadFromMem; }
     bool PasteToFocus() const { return FPasteToFocus; }
     void SetPasteToFocus(bool v) { FPasteToFocus = v; }
-    const Bitmap& GetEditBitmap() const { return *EditBitmap; }
 
     // Opens an undo point: the picture as it is now, with its caption.
     void StartEdit(const QString& Info);
@@ -52,12 +56,26 @@ protected:
             OnLoad(this, B, H);
     }
 
-    bool FPasteToFocus = true;
-    bool NoFriFocus = false;
+    // What a move series needs of the undo point: the picture kept before
+    // it, its pixels for reuse, what lay under a moved object, and whether
+    // a series runs.
+    const UndoStore& History() const { return FUndo; }
+    QImage TakeUndoPixels(QSize size) { return FUndo.TakeBeforePixels(size); }
+    void KeepUndoAsReplaced() { FUndo.KeepBeforeAsReplaced(); }
+    void SetInMoveSeries(bool running) { FUndo.SetInMoveSeries(running); }
+
+    // The free-form focus stopped at its point limit until the next press.
+    bool FriFocusStopped() const { return NoFriFocus; }
 
 private:
     void afterUndoRedo();
     void reportCopy();
     void drawFriOutline();
     void closeFriOutline();
+
+    bool FPasteToFocus = true;
+    bool NoFriFocus = false;
+    UndoStore FUndo;
+    Bitmap FMemPicture; // SaveToMem's picture
+    bool FCanLoadFromMem = false;
 };

@@ -12,27 +12,25 @@ void TImageFile::NewBitmap(int B, int H) {
         return;
     Picture().SetSizeForOverwrite(B, H);
     AutoDimensionerForTransfer();
-    Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
+    Picture().Image().fill(QColor::fromRgb(toQRgb(Papirfarve())));
     PictureCanvas();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
-    Objekt = false;
-    FCanEdit = true;
-    FFilnavn.clear();
-    FCanScale = !FScaleFraFil;
-    FModified = false;
+    ClearObjekt();
+    PictureMade();
+    SetFilnavn(QString());
+    SetModified(false);
     dropObject();
 }
 
 void TImageFile::InitBitmap(const QString& Fnavn) {
     if (!LoadFromFile(Fnavn, Picture(), true))
         return;
-    FFilnavn = Fnavn;
-    FCanScale = true;
-    FCanEdit = true;
+    SetFilnavn(Fnavn);
+    PictureFromFile();
     AutoDimensioner();
     DefFocusRect(0, 0, Width(), Height());
-    FModified = false;
+    SetModified(false);
 }
 
 bool TImageFile::LoadBitmap(const QString& FNavn) {
@@ -43,16 +41,15 @@ bool TImageFile::LoadBitmap(const QString& FNavn) {
     if (QFileInfo::exists(FNavn) && LoadFromFile(FNavn, Picture(), false)) {
         if (Picture().Width() == 0 || Picture().Height() == 0) {
             Picture().SetSize(200, 200);
-            Picture().Image().fill(QColor::fromRgb(toQRgb(FPapirfarve)));
+            Picture().Image().fill(QColor::fromRgb(toQRgb(Papirfarve())));
         }
         AutoDimensionerForTransfer();
         PictureCanvas();
         Transfer();
-        FCanScale = true;
-        FCanEdit = true;
+        PictureFromFile();
         DefFocusRect(0, 0, Width(), Height());
-        Objekt = false;
-        FModified = false;
+        ClearObjekt();
+        SetModified(false);
         result = true;
         dropObject();
         FireLoad(Width(), Height());
@@ -63,7 +60,7 @@ bool TImageFile::LoadBitmap(const QString& FNavn) {
 bool TImageFile::SaveBitmap(const QString& FNavn) {
     if (!SaveToFile(FNavn, Picture()))
         return false;
-    FCanScale = true;
-    FModified = false;
+    PictureSaved();
+    SetModified(false);
     return true;
 }

@@ -3,7 +3,6 @@
 #include "checkedint.h"
 
 #include <algorithm>
-#include <utility>
 
 TImageFocus::TImageFocus(QObject* AOwner) : TCanvasProp(AOwner) {
     FTimer.setInterval(200);
@@ -18,25 +17,19 @@ void TImageFocus::AutoPerform(bool NewPicture) {
 }
 
 void TImageFocus::SetSizeFromCorners() {
-    Bredde = checked::sub(X2, X1);
-    Hojde = checked::sub(Y2, Y1);
-    NytR = Rect(0, 0, Bredde, Hojde);
+    FBredde = FWork.width();
+    FHojde = FWork.height();
+    FNytR = Rect(0, 0, FBredde, FHojde);
 }
 
 void TImageFocus::OmbytXY() {
-    if (X2 < X1)
-        std::swap(X1, X2);
-    if (Y2 < Y1)
-        std::swap(Y1, Y2);
+    FWork = FWork.ordered();
 }
 
 void TImageFocus::NoSelect() {
-    X1 = 0;
-    Y1 = 0;
-    X2 = Picture().Width();
-    Y2 = Picture().Height();
+    FWork = {0, 0, Picture().Width(), Picture().Height()};
     SetSizeFromCorners();
-    FR = Rect(X1, Y1, X2, Y2);
+    FFR = FWork.rect();
 }
 
 bool TImageFocus::outlineShown() const {
@@ -63,13 +56,13 @@ void TImageFocus::TegnFR() {
     Canvas& c = ScreenCanvas();
     if (FShownType == ftNormal) {
         if (!shown)
-            FShownAt = FR;
+            FShownAt = FFR;
         c.DrawFocusRect(FShownAt.toQRect());
         FShownStyles[size_t(PenStyle::Solid)] = !FShownStyles[size_t(PenStyle::Solid)];
         return;
     }
     if (!shown)
-        FShownAt = Rect(X1, Y1, X2, Y2);
+        FShownAt = FWork.rect();
     const CanvasPen keepPen = c.Pen;
     c.Brush.Style = BrushStyle::Clear;
     c.Pen.Mode = PenMode::Not;
@@ -107,7 +100,7 @@ void TImageFocus::StartFocusMove() {
 }
 
 void TImageFocus::OnTimer() {
-    if (FPainting)
+    if (Painting())
         return;
     setOutlineStyle(PenStyle::Solid);
     TegnFR();
@@ -128,18 +121,17 @@ void TImageFocus::SlutFocusMove() {
                 TegnFR();
             }
         setOutlineStyle(FFocusLine);
-        c.Brush.Style = FBrushStyle;
-        c.Pen.Style = FPenStyle;
+        c.Brush.Style = GetBrushStyle();
+        c.Pen.Style = GetPenStyle();
         c.Pen.Mode = PenMode::Copy;
     }
     FShownStyles.fill(false);
     FRin = false;
-    c.Pen.Width = FPenWidth;
+    c.Pen.Width = PenWidth();
 }
 
 void TImageFocus::DrawFocus() {
-    OpstartFocus();
-    FSelected = true;
+    StartSelection();
     StartFocusMove();
 }
 
@@ -150,11 +142,8 @@ void TImageFocus::FjernFocus() {
 }
 
 void TImageFocus::DefFocusRect(int Fx1, int Fy1, int Fx2, int Fy2) {
-    X1 = Fx1;
-    Y1 = Fy1;
-    X2 = Fx2;
-    Y2 = Fy2;
-    FR = Rect(Fx1, Fy1, Fx2, Fy2);
+    FWork = {Fx1, Fy1, Fx2, Fy2};
+    FFR = FWork.rect();
 }
 
 void TImageFocus::NewFocusRect(int Fx1, int Fy1, int Fx2, int Fy2) {
@@ -164,55 +153,52 @@ void TImageFocus::NewFocusRect(int Fx1, int Fy1, int Fx2, int Fy2) {
     SetSizeFromCorners();
     DrawFocus();
     if (OnFocusEnd)
-        OnFocusEnd(this, FR);
+        OnFocusEnd(this, FFR);
     AutoPerform(false);
 }
 
 void TImageFocus::GetFocusXY(int& Fx1, int& Fy1, int& Fx2, int& Fy2) {
     OmbytXY();
-    Fx1 = X1;
-    Fy1 = Y1;
-    Fx2 = X2;
-    Fy2 = Y2;
+    Fx1 = FWork.X1;
+    Fy1 = FWork.Y1;
+    Fx2 = FWork.X2;
+    Fy2 = FWork.Y2;
 }
 
 void TImageFocus::GetRammeXY(int& Fx1, int& Fy1, int& Fx2, int& Fy2) const {
-    Fx1 = Rx1;
-    Fy1 = Ry1;
-    Fx2 = Rx2;
-    Fy2 = Ry2;
+    Fx1 = FFrameInside.Left;
+    Fy1 = FFrameInside.Top;
+    Fx2 = FFrameInside.Right;
+    Fy2 = FFrameInside.Bottom;
 }
 
 TRect TImageFocus::GetFocusRect() {
     if (!FSelected)
         NoSelect();
-    return FR;
+    return FFR;
 }
 
 void TImageFocus::StartFocus(int X, int Y) {
     FjernFocus();
     FRin = false;
-    X1 = X2 = X;
-    Y1 = Y2 = Y;
-    FR = Rect(X, Y, X, Y);
-    OpstartFocus();
-    FSelected = true;
+    FWork = WorkRect::at(QPoint(X, Y));
+    FFR = FWork.rect();
+    StartSelection();
 }
 
 void TImageFocus::TegnFocus(int X, int Y) {
     TegnFR();
-    X2 = X;
-    Y2 = Y;
-    FokusRekt(X1, Y1, X, Y);
+    FWork = FWork.to(QPoint(X, Y));
+    FokusRekt(FWork.X1, FWork.Y1, X, Y);
 }
 
 void TImageFocus::FokusRekt(int fX1, int fY1, int fX2, int fY2) {
-    FR = Rect(std::min(fX1, fX2), std::min(fY1, fY2), std::max(fX1, fX2), std::max(fY1, fY2));
+    FFR = Rect(std::min(fX1, fX2), std::min(fY1, fY2), std::max(fX1, fX2), std::max(fY1, fY2));
     TegnFR();
 }
 
 void TImageFocus::SlutFocus() {
-    if (X1 == X2 && Y1 == Y2) {
+    if (FWork.start() == FWork.end()) {
         FjernFocus();
         dropObject();
         return;
@@ -221,5 +207,5 @@ void TImageFocus::SlutFocus() {
     OmbytXY();
     SetSizeFromCorners();
     if (OnFocusEnd)
-        OnFocusEnd(this, FR);
+        OnFocusEnd(this, FFR);
 }

@@ -3,6 +3,7 @@
 #include "canvasprop.h"
 #include "polylist.h"
 #include "trect.h"
+#include "workrect.h"
 
 #include <QTimer>
 #include <array>
@@ -40,9 +41,11 @@ public:
     PenStyle FocusLine() const { return FFocusLine; }
     void SetFocusLine(PenStyle v) { FFocusLine = v; }
     bool Selected() const { return FSelected; }
-    int PolyCount() const { return FPolyCount; }
-    void SetPolyCount(int v) { FPolyCount = v; }
-    FocusFields Focus() const { return {X1, Y1, X2, Y2, Bredde, Hojde, FR, NytR}; }
+    int PolyCount() const { return FPoly.Count; }
+    void SetPolyCount(int v) { FPoly.Count = v; }
+    FocusFields Focus() const {
+        return {FWork.X1, FWork.Y1, FWork.X2, FWork.Y2, FBredde, FHojde, FFR, FNytR};
+    }
     bool FocusAnimating() const { return FTimer.isActive(); }
     // Whether a focus outline is on the screen surface, and where: a view
     // that reduces the surface draws it again at its own scale.
@@ -73,24 +76,49 @@ protected:
     void OnTimer();
     void StopFocusTimer() { FTimer.stop(); }
     void AutoPerform(bool NewPicture);
+    // Draws the focus and marks it selected, without the animation.
+    void StartSelection() {
+        OpstartFocus();
+        FSelected = true;
+    }
+    // The points of the free-form focus or of the polygon being drawn.
+    PolyState& Points() { return FPoly; }
+    const PolyState& Points() const { return FPoly; }
     // Bredde, Hojde and NytR from the corners.
     void SetSizeFromCorners();
 
-    bool FSelected = false;
-    TFocusType FFocusType = ftMove;
-    PenStyle FFocusLine = PenStyle::Dot;
-    int FPolyCount = 0;
-    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    int Bredde = 0, Hojde = 0;
-    TRect FR, NytR;
-    int Rx1 = 0, Ry1 = 0, Rx2 = 0, Ry2 = 0;
-    QTimer FTimer;
-    bool FRin = false;
-    PolyList Poly;
+    // The working rectangle.
+    const WorkRect& Work() const { return FWork; }
+    void SetWork(const WorkRect& w) { FWork = w; }
+    // The figure's rectangle: where the current object or the focus lies.
+    const TRect& FigureRect() const { return FFR; }
+    void SetFigureRect(const TRect& r) { FFR = r; }
+    // The size of the area an operation copies or makes (Bredde x Hojde),
+    // and the rectangle of it a copy fills (NytR).
+    QSize AreaSize() const { return QSize(FBredde, FHojde); }
+    void SetAreaSize(int B, int H) {
+        FBredde = B;
+        FHojde = H;
+    }
+    const TRect& CopyTarget() const { return FNytR; }
+    void SetCopyTarget(const TRect& r) { FNytR = r; }
+    // The inside of the last special frame drawn, as GetRammeXY reports it.
+    void SetFrameInside(const TRect& r) { FFrameInside = r; }
 
 private:
     bool outlineShown() const;
     void setOutlineStyle(PenStyle style);
+
+    bool FSelected = false;
+    TFocusType FFocusType = ftMove;
+    PenStyle FFocusLine = PenStyle::Dot;
+    PolyState FPoly;
+    QTimer FTimer;
+    bool FRin = false;
+    WorkRect FWork;
+    int FBredde = 0, FHojde = 0;
+    TRect FFR, FNytR;
+    TRect FFrameInside;
 
     // The style the focus on screen was started in: FocusType applies from the
     // next focus on, so the one shown is animated and removed as it was drawn.

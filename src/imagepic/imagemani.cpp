@@ -28,10 +28,7 @@ bool copyGivesPicture(const QImage& surface, const QImage& picture, const QRect&
 
 } // namespace
 
-TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {
-    // The first move step starts a series.
-    WithUndo = true;
-}
+TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {}
 
 TImageMani::~TImageMani() = default;
 
@@ -46,20 +43,21 @@ void TImageMani::ClearAll(TColor Col) {
 
 void TImageMani::CutToFocus() {
     LongOperation busy;
-    if (FSelected) {
+    if (Selected()) {
         StartEdit(Caption("Annuller beskæring", "Undo cut to focus"));
+        const QRect from = FigureRect().toQRect(), to = CopyTarget().toQRect();
+        const QSize size = AreaSize();
         Bitmap part;
-        if (copyGivesPicture(Surface(), Picture().Image(), FR.toQRect(), NytR.toQRect(),
-                             QSize(Bredde, Hojde))) {
+        if (copyGivesPicture(Surface(), Picture().Image(), from, to, size)) {
             part.Assign(Picture());
         } else {
             // The copy writes every pixel its target covers (white where the area
             // leaves the surface): a target over the whole part needs no white first.
-            if (NytR.toQRect().contains(QRect(0, 0, Bredde, Hojde)))
-                part.SetSizeForOverwrite(Bredde, Hojde);
+            if (to.contains(QRect(QPoint(0, 0), size)))
+                part.SetSizeForOverwrite(size.width(), size.height());
             else
-                part.SetSize(Bredde, Hojde);
-            part.canvas().CopyRect(NytR.toQRect(), Surface(), FR.toQRect());
+                part.SetSize(size.width(), size.height());
+            part.canvas().CopyRect(to, Surface(), from);
         }
         Picture().Assign(part);
         AutoDimensionerForTransfer();
@@ -71,13 +69,13 @@ void TImageMani::CutToFocus() {
 
 bool TImageMani::scaleFrame(const QString& caption,
                             const std::function<QSize(int B, int H0, double& Procent)>& size) {
-    if (FScaleFraFil && !QFileInfo::exists(FFilnavn))
+    if (ScaleFraFil() && !QFileInfo::exists(Filnavn()))
         return false;
     LongOperation busy;
     StartEdit(caption);
     Bitmap source;
-    if (FScaleFraFil) {
-        if (!LoadFromFile(FFilnavn, source, false))
+    if (ScaleFraFil()) {
+        if (!LoadFromFile(Filnavn(), source, false))
             return false;
     } else {
         source.Assign(Picture());
@@ -147,7 +145,8 @@ bool TImageMani::ScalePicture(int Procent) {
     LongOperation busy;
     if (Procent == 0 || Procent == 100)
         return true;
-    if (FScaleFraFil && (!QFileInfo::exists(FFilnavn) || !LoadFromFile(FFilnavn, Picture(), true)))
+    if (ScaleFraFil() &&
+        (!QFileInfo::exists(Filnavn()) || !LoadFromFile(Filnavn(), Picture(), true)))
         return false;
     const int w = checked::mul(Procent, Picture().Width()) / 100;
     const int h = checked::mul(Procent, Picture().Height()) / 100;
@@ -166,34 +165,36 @@ bool TImageMani::ScalePicture(int Procent) {
 
 void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet) {
     LongOperation busy;
-    if (HeleBilledet || !FSelected)
+    if (HeleBilledet || !Selected())
         NoSelect();
     StartEdit(Caption("Annuller spejlvending", "Undo flip"));
     const QImage& pic = Picture().Image();
-    const bool whole = QRect(X1, Y1, Bredde, Hojde) == pic.rect() && (Lodret || Vandret);
+    const WorkRect w = Work();
+    const int b = AreaSize().width(), h = AreaSize().height();
+    const bool whole = QRect(w.X1, w.Y1, b, h) == pic.rect() && (Lodret || Vandret);
     // Only pixels inside the picture are read; the rest of the area stays white.
     Bitmap flipped;
     if (whole)
-        flipped.Assign(Bitmap::NewPixels(Bredde, Hojde));
+        flipped.Assign(Bitmap::NewPixels(b, h));
     else
-        flipped.SetSize(Bredde, Hojde);
-    const int x0 = std::max(X1, 0), x1 = std::min(X2, pic.width());
-    const int y0 = std::max(Y1, 0), y1 = std::min(Y2, pic.height());
+        flipped.SetSize(b, h);
+    const int x0 = std::max(w.X1, 0), x1 = std::min(w.X2, pic.width());
+    const int y0 = std::max(w.Y1, 0), y1 = std::min(w.Y2, pic.height());
     for (int y = y0; y < y1 && !flipped.Empty(); ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
         if (Lodret) {
-            auto* dst = reinterpret_cast<QRgb*>(flipped.Image().scanLine(y - Y1));
+            auto* dst = reinterpret_cast<QRgb*>(flipped.Image().scanLine(y - w.Y1));
             for (int x = x0; x < x1; ++x)
-                dst[X2 - x - 1] = src[x];
+                dst[w.X2 - x - 1] = src[x];
         }
         if (Vandret && x1 > x0)
-            std::memcpy(flipped.Image().scanLine(Y2 - y - 1) + size_t(x0 - X1) * 4, src + x0,
+            std::memcpy(flipped.Image().scanLine(w.Y2 - y - 1) + size_t(x0 - w.X1) * 4, src + x0,
                         size_t(x1 - x0) * 4);
     }
     if (whole)
         Picture().Assign(flipped);
     else
-        Picture().canvas().Draw(X1, Y1, flipped.Image());
+        Picture().canvas().Draw(w.X1, w.Y1, flipped.Image());
     Transfer();
     AutoPerform(false);
     dropObject();

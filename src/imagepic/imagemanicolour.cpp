@@ -17,27 +17,26 @@ void TImageMani::recolour(const QString& caption, bool busy,
     std::optional<LongOperation> cursor;
     if (busy)
         cursor.emplace();
-    if (!FSelected)
+    if (!Selected())
         NoSelect();
     OmbytXY();
-    FR = Rect(X1, Y1, X2, Y2);
+    SetFigureRect(Work().rect());
     QImage spare = recyclablePixels();
     StartEdit(caption);
     if (!spare.isNull())
         ownPixelsIn(std::move(spare));
-    const QRect changed = work(Picture().Image(), FR.toQRect());
+    const QRect changed = work(Picture().Image(), FigureRect().toQRect());
     ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
-    FModified = true;
-    Objekt = false;
+    SetModified(true);
+    ClearObjekt();
     AutoPerform(false);
     dropObject();
 }
 
 QImage TImageMani::recyclablePixels() {
-    QImage& old = UndoBitmap->Image();
-    if (Picture().Empty() || !old.isDetached() || old.size() != Picture().Image().size())
+    if (Picture().Empty())
         return QImage();
-    return std::exchange(old, QImage());
+    return TakeUndoPixels(Picture().Image().size());
 }
 
 void TImageMani::ownPixelsIn(QImage spare) {
@@ -56,7 +55,7 @@ void TImageMani::UdskiftPixels(TColor OldCol, TColor NewCol, int MetodeNr) {
 void TImageMani::Inverter() {
     recolour(Caption("Annuller invertering", "Undo invert"), true,
              [this](QImage& pic, const QRect& area) {
-                 return pixelops::invert(pic, area, FBrushColor);
+                 return pixelops::invert(pic, area, BrushColor());
              });
 }
 
@@ -97,27 +96,26 @@ void TImageMani::Toning(int Interval, bool Lysere) {
 void TImageMani::IntFade(bool Vandret) {
     recolour(Caption("Annuller farveændring", "Undo color change"), false,
              [=](QImage& pic, const QRect& area) {
-                 Bredde = checked::add(checked::sub(X2, X1), 1);
-                 Hojde = checked::add(checked::sub(Y2, Y1), 1);
-                 return pixelops::fade(pic, area, FPenColor, FBrushColor, Vandret);
+                 SetAreaSize(checked::add(Work().width(), 1), checked::add(Work().height(), 1));
+                 return pixelops::fade(pic, area, PenColor(), BrushColor(), Vandret);
              });
 }
 
 void TImageMani::outline(const std::function<QRect(QImage&, const QRect&)>& work) {
-    if (FPainting)
+    if (Painting())
         return;
-    PaintingRun run(FPainting);
+    const PaintingRun run = StartPainting();
     recolour(Caption("Annuller omrids", "Undo borderline"), true, work);
 }
 
 void TImageMani::TegnOmrids() {
     outline([this](QImage& pic, const QRect& area) {
-        return pixelops::traceOutline(pic, area, FMetaFarve, FPenColor);
+        return pixelops::traceOutline(pic, area, MetaFarve(), PenColor());
     });
 }
 
 void TImageMani::DrawOmrids() {
     outline([this](QImage& pic, const QRect& area) {
-        return pixelops::drawBoundaries(pic, area, FPenColor);
+        return pixelops::drawBoundaries(pic, area, PenColor());
     });
 }

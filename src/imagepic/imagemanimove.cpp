@@ -6,7 +6,6 @@
 #include "paintingrun.h"
 
 #include <algorithm>
-#include <utility>
 
 void TImageMani::SetMoveStep(int Value) {
     FMoveStep = quint8(std::clamp(Value, 0, 255));
@@ -18,71 +17,70 @@ void TImageMani::reportPosition() {
 }
 
 void TImageMani::FlytBillede(TFlytRetning Retning) {
-    if (FPainting)
+    if (Painting())
         return;
     {
-        PaintingRun run(FPainting);
+        const PaintingRun run = StartPainting();
         FjernFocus();
-        if (WithUndo) {
+        if (!History().InMoveSeries()) {
             StartEdit(Caption("Annuller billedflytning", "Undo picture move"));
-            WithUndo = false;
+            SetInMoveSeries(true);
             // The undo copy, the picture as it is now, is what the series
             // moves: its offset starts from nothing.
             FMove.MoveX = FMove.MoveY = 0;
         }
         FMove.Step(Retning, FMoveStep);
         Bitmap moved(Width(), Height());
-        if (!moved.Empty() && FPapirfarve != kWhite)
-            moved.Image().fill(toQRgb(FPapirfarve));
-        moved.canvas().Draw(FMove.MoveX, FMove.MoveY, UndoBitmap->Image());
+        if (!moved.Empty() && Papirfarve() != kWhite)
+            moved.Image().fill(toQRgb(Papirfarve()));
+        moved.canvas().Draw(FMove.MoveX, FMove.MoveY, History().Before().Image());
         NewPicture();
         Picture().Assign(moved);
         Transfer();
     }
-    Objekt = false;
+    ClearObjekt();
     AutoPerform(false);
     dropObject();
     reportPosition();
 }
 
 void TImageMani::startMoveSeries() {
-    RedoBitmap->Assign(*UndoBitmap);
+    KeepUndoAsReplaced();
     StartEdit(Caption("Annuller flytning", "Undo move"));
-    WithUndo = false;
-    if (UndoBitmap->Empty())
-        UndoBitmap->Assign(Picture());
+    SetInMoveSeries(true);
     OmbytXY();
-    FR = Rect(X1, Y1, X2, Y2);
-    Bredde = FR.Width();
-    Hojde = FR.Height();
-    if (Objekt && MetaBitmap->Empty())
-        MetaBitmap->Assign(Picture());
-    const QImage& from = Objekt ? MetaBitmap->Image() : Picture().Image();
-    EditBitmap = std::make_unique<Bitmap>(Bredde, Hojde);
-    EditBitmap->canvas().CopyRect(QRect(0, 0, Bredde, Hojde), from, FR.toQRect());
-    FMove.StartAt(FR);
+    const TRect area = Work().rect();
+    SetFigureRect(area);
+    SetAreaSize(area.Width(), area.Height());
+    if (HasObjekt() && Meta().Empty())
+        Meta().Assign(Picture());
+    const QImage& from = HasObjekt() ? Meta().Image() : Picture().Image();
+    NewEditBitmap(area.Width(), area.Height());
+    Working().canvas().CopyRect(QRect(0, 0, area.Width(), area.Height()), from, area.toQRect());
+    FMove.StartAt(area);
 }
 
 void TImageMani::Flyt(TFlytRetning Retning) {
-    if (FObjektNr == -1 || FPainting)
+    if (ObjektNr() == -1 || Painting())
         return;
     {
-        PaintingRun run(FPainting);
-        if (FSelected)
-            WithUndo = true;
-        if (WithUndo)
+        const PaintingRun run = StartPainting();
+        if (Selected())
+            SetInMoveSeries(false);
+        if (!History().InMoveSeries())
             startMoveSeries();
         FMove.Step(Retning, FMoveStep);
         // The old place gets back what lay under it: for an object the picture
         // before it was placed, for an area the picture before the series.
         const QRect old = FMove.MR.toQRect();
-        Picture().canvas().CopyRect(old, (Objekt ? RedoBitmap : UndoBitmap)->Image(), old);
-        FMove.PlaceAt(Bredde, Hojde);
-        if (Objekt)
-            MergeMeta(Picture().Image(), EditBitmap->Image(), FMove.MR.toQRect(), MetaTransFarve,
-                      true, colourRule(), {FMove.MX1, FMove.MY1});
+        Picture().canvas().CopyRect(
+            old, (HasObjekt() ? History().Replaced() : History().Before()).Image(), old);
+        FMove.PlaceAt(AreaSize().width(), AreaSize().height());
+        if (HasObjekt())
+            MergeMeta(Picture().Image(), Working().Image(), FMove.MR.toQRect(), MetaKey(), true,
+                      colourRule(), {FMove.MX1, FMove.MY1});
         else
-            Picture().canvas().Draw(FMove.MoveX, FMove.MoveY, EditBitmap->Image());
+            Picture().canvas().Draw(FMove.MoveX, FMove.MoveY, Working().Image());
         Transfer();
     }
     AutoPerform(false);
@@ -92,38 +90,39 @@ void TImageMani::Flyt(TFlytRetning Retning) {
 void TImageMani::AnnullerFlytning() {
     // Without a running series there is nothing to cancel: the undo copy then
     // holds the picture before some other change, which must not be dropped.
-    if (WithUndo || UndoBitmap->Empty())
+    if (!History().InMoveSeries() || History().Before().Empty())
         return;
     LongOperation busy;
-    Picture().Assign(*UndoBitmap);
+    Picture().Assign(History().Before());
     Transfer();
-    WithUndo = true;
+    SetInMoveSeries(false);
     AutoPerform(false);
 }
 
 void TImageMani::ResetMove() {
     FMove.MoveX = 0;
     FMove.MoveY = 0;
-    WithUndo = true;
+    SetInMoveSeries(false);
     reportPosition();
 }
 
 void TImageMani::MoveRtoFocusR() {
-    if (WithUndo)
+    if (!History().InMoveSeries())
         return;
     FjernFocus();
     DefFocusRect(FMove.MX1, FMove.MY1, FMove.MX2, FMove.MY2);
 }
 
 void TImageMani::PladserObjekt(TMetaMetode TempMetode) {
-    if (MetaBitmap->Empty() || FSelected)
+    if (Meta().Empty() || Selected())
         return;
-    const TMetaMetode keep = std::exchange(FMetaMetode, TempMetode);
+    const TMetaMetode keep = MetaMetode();
+    SetMetaMetode(TempMetode);
     try {
         Flyt(frNone);
     } catch (...) {
-        FMetaMetode = keep;
+        SetMetaMetode(keep);
         throw;
     }
-    FMetaMetode = keep;
+    SetMetaMetode(keep);
 }

@@ -50,7 +50,7 @@ bool TImageMetoder::SaveToFile(const QString& FNavn, const Bitmap& bitmap) {
     const picturecodecs::PictureType* type = picturecodecs::writableFormatOf(FNavn);
     if (!type)
         return false;
-    const bool written = type->Write(FNavn, bitmap.Image(), FJpgKvalitet);
+    const bool written = type->Write(FNavn, bitmap.Image(), JpgKvalitet());
     // A known type that could not be written is an error for the caller to
     // show, not a quiet false.
     if (!written)
@@ -81,8 +81,8 @@ TColor TImageMetoder::GetTransCol1(TColor F1) {
 }
 
 TColor TImageMetoder::GetTransCol2(TColor F1, TColor F2) const {
-    if (F1 != FTransFarve && F2 != FTransFarve)
-        return FTransFarve;
+    if (F1 != TransFarve() && F2 != TransFarve())
+        return TransFarve();
     if (F1 != kWhite && F2 != kWhite)
         return kWhite;
     return (F1 == 0x0000FF || F2 == 0x0000FF) ? 0xFF0000 : 0x0000FF;
@@ -93,8 +93,8 @@ TColor TImageMetoder::GetTransCol4(TColor F1, TColor F2, TColor F3, TColor F4) c
     auto none = [&f](TColor c) {
         return std::none_of(std::begin(f), std::end(f), [c](TColor v) { return v == c; });
     };
-    if (none(FTransFarve))
-        return FTransFarve;
+    if (none(TransFarve()))
+        return TransFarve();
     if (none(kWhite))
         return kWhite;
     if (none(0x0000FF))
@@ -125,16 +125,12 @@ TColor TImageMetoder::RandomColor() {
 
 void TImageMetoder::PolyXY() {
     int minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
-    for (int i = 1; i <= FPolyCount; ++i) {
-        const QPoint p = Poly[i];
+    for (int i = 1; i <= Points().Count; ++i) {
+        const QPoint p = Points().List[i];
         minX = std::min(minX, p.x());
         maxX = std::max(maxX, p.x());
         minY = std::min(minY, p.y());
         maxY = std::max(maxY, p.y());
     }
-    X1 = minX;
-    Y1 = minY;
-    X2 = maxX;
-    Y2 = maxY;
-    OmbytXY();
+    SetWork(WorkRect{minX, minY, maxX, maxY}.ordered());
 }

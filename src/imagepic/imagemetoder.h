@@ -56,9 +56,11 @@ public:
     TPixelInfoEvent OnPixelInfo;
 
 protected:
-    // The corners become the bounding box of Poly entries 1..PolyCount.
+    // The corners become the bounding box of the points 1..PolyCount.
     void PolyXY();
+    void SetFilnavn(const QString& FNavn) { FFilnavn = FNavn; }
 
+private:
     QString FFilnavn;
     int FLoadReduction = 1;
 };

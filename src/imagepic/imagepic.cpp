@@ -14,8 +14,8 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
     const bool right = Button == Qt::RightButton;
     if (right && PopupMenu())
         return;
-    const ToolRow* tool = FindTool(FToolNr);
-    const ToolOps& ops = OperationsOf(FToolNr);
+    const ToolRow* tool = FindTool(ToolNr());
+    const ToolOps& ops = OperationsOf(ToolNr());
     const ToolPoint at{X, Y, Button};
     if (tool && tool->Kind == PressKind::WithoutStroke) {
         run(ops.Press, at);
@@ -26,9 +26,9 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
             return;
         OmbytFarver();
     }
-    MusNede = true;
-    SpecialTool = Shift.testFlag(Qt::ShiftModifier) || (tool && tool->Special);
-    TempEllipse = Shift.testFlag(Qt::ControlModifier) || FSomEllipse;
+    SetStrokeRunning(true);
+    SetSpecialTool(Shift.testFlag(Qt::ShiftModifier) || (tool && tool->Special));
+    SetTempEllipse(Shift.testFlag(Qt::ControlModifier) || SomEllipse());
     if (!tool)
         return pressed(X, Y);
     if (tool->ThinPen) {
@@ -52,40 +52,40 @@ void TImagePic::run(ToolOp op, const ToolPoint& at) {
 }
 
 void TImagePic::MouseMove(Qt::KeyboardModifiers, int X, int Y) {
-    if (MusNede)
-        run(OperationsOf(FToolNr).Move, ToolPoint{X, Y, Qt::NoButton});
+    if (StrokeRunning())
+        run(OperationsOf(ToolNr()).Move, ToolPoint{X, Y, Qt::NoButton});
     if (OnMusPos)
         OnMusPos(this, X, Y);
 }
 
 void TImagePic::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-    if (!MusNede)
+    if (!StrokeRunning())
         return;
-    MusNede = false;
-    const ToolRow* tool = FindTool(FToolNr);
+    SetStrokeRunning(false);
+    const ToolRow* tool = FindTool(ToolNr());
     if (tool) {
-        run(OperationsOf(FToolNr).Release, ToolPoint{X, Y, Button});
+        run(OperationsOf(ToolNr()).Release, ToolPoint{X, Y, Button});
         if (tool->ThinPen) {
             Picture().canvas().Pen.Width = PWidth;
             ScreenCanvas().Pen.Width = PWidth;
         }
     }
-    SpecialTool = false;
+    SetSpecialTool(false);
     if (Button == Qt::RightButton && (!tool || tool->RightSwaps))
         OmbytFarver();
     if (OnPosition)
-        OnPosition(this, FR.Left, FR.Top);
+        OnPosition(this, FigureRect().Left, FigureRect().Top);
 }
 
 void TImagePic::Paint() {
-    FPainting = true;
-    const bool modified = FModified;
-    const bool selected = FSelected;
+    SetPainting(true);
+    const bool modified = Modified();
+    const bool selected = Selected();
     Transfer();
-    FModified = modified;
+    SetModified(modified);
     if (selected)
         DrawFocus();
-    FPainting = false;
+    SetPainting(false);
 }
 
 void TImagePic::MakeTool(int Nr, bool Autoperform) {
@@ -93,18 +93,18 @@ void TImagePic::MakeTool(int Nr, bool Autoperform) {
         NewFocusRect(5, 10, checked::sub(Width(), 5), checked::sub(Height(), 5));
     else
         SetToolNr(Nr);
-    if (!FSelected)
+    if (!Selected())
         return;
     if (!Autoperform) {
         FjernFocus();
         return;
     }
-    TempEllipse = FSomEllipse;
-    const ToolRow* tool = FindTool(FToolNr);
+    SetTempEllipse(SomEllipse());
+    const ToolRow* tool = FindTool(ToolNr());
     if (tool && !tool->OnFocus.Empty())
         StartEdit(Caption(tool->OnFocus));
     NewMeta(true);
-    run(OperationsOf(FToolNr).Focus, ToolPoint{X1, Y1, Qt::NoButton});
+    run(OperationsOf(ToolNr()).Focus, ToolPoint{Work().X1, Work().Y1, Qt::NoButton});
     AutoPerform(false);
 }
 
@@ -117,17 +117,15 @@ void TImagePic::NewFocus(int Fx1, int Fy1, int Fx2, int Fy2) {
 }
 
 void TImagePic::setNytR(int B, int H) {
-    Bredde = 70;
-    Hojde = 100;
-    NytR = Rect(0, 0, B, H);
+    SetAreaSize(70, 100);
+    SetCopyTarget(Rect(0, 0, B, H));
     Copy();
 }
 
 void TImagePic::SelectAlt() {
     FjernFocus();
     NoSelect();
-    OpstartFocus();
-    FSelected = true;
+    StartSelection();
     if (OnFocusEnd)
-        OnFocusEnd(this, FR);
+        OnFocusEnd(this, FigureRect());
 }

@@ -34,4 +34,6 @@ private:
     void run(ToolOp op, const ToolPoint& at);
     // OnPosition after a dispatched press.
     void pressed(int X, int Y);
+
+    int PWidth = 1; // the picture's pen width while a thin-pen tool draws
 };

@@ -11,27 +11,28 @@ TImagePicture::TImagePicture(QObject* AOwner) : TImageTekst(AOwner) {}
 TImagePicture::~TImagePicture() = default;
 
 void TImagePicture::InsertPic(const QString& FNavn) {
-    const QString filnavn = FFilnavn;
+    const QString filnavn = Filnavn();
     if (!QFileInfo(FNavn).isFile())
         return;
     Bitmap read;
     if (!LoadFromFile(FNavn, read, false))
         return;
-    if (FR.Left == FR.Right || FR.Top == FR.Bottom)
-        NewFocusRect(FR.Left, FR.Top, checked::add(FR.Left, read.Width()),
-                     checked::add(FR.Top, read.Height()));
-    FFilnavn = filnavn;
+    const TRect focus = FigureRect();
+    if (focus.Left == focus.Right || focus.Top == focus.Bottom)
+        NewFocusRect(focus.Left, focus.Top, checked::add(focus.Left, read.Width()),
+                     checked::add(focus.Top, read.Height()));
+    SetFilnavn(filnavn);
     StartEdit(Caption("Annuller indsæt", "Undo insert"));
     NewMeta(false);
-    const QRect area = FR.toQRect();
-    MetaBitmap->canvas().StretchDraw(area, read.Image());
-    if (FMetaMetode != mmNormal || FMetaTrans) {
+    const QRect area = FigureRect().toQRect();
+    Meta().canvas().StretchDraw(area, read.Image());
+    if (MetaMetode() != mmNormal || MetaTrans()) {
         MakeMetaEdit();
     } else {
         Picture().canvas().StretchDraw(area, read.Image());
         ScreenCanvas().CopyRect(area, Picture().Image(), area);
     }
-    FModified = true;
+    SetModified(true);
     AutoPerform(false);
     ReportObjekt(true, 501);
 }
@@ -40,7 +41,7 @@ void TImagePicture::CopyToPic(const QImage& source, const TRect& Source, const T
     Picture().canvas().CopyRect(Dest.toQRect(), source, Source.toQRect());
     Transfer();
     DefFocusRect(Dest.Left, Dest.Top, Dest.Right, Dest.Bottom);
-    Objekt = false;
+    ClearObjekt();
     AutoPerform(false);
     dropObject();
 }
@@ -50,7 +51,7 @@ void TImagePicture::CopyToPic(const TRect& Dest, const Bitmap& bitmap) {
 }
 
 void TImagePicture::GetBitmap(const TRect& PicRect, Bitmap& bitmap) {
-    if (FSelected)
+    if (Selected())
         FjernFocus();
     const int w = checked::add(PicRect.Width(), 1), h = checked::add(PicRect.Height(), 1);
     if (w <= 0 || h <= 0) {
@@ -65,7 +66,7 @@ void TImagePicture::wholeControlFocus() {
     AutoDimensioner();
     Transfer();
     DefFocusRect(0, 0, Width(), Height());
-    Objekt = false;
+    ClearObjekt();
 }
 
 void TImagePicture::UdskiftBitmap(const Bitmap& aBitmap) {
@@ -75,22 +76,21 @@ void TImagePicture::UdskiftBitmap(const Bitmap& aBitmap) {
 }
 
 void TImagePicture::LoadMetaBitmap() {
-    if (Picture().Empty() || MetaBitmap->Empty())
+    if (Picture().Empty() || Meta().Empty())
         return;
     LongOperation busy;
     StartEdit(Caption("Annuller metabitmap", "Undo metapicture"));
-    Picture().Assign(*MetaBitmap);
+    Picture().Assign(Meta());
     wholeControlFocus();
-    FCanScale = !FScaleFraFil;
-    FCanEdit = true;
+    PictureMade();
     FireLoad(Picture().Width(), Picture().Height());
     dropObject();
 }
 
 void TImagePicture::LoadUndoBitmap() {
-    if (Picture().Empty() || EditBitmap->Empty())
+    if (Picture().Empty() || Working().Empty())
         return;
-    MetaBitmap->Assign(*EditBitmap);
+    Meta().Assign(Working());
     LoadMetaBitmap();
 }
 
@@ -98,7 +98,7 @@ void TImagePicture::ViewPictureBitmap() {
     LongOperation busy;
     StartEdit(Caption("Annuller FPicture bitmap", "Undo FPicture bitmap"));
     ScreenCanvas().Draw(0, 0, Picture().Image());
-    FCanEdit = true;
+    PictureShown();
     DefFocusRect(0, 0, Width(), Height());
     dropObject();
 }

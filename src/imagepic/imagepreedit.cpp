@@ -15,10 +15,7 @@ QClipboard* clipboard() {
 
 } // namespace
 
-TImagePreEdit::TImagePreEdit(QObject* AOwner)
-    : TImageMetoder(AOwner), FInfoString(QStringLiteral("Annuller sidste forandring")),
-      UndoBitmap(new Bitmap), RedoBitmap(new Bitmap), EditBitmap(new Bitmap), GHBitmap(new Bitmap) {
-}
+TImagePreEdit::TImagePreEdit(QObject* AOwner) : TImageMetoder(AOwner), FEditBitmap(new Bitmap) {}
 
 TImagePreEdit::~TImagePreEdit() = default;
 
@@ -27,7 +24,7 @@ void TImagePreEdit::SetScaleFraFil(bool Value) {
     if (Picture().Empty())
         FCanScale = false;
     else
-        FCanScale = Value ? QFileInfo::exists(FFilnavn) : true;
+        FCanScale = Value ? QFileInfo::exists(Filnavn()) : true;
 }
 
 bool TImagePreEdit::CBHasBitmap() const {
@@ -40,15 +37,15 @@ Bitmap* TImagePreEdit::getCbBitmap() {
     NewEditBitmap();
     if (!CBHasBitmap())
         return nullptr;
-    EditBitmap->Assign(clipboard()->image());
-    return EditBitmap.get();
+    FEditBitmap->Assign(clipboard()->image());
+    return FEditBitmap.get();
 }
 
 bool TImagePreEdit::CopyToCB() {
     QClipboard* cb = clipboard();
     if (!cb)
         return false;
-    cb->setImage(EditBitmap->Image());
+    cb->setImage(FEditBitmap->Image());
     return true;
 }
 
@@ -57,12 +54,12 @@ bool TImagePreEdit::PasteFromCB() {
     if (!cb)
         return false;
     if (CBHasBitmap())
-        EditBitmap->Assign(cb->image());
+        FEditBitmap->Assign(cb->image());
     return true;
 }
 
 void TImagePreEdit::Transfer() {
     FjernFocus();
     ScreenCanvas().Draw(0, 0, Picture().Image());
-    FModified = true;
+    SetModified(true);
 }

@@ -1,7 +1,5 @@
 #include "imagepreprodu.h"
 
-#include "checkedint.h"
-#include "tools/shapes.h"
 #include "tools/tooltable.h"
 
 namespace {
@@ -19,29 +17,25 @@ TImagePreProdu::TImagePreProdu(QObject* AOwner) : TImageFile(AOwner) {}
 TImagePreProdu::~TImagePreProdu() = default;
 
 void TImagePreProdu::StartProdu() {
-    if (!alongLine(FToolNr))
+    if (!alongLine(ToolNr()))
         OmbytXY();
-    Bredde = checked::sub(X2, X1);
-    Hojde = checked::sub(Y2, Y1);
-    StartFarve = FPenColor;
-    SlutFarve = FBrushColor;
+    SetAreaSize(Work().width(), Work().height());
+    StartFarve = PenColor();
+    SlutFarve = BrushColor();
     NewMeta(false);
 }
 
 void TImagePreProdu::SlutProdu() {
     ScreenCanvas().Pen.Color = StartFarve;
     ScreenCanvas().Brush.Color = SlutFarve;
-    FMetaTrans = true;
-    if (alongLine(FToolNr))
+    SetMetaTrans(true);
+    if (alongLine(ToolNr()))
         StregXY();
     MakeMetaEdit();
-    FModified = true;
+    SetModified(true);
 }
 
 void TImagePreProdu::StregXY() {
-    FR = grownRect(QPoint(X1, Y1), QPoint(X2, Y2), FPenWidth);
-    X1 = FR.Left;
-    Y1 = FR.Top;
-    X2 = FR.Right;
-    Y2 = FR.Bottom;
+    SetWork(Work().grownBy(PenWidth()));
+    SetFigureRect(Work().rect());
 }

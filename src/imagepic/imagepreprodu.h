@@ -25,8 +25,11 @@ protected:
     // and makes it the figure's rectangle FR: the one box of every drawn
     // figure, the drawing tools' included.
     void StregXY();
-
     // The run's start and end colours: pen and brush colour as it began.
+    TColor RunStartFarve() const { return StartFarve; }
+    TColor RunSlutFarve() const { return SlutFarve; }
+
+private:
     TColor StartFarve = kBlack;
     TColor SlutFarve = kWhite;
 };

@@ -11,5 +11,8 @@ public:
     ~TImageProdu() override;
 
 protected:
+    ColourSequence& Sequence() { return FSequence; }
+
+private:
     ColourSequence FSequence;
 };

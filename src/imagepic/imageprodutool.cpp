@@ -9,7 +9,7 @@ TImageProduTool::TImageProduTool(QObject* AOwner) : TImageProdu(AOwner) {}
 TImageProduTool::~TImageProduTool() = default;
 
 void TImageProduTool::ProduTool() {
-    if (const PatternGenerator generator = GeneratorFor(FToolNr))
+    if (const PatternGenerator generator = GeneratorFor(ToolNr()))
         RunPattern(generator);
 }
 
@@ -17,8 +17,9 @@ void TImageProduTool::RunPattern(PatternGenerator generator) {
     LongOperation busy;
     StartProdu();
     {
-        PatternRun run(*this, X1, Y1, X2, Y2, StartFarve, SlutFarve, FSequence, Random(),
-                       *MetaBitmap);
+        const WorkRect& w = Work();
+        PatternRun run(*this, w.X1, w.Y1, w.X2, w.Y2, RunStartFarve(), RunSlutFarve(), Sequence(),
+                       Random(), Meta());
         generator(run);
     }
     SlutProdu();

@@ -17,15 +17,15 @@ QFont defaultFont() {
 }
 
 // MetaTrans as it was, however the writing ends.
-class KeepFlag {
+class KeepMetaTrans {
 public:
-    explicit KeepFlag(bool& flag) : flag_(flag), saved_(flag) {}
-    ~KeepFlag() { flag_ = saved_; }
-    KeepFlag(const KeepFlag&) = delete;
-    KeepFlag& operator=(const KeepFlag&) = delete;
+    explicit KeepMetaTrans(TCanvasProp& control) : control_(control), saved_(control.MetaTrans()) {}
+    ~KeepMetaTrans() { control_.SetMetaTrans(saved_); }
+    KeepMetaTrans(const KeepMetaTrans&) = delete;
+    KeepMetaTrans& operator=(const KeepMetaTrans&) = delete;
 
 private:
-    bool& flag_;
+    TCanvasProp& control_;
     bool saved_;
 };
 
@@ -42,12 +42,12 @@ void TImageTekst::SlutTekst() {
 }
 
 void TImageTekst::UdskrivTekst() {
-    if (!FTekstBog || FTekstListe.isEmpty())
+    if (!TekstBog() || FTekstListe.isEmpty())
         return;
     LongOperation busy;
     OmbytXY();
-    KeepFlag keep(FMetaTrans);
-    FMetaTrans = true;
+    KeepMetaTrans keep(*this);
+    SetMetaTrans(true);
     NewMeta(true);
 
     TextLinesSettings s;
@@ -59,24 +59,24 @@ void TImageTekst::UdskrivTekst() {
     s.AnvendMerFont = FAnvendMerFont;
     s.SomEnLinie = FSomEnLinie;
     s.MerForskydning = FMerForskydning;
-    s.AlignVandret = FTekstBog->AlignVandret();
-    s.AlignLodret = FTekstBog->AlignLodret();
-    s.LinieAfstand = FTekstBog->LinieAfstand();
-    const TextLinesLayout layout = layoutTextLines(s, Rect(X1, Y1, X2, Y2));
+    s.AlignVandret = TekstBog()->AlignVandret();
+    s.AlignLodret = TekstBog()->AlignLodret();
+    s.LinieAfstand = TekstBog()->LinieAfstand();
+    const TextLinesLayout layout = layoutTextLines(s, Work().rect());
     while (FMerTekst.size() < layout.MerLines)
         FMerTekst.append(QString());
 
-    FTekstBog->SetFarveNormal(FPenColor);
-    FTekstBog->SetFarveSkygge(FBrushColor);
+    TekstBog()->SetFarveNormal(PenColor());
+    TekstBog()->SetFarveSkygge(BrushColor());
     std::vector<TRect> written;
     for (const TextPiece& p : layout.Pieces)
         written.push_back(
-            FTekstBog->SkrivTekst(MetaBitmap->canvas(), p.R, p.Mer ? FMerFont : FFont, p.Tekst, 1));
-    const TRect o = textObjectRect(layout.Working, written, FTekstBog->SkyggeTekst(),
-                                   FTekstBog->AktivVandret());
+            TekstBog()->SkrivTekst(Meta().canvas(), p.R, p.Mer ? FMerFont : FFont, p.Tekst, 1));
+    const TRect o = textObjectRect(layout.Working, written, TekstBog()->SkyggeTekst(),
+                                   TekstBog()->AktivVandret());
     DefFocusRect(o.Left, o.Top, o.Right, o.Bottom);
     MakeMetaEdit();
     DefFocusRect(checked::sub(o.Left, 2), checked::sub(o.Top, 2), checked::add(o.Right, 6),
                  checked::add(o.Bottom, 6));
-    FModified = true;
+    SetModified(true);
 }

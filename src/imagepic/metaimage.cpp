@@ -1,6 +1,5 @@
 #include "metaimage.h"
 
-#include "checkedint.h"
 #include "imagepic/objects/metamerge.h"
 #include "imagepic/tools/tooltable.h"
 
@@ -13,51 +12,49 @@ void TMetaImage::MetaCanvas() {
 }
 
 TColor TMetaImage::toolTransFarve() const {
-    const ToolRow* tool = FindTool(FToolNr);
+    const ToolRow* tool = FindTool(ToolNr());
     switch (tool ? tool->Trans : TransRule::Keep) {
     case TransRule::Pen:
-        return GetTransCol2(FPenColor, FPenColor);
+        return GetTransCol2(PenColor(), PenColor());
     case TransRule::PenAndBrush:
-        return GetTransCol2(FPenColor, FBrushColor);
+        return GetTransCol2(PenColor(), BrushColor());
     case TransRule::FrameColours:
-        return GetTransCol4(FPenColor, FBrushColor, FRamFarveLys, FRamFarveSkygge);
+        return GetTransCol4(PenColor(), BrushColor(), RamFarveLys(), RamFarveSkygge());
     default:
         return MetaTransFarve;
     }
 }
 
 void TMetaImage::NewMeta(bool NewTrans) {
-    MetaTransFarve = NewTrans ? toolTransFarve() : FTransFarve;
+    MetaTransFarve = NewTrans ? toolTransFarve() : TransFarve();
     MetaBitmap = std::make_unique<Bitmap>(Picture().Width(), Picture().Height());
     if (MetaTransFarve != kWhite && !MetaBitmap->Empty())
         MetaBitmap->Image().fill(QColor::fromRgb(toQRgb(MetaTransFarve)));
     MetaCanvas();
-    ReportObjekt(true, FToolNr);
+    ReportObjekt(true, ToolNr());
 }
 
 // The ordered working rectangle grown by the pen width, as FR.
 QRect TMetaImage::grownWorkingRect(bool clampToPicture) {
     OmbytXY();
-    const int g = FPenWidth;
-    int l = checked::sub(X1, g), t = checked::sub(Y1, g);
-    int r = checked::add(X2, g), b = checked::add(Y2, g);
+    TRect r = Work().grownBy(PenWidth()).rect();
     if (clampToPicture) {
-        l = qMax(l, 0);
-        t = qMax(t, 0);
-        r = qMin(r, MetaBitmap->Width());
-        b = qMin(b, MetaBitmap->Height());
+        r.Left = qMax(r.Left, 0);
+        r.Top = qMax(r.Top, 0);
+        r.Right = qMin(r.Right, MetaBitmap->Width());
+        r.Bottom = qMin(r.Bottom, MetaBitmap->Height());
     }
-    FR = Rect(l, t, r, b);
-    return FR.toQRect();
+    SetFigureRect(r);
+    return r.toQRect();
 }
 
 void TMetaImage::showMerged() {
-    const QRect shown = FR.toQRect().intersected(Picture().Image().rect());
+    const QRect shown = FigureRect().toQRect().intersected(Picture().Image().rect());
     ScreenCanvas().CopyRect(shown, Picture().Image(), shown);
 }
 
 void TMetaImage::MakeMeta() {
-    FMetaTrans = true;
+    SetMetaTrans(true);
     MergeMeta(Picture().Image(), MetaBitmap->Image(), grownWorkingRect(false), MetaTransFarve, true,
               colourRule());
     showMerged();
@@ -65,18 +62,18 @@ void TMetaImage::MakeMeta() {
 
 void TMetaImage::MakeMetaEdit() {
     OmbytXY();
-    const ToolRow* tool = FindTool(FToolNr);
+    const ToolRow* tool = FindTool(ToolNr());
     if (TempEllipse && (!tool || tool->EllipseClip))
         MakeMetaEllipse();
     else
         MergeMeta(Picture().Image(), MetaBitmap->Image(), grownWorkingRect(false), MetaTransFarve,
-                  FMetaTrans, colourRule());
+                  MetaTrans(), colourRule());
     showMerged();
 }
 
 void TMetaImage::MakeMetaEllipse() {
     OmbytXY();
-    const TRect ellipse = Rect(X1, Y1, X2, Y2);
+    const TRect ellipse = Work().rect();
     const QRect area = grownWorkingRect(true);
     ClipToEllipse(MetaBitmap->Image(), ellipse, area, MetaTransFarve);
     MergeMeta(Picture().Image(), MetaBitmap->Image(), area, MetaTransFarve, true, colourRule());

@@ -34,15 +34,20 @@ protected:
     // Cuts the figure (it stays the current object) to the ellipse of the
     // working rectangle and merges it.
     void MakeMetaEllipse();
-    ColourRule colourRule() const { return {FMetaMetode, FMetaFarve}; }
-
-    std::unique_ptr<Bitmap> MetaBitmap;
-    TColor MetaTransFarve = 0;
-    bool FSomEllipse = false;
-    bool TempEllipse = false;
+    ColourRule colourRule() const { return {MetaMetode(), MetaFarve()}; }
+    // The drawn-object bitmap and the colour that is not part of its figure.
+    Bitmap& Meta() { return *MetaBitmap; }
+    TColor MetaKey() const { return MetaTransFarve; }
+    // The elliptic clip of the stroke or operation running (SomEllipse, or Ctrl).
+    void SetTempEllipse(bool on) { TempEllipse = on; }
 
 private:
     TColor toolTransFarve() const;
     QRect grownWorkingRect(bool clampToPicture);
     void showMerged();
+
+    std::unique_ptr<Bitmap> MetaBitmap;
+    TColor MetaTransFarve = 0;
+    bool FSomEllipse = false;
+    bool TempEllipse = false;
 };

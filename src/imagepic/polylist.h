@@ -28,3 +28,9 @@ public:
 private:
     std::array<QPoint, Size> points_{};
 };
+
+// The points a free-form focus or a polygon has so far: List[0..Count].
+struct PolyState {
+    PolyList List;
+    int Count = 0;
+};

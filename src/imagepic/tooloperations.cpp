@@ -1,6 +1,5 @@
 #include "tooloperations.h"
 
-#include "checkedint.h"
 #include "imagepic.h"
 
 #include <vector>
@@ -14,8 +13,9 @@ struct ToolOperations {
     }
     // Arrows on the focus run through its vertical middle from left to right.
     static void MiddleLine(TImagePic& p, const ToolPoint&) {
-        p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
-        p.Y2 = p.Y1;
+        const WorkRect w = p.Work();
+        const int middle = w.centre().y();
+        p.SetWork({w.X1, middle, w.X2, middle});
         p.TegnPil();
     }
     static void StartLinie(TImagePic& p, const ToolPoint& at) { p.StartLinie(at.X, at.Y); }
@@ -65,7 +65,7 @@ std::vector<ToolOps> ToolOperations::All() {
             tool::FreeFocus, [](TImagePic& p, const ToolPoint& at) { p.StartFriFocus(at.X, at.Y); },
             [](TImagePic& p, const ToolPoint& at) { p.TegnFriFocus(at.X, at.Y); },
             [](TImagePic& p, const ToolPoint&) {
-                if (!p.NoFriFocus)
+                if (!p.FriFocusStopped())
                     p.SlutFriFocus();
             }),
 
@@ -120,9 +120,10 @@ std::vector<ToolOps> ToolOperations::All() {
             tool::Spray, [](TImagePic& p, const ToolPoint& at) { p.StartSpray(at.X, at.Y); },
             [](TImagePic& p, const ToolPoint& at) { p.SprayVidere(at.X, at.Y); }, NoSelect,
             [](TImagePic& p, const ToolPoint&) {
-                p.X1 = checked::add(p.X1, checked::sub(p.X2, p.X1) / 2);
-                p.Y1 = checked::add(p.Y1, checked::sub(p.Y2, p.Y1) / 2);
-                p.Spray(p.X1, p.Y1);
+                const WorkRect w = p.Work();
+                const QPoint centre = w.centre();
+                p.SetWork({centre.x(), centre.y(), w.X2, w.Y2});
+                p.Spray(centre.x(), centre.y());
             }),
 
         Ops(

@@ -60,38 +60,40 @@ QString toolName(int nr) {
 }
 
 ToolColours toolColours(int nr) {
-    // The fills and the spray paint with the brush alone; the filled figures
-    // outline with the pen and fill with the brush; the text's shadow, the
-    // fill up to a border in the pen colour and the patterns' colour runs
-    // take both.
-    static const std::map<int, ToolColours> table = {
-        {0, ToolColours::None},         {100, ToolColours::None},
-        {101, ToolColours::None},       {20, ToolColours::Brush},
-        {22, ToolColours::Brush},       {4, ToolColours::PenAndBrush},
-        {6, ToolColours::PenAndBrush},  {8, ToolColours::PenAndBrush},
-        {10, ToolColours::PenAndBrush}, {21, ToolColours::PenAndBrush},
-        {32, ToolColours::PenAndBrush}, {34, ToolColours::PenAndBrush},
-        {40, ToolColours::PenAndBrush}, {102, ToolColours::PenAndBrush},
-    };
-    if (const auto it = table.find(nr); it != table.end())
-        return it->second;
-    return nr >= 50 && nr < 100 ? ToolColours::PenAndBrush : ToolColours::Pen;
+    const ToolRow* tool = FindTool(nr);
+    return tool ? tool->Colours : ToolColours::Pen;
 }
 
 bool usesSetting(int nr, const QString& name) {
-    static const QList<int> arrows = {33, 34}, filled = {4, 6, 8, 10, 20, 21}, rounded = {5, 6},
-                            polygons = {9, 10}, spray = {22}, frame = {30}, special = {31, 32};
-    static const std::map<QString, const QList<int>*> onlyFor = {
-        {"PilHojde", &arrows},        {"PilBredde", &arrows},    {"PilHak", &arrows},
-        {"BrushStyle", &filled},      {"RoundB", &rounded},      {"RoundH", &rounded},
-        {"PolyAntal", &polygons},     {"SprayRadius", &spray},   {"SprayProcent", &spray},
-        {"BorderTop", &frame},        {"BorderBottom", &frame},  {"BorderLeft", &frame},
-        {"BorderRight", &frame},      {"BorderCount", &frame},   {"BorderSpace", &frame},
-        {"RamArt", &special},         {"RamBredde", &special},   {"RamDybde", &special},
-        {"RamRifleBredde", &special}, {"RamFarveLys", &special}, {"RamFarveSkygge", &special},
+    // The settings rows that serve only the tools naming them in their row.
+    static const std::map<QString, ToolSetting> onlyFor = {
+        {"PilHojde", ToolSetting::ArrowHead},
+        {"PilBredde", ToolSetting::ArrowHead},
+        {"PilHak", ToolSetting::ArrowHead},
+        {"BrushStyle", ToolSetting::BrushStyle},
+        {"RoundB", ToolSetting::RoundCorners},
+        {"RoundH", ToolSetting::RoundCorners},
+        {"PolyAntal", ToolSetting::PolygonCorners},
+        {"SprayRadius", ToolSetting::Spray},
+        {"SprayProcent", ToolSetting::Spray},
+        {"BorderTop", ToolSetting::LineFrame},
+        {"BorderBottom", ToolSetting::LineFrame},
+        {"BorderLeft", ToolSetting::LineFrame},
+        {"BorderRight", ToolSetting::LineFrame},
+        {"BorderCount", ToolSetting::LineFrame},
+        {"BorderSpace", ToolSetting::LineFrame},
+        {"RamArt", ToolSetting::SpecialFrame},
+        {"RamBredde", ToolSetting::SpecialFrame},
+        {"RamDybde", ToolSetting::SpecialFrame},
+        {"RamRifleBredde", ToolSetting::SpecialFrame},
+        {"RamFarveLys", ToolSetting::SpecialFrame},
+        {"RamFarveSkygge", ToolSetting::SpecialFrame},
     };
     const auto it = onlyFor.find(name);
-    return it == onlyFor.end() || it->second->contains(nr);
+    if (it == onlyFor.end())
+        return true;
+    const ToolRow* tool = FindTool(nr);
+    return tool && tool->Uses(it->second);
 }
 
 } // namespace pictureeditor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imagepic/tools/tooltable.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,12 +31,12 @@ const ToolGroup* groupOf(int nr);
 // The Danish name of tool `nr` ("" for an unknown one).
 QString toolName(int nr);
 
-// Which of the two colours tool `nr` paints with.
-enum class ToolColours { None, Pen, Brush, PenAndBrush };
+// Which of the two colours tool `nr` paints with (its tool row says).
+using ToolColours = ::ToolColours;
 ToolColours toolColours(int nr);
 
 // Whether tool `nr` uses the settings row `name` of its page: some rows
-// serve only some tools of their page (arrow heads only the arrows).
+// serve only the tools whose row names them (arrow heads only the arrows).
 bool usesSetting(int nr, const QString& name);
 
 } // namespace pictureeditor

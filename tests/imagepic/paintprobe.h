@@ -15,12 +15,12 @@ public:
     using TMetaImage::MakeMeta;
     using TMetaImage::MakeMetaEdit;
     using TMetaImage::NewMeta;
-    Bitmap& meta() { return *MetaBitmap; }
-    void setTempEllipse(bool on) { TempEllipse = on; }
-    PolyList& points() { return Poly; }
-    bool friFocusOff() const { return NoFriFocus; }
-    int stroke() const { return MusNede; }
-    TColor metaTransFarve() const { return MetaTransFarve; }
+    Bitmap& meta() { return Meta(); }
+    void setTempEllipse(bool on) { SetTempEllipse(on); }
+    PolyList& points() { return Points().List; }
+    bool friFocusOff() const { return FriFocusStopped(); }
+    int stroke() const { return StrokeRunning(); }
+    TColor metaTransFarve() const { return MetaKey(); }
 
     // A picture the control shows at its own size.
     void show(const QImage& picture) {

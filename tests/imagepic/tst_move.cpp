@@ -11,14 +11,14 @@ class MoveProbe : public PaintProbe {
 public:
     using TMetaImage::MakeMetaEdit;
     using TMetaImage::NewMeta;
-    Bitmap& meta() { return *MetaBitmap; }
-    bool withUndo() const { return WithUndo; }
+    Bitmap& meta() { return Meta(); }
+    bool withUndo() const { return !History().InMoveSeries(); }
 
     // A red block as the current object at (l, t)-(r, b), placed on the picture.
     void placeBlock(int l, int t, int r, int b) {
         StartEdit("figur");
         NewMeta(false);
-        Canvas& c = MetaBitmap->canvas();
+        Canvas& c = Meta().canvas();
         c.Pen.Color = c.Brush.Color = 0x0000FF;
         c.Rectangle(l, t, r, b);
         DefFocusRect(l, t, r, b);

@@ -29,7 +29,11 @@ ToolRow Figure(int nr, int cursor, const char* navn, const char* icon, ToolCapti
 
 ToolRow FilledFigure(int nr, int cursor, const char* navn, const char* icon, ToolCaption caption,
                      RubberBand band) {
-    return Figure(nr, cursor, navn, icon, caption, band).filled().trans(TransRule::PenAndBrush);
+    return Figure(nr, cursor, navn, icon, caption, band)
+        .filled()
+        .trans(TransRule::PenAndBrush)
+        .colours(ToolColours::PenAndBrush)
+        .uses(ToolSetting::BrushStyle);
 }
 
 // The pattern tools: a rubber band, then the pattern on what it showed.
@@ -38,7 +42,8 @@ ToolRow Pattern(int nr, int cursor, const char* navn, const char* icon, PatternG
     return Tool(nr, cursor, ToolFamily::Moenstre, navn, icon)
         .captions(caption)
         .band(band)
-        .pattern(make);
+        .pattern(make)
+        .colours(ToolColours::PenAndBrush);
 }
 
 } // namespace
@@ -49,14 +54,18 @@ const std::vector<ToolRow>& AllTools() {
     using F = ToolFamily;
     static const std::vector<ToolRow> rows = {
         // The focus: a right-button drag marks like the left one.
-        Tool(tool::Focus, 4, F::Markering, "Markér område", "focus").noRightSwap(),
+        Tool(tool::Focus, 4, F::Markering, "Markér område", "focus")
+            .noRightSwap()
+            .colours(ToolColours::None),
 
         // Its release does nothing once the outline closed itself.
-        Tool(tool::FreeFocus, 38, F::Markering, "Frihåndsmarkering", "free-focus"),
+        Tool(tool::FreeFocus, 38, F::Markering, "Frihåndsmarkering", "free-focus")
+            .colours(ToolColours::None),
 
         // Reported at the press, no stroke.
         Tool(tool::PixelInfo, 15, F::Markering, "Aflæs farve", "pixel-info")
-            .kind(PressKind::WithoutStroke),
+            .kind(PressKind::WithoutStroke)
+            .colours(ToolColours::None),
 
         // The pencil goes on from its last point.
         Tool(tool::Pencil, 5, F::Tegning, "Blyant", "pencil")
@@ -66,7 +75,8 @@ const std::vector<ToolRow>& AllTools() {
 
         // The edit pencil keeps the previous figure's transparent colour.
         Tool(tool::EditPencil, 39, F::Tegning, "Redigeringsblyant", "edit-pencil")
-            .stroke({"Annuller blyantsredigering", "Undo freehand edit drawing"}),
+            .stroke({"Annuller blyantsredigering", "Undo freehand edit drawing"})
+            .colours(ToolColours::PenAndBrush),
 
         Tool(tool::Line, 6, F::Tegning, "Linje", "line")
             .stroke({"Annuller streg", "Undo line"})
@@ -78,7 +88,8 @@ const std::vector<ToolRow>& AllTools() {
             .onFocus({"Annuller pil", "Undo arrow"})
             .band(RubberBand::Line)
             .head(ArrowHeadStyle::Open)
-            .trans(TransRule::Pen),
+            .trans(TransRule::Pen)
+            .uses(ToolSetting::ArrowHead),
 
         Tool(tool::FilledArrow, 35, F::Tegning, "Fyldt pil", "filled-arrow")
             .stroke({"Annuller fyldt pil", "Undo filled errow"})
@@ -86,7 +97,9 @@ const std::vector<ToolRow>& AllTools() {
             .band(RubberBand::Line)
             .filled()
             .head(ArrowHeadStyle::Filled)
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .colours(ToolColours::PenAndBrush)
+            .uses(ToolSetting::ArrowHead),
 
         Figure(tool::Rectangle, 7, "Rektangel", "rectangle", kRekt, RubberBand::Rectangle),
 
@@ -94,45 +107,59 @@ const std::vector<ToolRow>& AllTools() {
                      RubberBand::Rectangle),
 
         Figure(tool::RoundRect, 28, "Afrundet rektangel", "round-rect", kRekt,
-               RubberBand::RoundRect),
+               RubberBand::RoundRect)
+            .uses(ToolSetting::RoundCorners),
 
         FilledFigure(tool::FilledRoundRect, 29, "Fyldt afrundet rektangel", "filled-round-rect",
-                     kRekt, RubberBand::RoundRect),
+                     kRekt, RubberBand::RoundRect)
+            .uses(ToolSetting::RoundCorners),
 
         Figure(tool::Ellipse, 8, "Ellipse", "ellipse", kElip, RubberBand::Ellipse),
 
         FilledFigure(tool::FilledEllipse, 10, "Fyldt ellipse", "filled-ellipse", kElip,
                      RubberBand::Ellipse),
 
-        Figure(tool::Polygon, 11, "Polygon", "polygon", kPolygon, RubberBand::Polygon).onFocus({}),
+        Figure(tool::Polygon, 11, "Polygon", "polygon", kPolygon, RubberBand::Polygon)
+            .onFocus({})
+            .uses(ToolSetting::PolygonCorners),
 
         FilledFigure(tool::FilledPolygon, 12, "Fyldt polygon", "filled-polygon", kPolygon,
                      RubberBand::Polygon)
-            .onFocus({}),
+            .onFocus({})
+            .uses(ToolSetting::PolygonCorners),
 
         Tool(tool::Fill, 13, F::Udfyldning, "Udfyld flade", "fill")
             .stroke(kFyld)
-            .kind(PressKind::EndsAtPress),
+            .kind(PressKind::EndsAtPress)
+            .colours(ToolColours::Brush)
+            .uses(ToolSetting::BrushStyle),
 
+        // The border is the pen's colour.
         Tool(tool::FillToBorder, 14, F::Udfyldning, "Udfyld til kant", "fill-to-border")
             .stroke(kFyld)
-            .kind(PressKind::EndsAtPress),
+            .kind(PressKind::EndsAtPress)
+            .colours(ToolColours::PenAndBrush)
+            .uses(ToolSetting::BrushStyle),
 
         Tool(tool::Spray, 31, F::Udfyldning, "Spray", "spray")
             .captions({"Annuller spray", "Undo spray"})
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .colours(ToolColours::Brush)
+            .uses(ToolSetting::Spray),
 
         Tool(tool::Frame, 36, F::Rammer, "Ramme", "frame")
             .captions({"Annuller ramme", "Undo border"})
             .band(RubberBand::Rectangle)
-            .trans(TransRule::Pen),
+            .trans(TransRule::Pen)
+            .uses(ToolSetting::LineFrame),
 
         Tool(tool::SpecialFrame, 25, F::Rammer, "Specialramme", "special-frame")
             .stroke(kSpecialrammeStreg)
             .onFocus(kSpecialRamme)
             .band(RubberBand::Rectangle)
             .thinPen()
-            .trans(TransRule::FrameColours),
+            .trans(TransRule::FrameColours)
+            .uses(ToolSetting::SpecialFrame),
 
         Tool(tool::FilledSpecialFrame, 27, F::Rammer, "Fyldt specialramme", "filled-special-frame")
             .stroke(kSpecialrammeStreg)
@@ -140,12 +167,15 @@ const std::vector<ToolRow>& AllTools() {
             .band(RubberBand::Rectangle)
             .thinPen()
             .filled()
-            .trans(TransRule::FrameColours),
+            .trans(TransRule::FrameColours)
+            .colours(ToolColours::PenAndBrush)
+            .uses(ToolSetting::SpecialFrame),
 
         Tool(tool::Text, 30, F::Tekst, "Tekst", "text")
             .captions({"Annuller tekst", "Undo text"})
             .band(RubberBand::Rectangle)
-            .trans(TransRule::PenAndBrush),
+            .trans(TransRule::PenAndBrush)
+            .colours(ToolColours::PenAndBrush), // the shadow in the brush colour
 
         // The colour line runs along its line; nothing on the focus.
         Tool(tool::ColourLine, 33, F::Moenstre, "Falmende streg", "colour-line")
@@ -153,7 +183,8 @@ const std::vector<ToolRow>& AllTools() {
             .band(RubberBand::Line)
             .noEllipseClip()
             .alongLine()
-            .pattern(TegnFadeStreg),
+            .pattern(TegnFadeStreg)
+            .colours(ToolColours::PenAndBrush),
 
         Pattern(tool::Dots, 16, "Prikker", "dots", MakePrikker, kRekt, RubberBand::Rectangle),
 

@@ -39,6 +39,21 @@ enum class TransRule {
 // The editor's groups of tools (a tool bar group and a settings page each).
 enum class ToolFamily { Markering, Tegning, Figurer, Udfyldning, Rammer, Tekst, Moenstre };
 
+// Which of the two colours a tool paints with: the editor offers those.
+enum class ToolColours { None, Pen, Brush, PenAndBrush };
+
+// Settings that serve only some tools of their group (arrow heads only the
+// arrows); a tool's row names the ones it uses.
+enum class ToolSetting : unsigned {
+    ArrowHead = 1u << 0,
+    BrushStyle = 1u << 1,
+    RoundCorners = 1u << 2,
+    PolygonCorners = 1u << 3,
+    Spray = 1u << 4,
+    LineFrame = 1u << 5,
+    SpecialFrame = 1u << 6,
+};
+
 // Everything known about one tool but its operations (those are the
 // control's, in imagepic/tooloperations.cpp): the layers of the control, the
 // editor, its icons and the pattern generators all read it from here.
@@ -68,6 +83,10 @@ struct ToolRow {
     ArrowHeadStyle Head = ArrowHeadStyle::None;
     PatternGenerator Generator = nullptr; // the pattern tools' figures
     TransRule Trans = TransRule::Keep;
+    ToolColours Colours = ToolColours::Pen;
+    unsigned Settings = 0; // the ToolSetting values the tool uses
+
+    bool Uses(ToolSetting s) const { return (Settings & unsigned(s)) != 0; }
 
     ToolRow& stroke(ToolCaption c) {
         Stroke = c;
@@ -128,6 +147,14 @@ struct ToolRow {
     }
     ToolRow& trans(TransRule t) {
         Trans = t;
+        return *this;
+    }
+    ToolRow& colours(ToolColours c) {
+        Colours = c;
+        return *this;
+    }
+    ToolRow& uses(ToolSetting s) {
+        Settings |= unsigned(s);
         return *this;
     }
 };
