@@ -47,13 +47,9 @@ public:
         {
             QByteArray bytes;
             problem = readProblem(path, bytes);
-            if (problem.isEmpty()) {
-                vcard::ReadResult result = vcard::read(bytes);
-                bytes = QByteArray(); // the cards hold what is needed from here on
-                problem = result.problem;
-                for (const vcard::Card& card : std::as_const(result.cards))
-                    addCard(path, card);
-            }
+            // Card by card: only the rows stay, never all cards of a file at once.
+            if (problem.isEmpty())
+                problem = vcard::readEach(bytes, [&](vcard::Card&& card) { addCard(path, card); });
         }
         if (!problem.isEmpty()) {
             Row row;
