@@ -66,9 +66,10 @@ struct ReadResult {
 // Never throws; a damaged card is returned with its `problem` set.
 ReadResult read(const QByteArray& bytes);
 // As read, but hands each card to `each` as soon as it is complete, so that
-// the cards of a large file are never all held at once. Returns why the
-// bytes are no vCard file at all; empty when they held a card.
-QString readEach(const QByteArray& bytes, const std::function<void(Card&&)>& each);
+// the cards of a large file are never all held at once; `each` returning
+// false ends the reading. Returns why the bytes are no vCard file at all;
+// empty when they held a card.
+QString readEach(const QByteArray& bytes, const std::function<bool(Card&&)>& each);
 
 // Writes the cards as version 4.0: UTF-8, CR LF, lines folded at 75 octets
 // (never inside a character), BEGIN/VERSION/END added around each card.

@@ -209,22 +209,23 @@ const QString kUnfinished = QStringLiteral("Kortet er ufuldstændigt: END:VCARD 
 
 } // namespace
 
-QString readEach(const QByteArray& input, const std::function<void(Card&&)>& each) {
+QString readEach(const QByteArray& input, const std::function<bool(Card&&)>& each) {
     // A UTF-8 mark is skipped in place; only UTF-16 needs a converted copy.
     const bool utf8Mark = input.startsWith("\xEF\xBB\xBF");
     const QByteArray converted = utf8Mark ? QByteArray() : withoutByteOrderMark(input);
     LogicalLines lines(utf8Mark ? QByteArrayView(input).sliced(3) : QByteArrayView(converted));
     bool any = false;
     bool inCard = false;
+    bool goOn = true;
     Card open;
     const auto close = [&](const QString& problem) {
         open.problem = problem;
         any = true;
         inCard = false;
-        each(std::exchange(open, Card{}));
+        goOn = each(std::exchange(open, Card{}));
     };
     Logical logical;
-    while (lines.next(logical)) {
+    while (goOn && lines.next(logical)) {
         Property prop;
         if (!parseLine(logical, prop))
             continue;
@@ -243,7 +244,7 @@ QString readEach(const QByteArray& input, const std::function<void(Card&&)>& eac
             open.properties << std::move(prop);
         }
     }
-    if (inCard)
+    if (inCard && goOn)
         close(kUnfinished);
     return any ? QString()
                : QStringLiteral("Filen er ikke en vCard-fil: den indeholder intet kort.");
@@ -251,7 +252,10 @@ QString readEach(const QByteArray& input, const std::function<void(Card&&)>& eac
 
 ReadResult read(const QByteArray& input) {
     ReadResult result;
-    result.problem = readEach(input, [&](Card&& card) { result.cards << std::move(card); });
+    result.problem = readEach(input, [&](Card&& card) {
+        result.cards << std::move(card);
+        return true;
+    });
     return result;
 }
 
