@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -35,9 +36,9 @@ QByteArray phoneCard(int i) {
            "NOTE:Mødt på messen i Herning.\r\nEND:VCARD\r\n";
 }
 
-void fail(const QString& why) {
-    std::fprintf(stderr, "sync_bench: %s\n", qPrintable(why));
-    std::exit(1);
+// Ends the bench through main, so that every server started is stopped.
+[[noreturn]] void fail(const QString& why) {
+    throw std::runtime_error(why.toStdString());
 }
 
 double loadAverage() {
@@ -154,8 +155,19 @@ void editThere(DavServer& s, int i) {
 
 } // namespace
 
+int measure(const QCoreApplication& app);
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    try {
+        return measure(app);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sync_bench: %s\n", e.what());
+        return 1;
+    }
+}
+
+int measure(const QCoreApplication& app) {
     const bench::Arguments args(app.arguments(), {QStringLiteral("--contacts")});
     const int n = qMax(1, args.number(QStringLiteral("--contacts"), 2000));
     if (!DavServer::installed(DavServer::Radicale) ||

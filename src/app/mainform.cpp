@@ -67,7 +67,10 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
     setHintLine(userOptions().hintMode() == 0);
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+    // A sync still running ends while every window it reports to is whole.
+    syncCommands->stop();
+}
 
 void Tmainform::makeSearch() {
     contactSearch = new search::ContactSearch(

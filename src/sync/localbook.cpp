@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace sync {
 
@@ -144,19 +145,27 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
             names[i].clear(); // made meanwhile by someone else: left alone
     }
     const auto toList = [this](const std::vector<TReopenRec>& made) {
-        for (const TReopenRec& r : made) {
-            entries_.insert(entries_.begin(), r);
-            record(ListChange::Add, r);
+        // On top in the order made, as an import puts them.
+        entries_.insert(entries_.begin(), made.begin(), made.end());
+        for (auto r = made.rbegin(); r != made.rend(); ++r)
+            record(ListChange::Add, *r);
+        for (const TReopenRec& r : made)
             pending_.written << r.Caption;
-        }
         if (saveList())
             return true;
-        for (const TReopenRec& r : made) // the batch removes the folders
-            entries_.erase(
-                std::remove_if(entries_.begin(), entries_.end(),
-                               [&r](const TReopenRec& e) { return e.Caption == r.Caption; }),
-                entries_.end());
-        pending_ = ListChanges();
+        // The batch removes the folders: they go from the list again, and
+        // only the other changes are handed over next time.
+        QSet<QString> gone;
+        for (const TReopenRec& r : made)
+            gone << r.Caption;
+        const auto isGone = [&gone](const QString& name) { return gone.contains(name); };
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [&](const TReopenRec& e) { return isGone(e.Caption); }),
+                       entries_.end());
+        pending_.changes.removeIf([&](const ListChange& c) {
+            return c.kind == ListChange::Add && isGone(c.entry.Caption);
+        });
+        pending_.written.removeIf(isGone);
         return false;
     };
     if (failed || !batch.commit(toList))
