@@ -48,9 +48,7 @@ QString endText(const sync::SyncOutcome& outcome, const sync::LastSync& last) {
         return QStringLiteral("Synkroniseringen blev afbrudt");
     if (!outcome.report.ok())
         return QStringLiteral("Synkroniseringen mislykkedes");
-    const int changed = last.fromServer + last.toServer + last.trashedHere + last.deletedThere;
-    return changed ? QStringLiteral("Synkroniseret: %1 ændringer").arg(changed)
-                   : QStringLiteral("Synkroniseret: ingen ændringer");
+    return QStringLiteral("Synkroniseret: %1").arg(last.counts());
 }
 
 } // namespace

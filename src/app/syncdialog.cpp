@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,13 +84,12 @@ SyncDialog::SyncDialog(const QString& settingsFile, sync::Passwords& passwords,
     form->addRow(QStringLiteral("&Brugernavn:"), userEdit);
     form->addRow(QStringLiteral("&Adgangskode:"), passwordEdit);
 
-    auto* testRow = new QHBoxLayout;
     testButton = new QPushButton(QStringLiteral("&Test forbindelsen"), this);
     testButton->setAutoDefault(false);
+    testButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    form->addRow(QString(), testButton);
     testResult = wrapped(this);
-    testRow->addWidget(testButton, 0, Qt::AlignTop);
-    testRow->addWidget(testResult, 1);
-    form->addRow(QString(), testRow);
+    form->addRow(QString(), testResult);
 
     bookBox = new QComboBox(this);
     form->addRow(QStringLiteral("Adresse&bog:"), bookBox);

@@ -63,6 +63,10 @@ QString LastSync::text() const {
     const QString when = time.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     if (!error.isEmpty())
         return QStringLiteral("%1: mislykkedes. %2").arg(when, error);
+    return QStringLiteral("%1: %2").arg(when, counts());
+}
+
+QString LastSync::counts() const {
     QStringList parts;
     const auto add = [&parts](int n, const QString& what) {
         if (n)
@@ -78,8 +82,7 @@ QString LastSync::text() const {
     if (problems)
         parts << counted(problems, QStringLiteral("kontakt sprunget over"),
                          QStringLiteral("kontakter sprunget over"));
-    return QStringLiteral("%1: %2").arg(when, parts.isEmpty() ? QStringLiteral("ingen ændringer")
-                                                              : parts.join(QStringLiteral(", ")));
+    return parts.isEmpty() ? QStringLiteral("ingen ændringer") : parts.join(QStringLiteral(", "));
 }
 
 LastSync lastSyncOf(const SyncReport& report, const QDateTime& time) {

@@ -32,6 +32,8 @@ struct LastSync {
     // "15.12.2026 21:45: 3 hentet, 1 sendt, 1 konflikt gemt i noterne", or
     // "Aldrig synkroniseret", or the time with the error.
     QString text() const;
+    // "3 hentet, 1 sendt", or "ingen ændringer".
+    QString counts() const;
 };
 
 LastSync lastSyncOf(const SyncReport& report, const QDateTime& time);

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!titles.isEmpty());
         QVERIFY2(titles.last().startsWith("Synkroniserer: "), qPrintable(titles.last()));
         QVERIFY2(titles.last().endsWith(" kontakter"), qPrintable(titles.last()));
-        QCOMPARE(title(), "Synkroniseret: 3 ændringer");
+        QCOMPARE(title(), "Synkroniseret: 2 hentet, 1 sendt");
         QTRY_COMPARE(m->form->Kontakter->captions().size(), 3);
         QStringList told;
         for (const QList<QVariant>& args : written)
