@@ -28,7 +28,9 @@ CardWindows::CardWindows(CardHost& host, QWidget* parent)
             [this] { tc->setFocusPolicy(tc->count() > 0 ? Qt::TabFocus : Qt::NoFocus); });
 
     mdi->setObjectName(QStringLiteral("mdi"));
+    // A card larger than the area (a small screen, a large scaling) scrolls.
     mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     const QString category = QStringLiteral("Programmet");
     lukAktuelle = new toolkit::Action(category, QStringLiteral("Luk aktuelle kontakt"),

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +27,8 @@ QToolButton* flatButton(QWidget* parent, int width) {
 
 QCheckBox* flagCheck(const QString& caption, const QString& hint, QWidget* parent) {
     auto* c = new QCheckBox(caption, parent);
-    c->setFixedWidth(72);
+    // As drawn, or wider where a large font needs it.
+    c->setMinimumWidth(72);
     c->setCursor(Qt::PointingHandCursor);
     c->setToolTip(hint);
     return c;
@@ -63,7 +65,9 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
     column->setSpacing(0);
 
     QWidget* leftPanel1 = row(29);
-    listebut1 = flatButton(leftPanel1, 44);
+    // "Andre" or "Alle": as drawn, or wider where a large font needs it.
+    listebut1 = flatButton(
+        leftPanel1, std::max(44, fontMetrics().horizontalAdvance(QStringLiteral("Andre")) + 2 * 4));
     listebut2 = flatButton(leftPanel1, 24);
     listebut2->setIcon(toolkit::icon(toolkit::Icon::Favorite));
     setHint(listebut2, QStringLiteral("Favoritkontakter"));

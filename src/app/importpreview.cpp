@@ -1,5 +1,7 @@
 #include "importpreview.h"
 
+#include "toolkit/screenfit.h"
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -53,7 +55,7 @@ ImportPreview::ImportPreview(QList<vcardimport::Row>& rows, QWidget* parent)
     layout->addLayout(buttons);
     connect(importButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    resize(760, 440);
+    toolkit::fitToScreen(this, {760, 440}, toolkit::Sizing::Resizable);
     refresh();
 }
 

@@ -23,6 +23,7 @@
 #include "toolkit/hinttracker.h"
 #include "toolkit/icons.h"
 #include "toolkit/listbox.h"
+#include "toolkit/screenfit.h"
 #include "toolkit/screenplace.h"
 #include "toolkit/styles.h"
 #include "toolkit/tooltips.h"
@@ -60,7 +61,7 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
     recoveryOffer = new RecoveryOffer(*cardWindows, dialogs_, folders_.KontaktMappe, this);
     hintTracker_ = new toolkit::HintTracker(this);
 
-    setFixedSize(kClientSize);
+    toolkit::fitToScreen(this, kClientSize, toolkit::Sizing::Fixed);
     HentOpt();
     Kontakter->HentReopenFiler();
     setWindowTitle(brugernavn_);
@@ -237,7 +238,7 @@ void Tmainform::HentOpt() {
 void Tmainform::keepOnScreen() {
     QSize outer = frameGeometry().size();
     if (outer == size())
-        outer = kOuterSize;
+        outer = size() + (kOuterSize - kClientSize);
     move(toolkit::placeOnScreens(pos(), outer, toolkit::screenAreas()));
 }
 

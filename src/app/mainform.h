@@ -35,14 +35,16 @@ class Action;
 class HintTracker;
 } // namespace toolkit
 
-// The program's fixed-size main window: the contact list on the left, the
+// The program's fixed-size main window (on a screen too small for it, it can
+// be resized down to what its layout needs): the contact list on the left, the
 // contact cards with their tab strip on the right, the hint line at the bottom.
 // It owns the folder paths and the contact list, and keeps its own settings
 // (style, list shown, place on the screen) in the file of MainSettings.
 class Tmainform : public QMainWindow, public CardHost, public OptionsHost {
     Q_OBJECT
 public:
-    // The client area; the window can be neither resized nor maximised.
+    // The client area; where it fits the screen the window can be neither
+    // resized nor maximised.
     static constexpr QSize kClientSize{883, 601};
     // The outer size with a Windows frame, taken for the window until the
     // window system tells its own frame.

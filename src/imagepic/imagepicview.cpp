@@ -2,6 +2,7 @@
 
 #include "cursortable.h"
 #include "toolkit/accessiblewidget.h"
+#include "toolkit/focusring.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,20 +109,32 @@ void ImagePicView::paintEvent(QPaintEvent* event) {
     const QImage& surface = control_->Surface();
     if (zoom_ == 1) {
         p.drawImage(event->rect(), surface, event->rect());
-        return;
-    }
-    if (zoom_ < 1) {
+    } else if (zoom_ < 1) {
         if (reduced_.size() != viewSize())
             renewReduced(surface.rect());
         p.drawImage(event->rect(), reduced_, event->rect());
         drawFocusOutline(p);
-        return;
+    } else {
+        // Blocks: each picture pixel a zoom x zoom square, exactly aligned.
+        const QRect area = event->rect();
+        const QRect source(toPicture(area.topLeft()), toPicture(area.bottomRight()));
+        const QRect clipped = source.adjusted(0, 0, 1, 1).intersected(surface.rect());
+        p.drawImage(toView(clipped), surface, clipped);
     }
-    // Blocks: each picture pixel a zoom x zoom square, exactly aligned.
-    const QRect area = event->rect();
-    const QRect source(toPicture(area.topLeft()), toPicture(area.bottomRight()));
-    const QRect clipped = source.adjusted(0, 0, 1, 1).intersected(surface.rect());
-    p.drawImage(toView(clipped), surface, clipped);
+    // Over the picture's edge, never into the surface: reached with Tab, the
+    // view shows it has the keys.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        toolkit::drawFocusRing(p, rect(), palette());
+}
+
+void ImagePicView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImagePicView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // The focus outline on the surface thins away when reduced; it is drawn again

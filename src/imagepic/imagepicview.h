@@ -9,7 +9,7 @@
 // The window of a paint control: shows the control's screen surface, hands
 // it presses, moves and releases with the button and Shift/Ctrl, and shows
 // the tool's cursor. It draws nothing of its own but the focus outline at a
-// reduced zoom.
+// reduced zoom, and the keyboard focus ring over its edge.
 //
 // The zoom lives here alone: the control, its focus, its surface and every
 // event stay in picture coordinates, one to one. At zoom z the view is the
@@ -52,6 +52,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -5,6 +5,8 @@
 #include "strukturlist.h"
 #include "toolkit/application.h"
 #include "toolkit/icons.h"
+#include "toolkit/screenfit.h"
+#include "toolkit/screenplace.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -98,7 +100,7 @@ Tinfoform::Tinfoform(const QString& ProgramDir, const QString& OptMappe, Dialogs
     layout->setSpacing(0);
     layout->addWidget(leftPanel);
     layout->addWidget(Web, 1);
-    setFixedSize(804, 581);
+    toolkit::fitToScreen(this, {804, 581}, toolkit::Sizing::Fixed);
 
     buildTree();
     keepSelectionVisible();
@@ -198,7 +200,9 @@ void Tinfoform::HentOpt() {
     const QPoint place = readHelpPlace(optFilnavn, &failure);
     if (!failure.isEmpty())
         dialogs_.inform(failure);
-    move(place);
+    // A place kept from a larger screen (or before a larger scaling) would
+    // leave the window partly off this one.
+    move(toolkit::placeOnScreens(place, toolkit::outerSize(this), toolkit::screenAreas()));
 }
 
 void Tinfoform::GemOpt() {

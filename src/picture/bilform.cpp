@@ -22,6 +22,7 @@
 #include "toolkit/icons.h"
 #include "toolkit/modalhelp.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/screenfit.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ TBilForm::TBilForm(const QString& ProgramDir, info::Dialogs& dialogs, QWidget* p
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(page_);
-    resize(867, 554);
+    toolkit::fitToScreen(this, {867, 554}, toolkit::Sizing::Resizable);
 
     createActions();
     connectControls();

@@ -176,7 +176,7 @@ void BilPage::buildColourMenu() {
 
 QWidget* BilPage::leftColumn() {
     auto* column = new QWidget(this);
-    column->setFixedWidth(kLeftColumnWidth);
+    column->setMinimumWidth(kLeftColumnWidth);
     auto* l = new QVBoxLayout(column);
     l->setContentsMargins(6, 6, 6, 6);
     l->setSpacing(6);

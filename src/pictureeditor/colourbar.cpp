@@ -122,6 +122,8 @@ ColourBar::ColourBar(TImagePic& pic, EditorDialogs& dialogs, QWidget* parent)
     row->addSpacing(8);
     usesLabel = new QLabel(this);
     usesLabel->setObjectName(QStringLiteral("usesLabel"));
+    // On a narrow screen the sentence takes two lines rather than the swatches' room.
+    usesLabel->setWordWrap(true);
     row->addWidget(usesLabel);
     row->addStretch(1);
     refresh();

@@ -15,6 +15,7 @@
 #include "settingspanel.h"
 #include "toolkit/action.h"
 #include "toolkit/modalhelp.h"
+#include "toolkit/screenfit.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -64,7 +65,7 @@ PictureEditor::PictureEditor(const QImage& picture, info::Dialogs& dialogs,
             lastColour = w;
     QWidget::setTabOrder(lastColour, status_->okButton);
     QWidget::setTabOrder(status_->okButton, status_->cancelButton);
-    resize(1100, 720);
+    toolkit::fitToScreen(this, {1100, 720}, toolkit::Sizing::Resizable);
 }
 
 PictureEditor::~PictureEditor() {

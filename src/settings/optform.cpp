@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "radiogroup.h"
 #include "startupregistration.h"
+#include "toolkit/screenfit.h"
 #include "toolkit/styles.h"
 #include "toolkit/tooltips.h"
 
@@ -67,7 +68,7 @@ Toptform::Toptform(OptionsHost& host, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildLeftHalf());
     layout->addWidget(buildDeleteAllHalf(), 1);
-    setFixedSize(606, 378);
+    toolkit::fitToScreen(this, {606, 378}, toolkit::Sizing::Fixed);
     // Enter in the dialog presses neither button: one of them registers the
     // program at login, the other saves; each acts only when pressed itself.
     for (QPushButton* button : {startProgDoButton, gemButton})
@@ -91,7 +92,7 @@ Toptform::Toptform(OptionsHost& host, QWidget* parent)
 
 QWidget* Toptform::buildLeftHalf() {
     auto* half = new QWidget(this);
-    half->setFixedWidth(270);
+    half->setMinimumWidth(270);
     auto* layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
 

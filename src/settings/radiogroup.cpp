@@ -10,6 +10,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items.at(i), this);
         button->setCursor(Qt::PointingHandCursor);
+        // Never narrower than its text, however large the font.
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         buttons_->addButton(button, i);
         layout->addWidget(button);
     }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -28,6 +29,12 @@ public:
         painter->setFont(option.font);
         box_->drawItem()(*painter, box_->itemIndex(index.row()), option.rect, selected);
         painter->restore();
+        // The owner draws no focus: the row the arrows move from shows it.
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            box_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, box_);
+        }
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {

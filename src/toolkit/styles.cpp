@@ -1,5 +1,6 @@
 #include "styles.h"
 
+#include "focusring.h"
 #include "messagebox.h"
 
 #include <QApplication>
@@ -183,7 +184,7 @@ bool setActiveStyle(const QString& name) {
     const SystemLook& system = systemLook();
     if (name == kSystemLook) {
         qApp->setStyleSheet(QString());
-        qApp->setStyle(QStyleFactory::create(system.styleKey));
+        qApp->setStyle(withFocusRing(QStyleFactory::create(system.styleKey)));
         qApp->setPalette(withReadableSelection(system.palette));
         repaintCardAreas();
         activeName() = name;
@@ -196,7 +197,7 @@ bool setActiveStyle(const QString& name) {
         // Drawn pieces cached for the old colours must not come back.
         QPixmapCache::clear();
         qApp->setPalette(paletteFor(l, *fusion));
-        qApp->setStyle(fusion);
+        qApp->setStyle(withFocusRing(fusion));
         qApp->setStyleSheet(QString::fromLatin1(l.sheet));
         repaintCardAreas();
         activeName() = name;

@@ -6,6 +6,7 @@ and the contact list's rows are there by name, opens the first contact with
 the keys (the list takes the focus, Enter opens the selected row), and checks
 that its card is there by name too. Exits 0 when everything was found.
 """
+import os
 import sys
 import time
 
@@ -58,9 +59,12 @@ print("hovedvinduet og rækkerne " + ", ".join(ROWS) + " er der")
 
 # The first row double-clicked where the screen reader says it is: the
 # keyboard would need a window manager to give the window the input focus.
+# Qt tells the place in its own units; scaled, the screen's pixels are more.
+scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 first = named(app, pyatspi.ROLE_LIST_ITEM, ROWS[0])[0]
 box = first.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1d")
+pyatspi.Registry.generateMouseEvent(int((box.x + box.width / 2) * scale),
+                                    int((box.y + box.height / 2) * scale), "b1d")
 
 wait_for("kortet " + ROWS[0],
          lambda: [n for n in walk(app) if n.name == ROWS[0] and n.getRole() in
