@@ -2,7 +2,7 @@
 # Builds the benchmarks, makes a 6000 × 4000 photo-like JPEG and measures.
 #   bench/run.sh [RUNS]        (BENCH_BUILD_DIR overrides the build folder;
 #                               BENCH_TABLE_ONLY=1 stops after the picture table,
-#                               the contact list, the search and the import)
+#                               the contact list, the search, the import and the sync)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
@@ -16,7 +16,7 @@ lock() {
 command -v djpeg >/dev/null 2>&1 || { echo "djpeg is missing (libjpeg-turbo-progs)" >&2; exit 1; }
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF >/dev/null
 lock cmake --build "$build" -j2 --target picture_table_bench codecs_bench paint_bench fill_bench \
-    colour_bench contactlist_bench pattern_bench search_bench import_bench
+    colour_bench contactlist_bench pattern_bench search_bench import_bench sync_bench
 
 convert=$(command -v convert || true)
 work=$(mktemp -d)
@@ -35,6 +35,10 @@ photo="$work/photo.jpg"
 
 # ---- vCard import of 500 cards against cp -r; peak memory for 5,000 ------
 "$build/bench/import_bench" --runs "$runs"
+
+# ---- Sync with Radicale on loopback: 2,000 contacts both ways against --------
+# ---- vdirsyncer, and one changed contact on either side ---------------------
+"$build/bench/sync_bench" --runs 3 --contacts 2000
 
 [ "${BENCH_TABLE_ONLY:-}" = 1 ] && exit 0
 

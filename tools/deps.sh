@@ -7,7 +7,7 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-base-private
           fonts-dejavu-core desktop-file-utils qt6-translations-l10n appstream
           clang libclang-rt-14-dev
           xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-          radicale xandikos vdirsyncer)
+          radicale xandikos vdirsyncer openssl qtkeychain-qt6-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

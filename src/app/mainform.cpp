@@ -16,6 +16,8 @@
 #include "picture/bilpage.h"
 #include "recoveryoffer.h"
 #include "search/contactsearch.h"
+#include "sync/keychainstore.h"
+#include "synccommands.h"
 #include "toolkit/action.h"
 #include "toolkit/application.h"
 #include "toolkit/hinttracker.h"
@@ -66,7 +68,10 @@ Tmainform::Tmainform(const storage::UserFolders& folders, const QString& brugern
     setHintLine(userOptions().hintMode() == 0);
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() {
+    // A sync still running ends while every window it reports to is whole.
+    syncCommands->stop();
+}
 
 void Tmainform::makeSearch() {
     contactSearch = new search::ContactSearch(
@@ -122,14 +127,9 @@ void Tmainform::buildLayout() {
                               }};
     commands = new ListCommands(ctx, this);
     vcardCommands = new VCardCommands({*Kontakter, dialogs_, *events, folders_.KontaktMappe,
-                                       folders_.ProgramDir,
-                                       [this] {
-                                           const auto* chooser =
-                                               qobject_cast<TBilForm*>(chooserWindow_);
-                                           return !chooser ||
-                                                  chooser->page()->circleCheck->isChecked();
-                                       }},
+                                       folders_.ProgramDir, [this] { return rundtBillede(); }},
                                       this);
+    makeSync();
 
     egenskaber = new toolkit::Action(QStringLiteral("Programmet"),
                                      QStringLiteral("Indstil egenskaber for programmet"),
@@ -147,7 +147,8 @@ void Tmainform::buildLayout() {
           commands->sletValgteItem, commands->sletAlleItems, commands->sletAllePermanent,
           commands->alfaSorterListen, commands->ItemOp, commands->itemNed, commands->ListeInfo,
           egenskaber, cardWindows->lukAktuelle, cardWindows->lukAlle,
-          vcardCommands->importerKontakter, vcardCommands->eksporterKontakter})
+          vcardCommands->importerKontakter, vcardCommands->eksporterKontakter,
+          syncCommands->synkroniserNu})
         addAction(a);
 
     // F6 moves between the panes, as in most programs: Tab keeps within a card.
@@ -162,6 +163,20 @@ void Tmainform::buildLayout() {
             panel->Kontaktliste->setFocus(Qt::ShortcutFocusReason);
     });
     addAction(nextPane);
+}
+
+void Tmainform::makeSync() {
+    const auto openCards = [this] {
+        QStringList names;
+        for (int i = 0; i < cardWindows->tc->count(); ++i)
+            names << cardWindows->tabCaption(i);
+        return names;
+    };
+    syncCommands = new SyncCommands({*Kontakter, dialogs_, *events, folders_.KontaktMappe,
+                                     folders_.OptMappe, folders_.ProgramDir, *panel->kontaktLabel,
+                                     [this] { commands->setKontaktLabel(); }, openCards,
+                                     [this] { return rundtBillede(); }},
+                                    std::make_unique<sync::KeychainStore>(), this);
 }
 
 void Tmainform::makeTrayIcon() {
@@ -184,6 +199,11 @@ void Tmainform::openFiles(const QStringList& files) {
 
 void Tmainform::setUserOptions(const UserOptions* options) {
     options_ = options ? options : &designOptions_;
+}
+
+bool Tmainform::rundtBillede() const {
+    const auto* chooser = qobject_cast<TBilForm*>(chooserWindow_);
+    return !chooser || chooser->page()->circleCheck->isChecked();
 }
 
 PictureChooser* Tmainform::pictureChooser() const {
@@ -273,7 +293,8 @@ QAction* Tmainform::sletAlleItemsAction() const {
 }
 
 QList<QAction*> Tmainform::exchangeActions() const {
-    return {vcardCommands->importerKontakter, vcardCommands->eksporterKontakter};
+    return {vcardCommands->importerKontakter, vcardCommands->eksporterKontakter,
+            syncCommands->indstilSynkronisering};
 }
 
 void Tmainform::setHintLine(bool shown) {
@@ -310,6 +331,7 @@ void Tmainform::FormShow() {
     recoveryOffer->start();
     // Once the window stands: the question about an import that never finished.
     QTimer::singleShot(0, vcardCommands, &VCardCommands::offerUnfinished);
+    QTimer::singleShot(0, syncCommands, &SyncCommands::startUp);
 }
 
 void Tmainform::changeEvent(QEvent* event) {
@@ -325,6 +347,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    syncCommands->stop();
     FormCloseQuery();
     event->accept();
 }

@@ -18,6 +18,7 @@ class RecoveryOffer;
 class QStatusBar;
 class QSystemTrayIcon;
 class ReopenListBinding;
+class SyncCommands;
 class TReopenFilerX;
 class VCardCommands;
 namespace card {
@@ -111,6 +112,7 @@ public:
     CardWindows* cardWindows;
     ListCommands* commands;
     VCardCommands* vcardCommands;
+    SyncCommands* syncCommands;
     // Offers, once the window is first shown, what the last run left unsaved.
     RecoveryOffer* recoveryOffer;
     QStatusBar* Info;
@@ -125,6 +127,9 @@ protected:
 private:
     void buildLayout();
     void makeSearch();
+    void makeSync();
+    // The picture chooser's "Rundt billede": how pictures from cards are made.
+    bool rundtBillede() const;
     void makeTrayIcon();
     void FormShow();
     void FormCloseQuery();

@@ -90,14 +90,21 @@ bool ContactBatch::sync() {
 bool ContactBatch::commit(TReopenFilerX& list) {
     if (list.ListeNummer != 0 && error_.isEmpty())
         error_ = QStringLiteral("Kontakter kan kun tilføjes, når listen med alle kontakter vises.");
-    if (!error_.isEmpty() || !sync()) {
-        rollback();
-        return false;
-    }
-    try {
-        list.InsertItems(made_);
-    } catch (const std::exception& e) {
-        error_ = QString::fromStdString(e.what());
+    return commit([this, &list](const std::vector<TReopenRec>& made) {
+        try {
+            list.InsertItems(made);
+        } catch (const std::exception& e) {
+            error_ = QString::fromStdString(e.what());
+            return false;
+        }
+        return true;
+    });
+}
+
+bool ContactBatch::commit(const std::function<bool(const std::vector<TReopenRec>& made)>& toList) {
+    if (!error_.isEmpty() || !sync() || !toList(made_)) {
+        if (error_.isEmpty())
+            error_ = QStringLiteral("Kontaktlisten kunne ikke gemmes.");
         rollback();
         return false;
     }

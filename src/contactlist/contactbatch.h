@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // the order they were added and saves it. False when anything failed:
     // the list stays as it was and the folders made are removed.
     bool commit(TReopenFilerX& list);
+    // The same for a list kept elsewhere: `toList` puts the entries made on
+    // top of it and saves it, false when it could not.
+    bool commit(const std::function<bool(const std::vector<TReopenRec>& made)>& toList);
     // Removes the folders made and the journal.
     void rollback();
 

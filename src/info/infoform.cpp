@@ -32,11 +32,11 @@ struct Topic {
 
 // The topics in order; a level-2 topic belongs to the level-1 topic above it.
 const Topic kTopics[] = {
-    {"Kontakter", 1, 0},        {"Velkommen", 2, 1},      {"Genvejstaster", 2, 2},
-    {"Egenskaber", 2, 3},       {"Kontaktlisten", 1, 0},  {"Listetyper", 2, 4},
-    {"Funktioner", 1, 0},       {"Indsæt kontakt", 2, 7}, {"Omdøb kontakt", 2, 8},
-    {"Opdater kontakt", 2, 9},  {"Datasiden", 1, 0},      {"Indsæt billede", 2, 10},
-    {"Rediger billede", 2, 10},
+    {"Kontakter", 1, 0},       {"Velkommen", 2, 1},        {"Genvejstaster", 2, 2},
+    {"Egenskaber", 2, 3},      {"Kontaktlisten", 1, 0},    {"Listetyper", 2, 4},
+    {"Funktioner", 1, 0},      {"Indsæt kontakt", 2, 7},   {"Omdøb kontakt", 2, 8},
+    {"Opdater kontakt", 2, 9}, {"Synkronisering", 2, 3},   {"Datasiden", 1, 0},
+    {"Indsæt billede", 2, 10}, {"Rediger billede", 2, 10},
 };
 
 } // namespace

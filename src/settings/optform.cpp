@@ -160,7 +160,7 @@ QWidget* Toptform::buildDeleteAllHalf() {
                                    host_.sletAlleItemsAction(), sletAlleItemsButton, half));
     layout->addStretch(1);
     const QList<QAction*> exchange = host_.exchangeActions();
-    if (exchange.size() != 2)
+    if (exchange.size() < 2)
         return half;
     auto* right = new QWidget(this);
     auto* column = new QVBoxLayout(right);
@@ -173,6 +173,10 @@ QWidget* Toptform::buildDeleteAllHalf() {
                                  exchange[0], importButton, group));
     rows->addWidget(deleteAllRow(QStringLiteral("Gem den viste liste som én vCard-fil."),
                                  exchange[1], exportButton, group));
+    if (exchange.size() > 2)
+        rows->addWidget(deleteAllRow(QStringLiteral("Hold kontakterne ens med telefonen og "
+                                                    "webmailen (CardDAV)."),
+                                     exchange[2], syncButton, group));
     column->addWidget(group);
     return right;
 }

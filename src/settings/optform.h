@@ -62,6 +62,8 @@ public:
     // Import and export, when the host has them.
     QToolButton* importButton = nullptr;
     QToolButton* exportButton = nullptr;
+    // The sync's dialog, when the host has one.
+    QToolButton* syncButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

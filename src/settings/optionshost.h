@@ -27,7 +27,8 @@ public:
     // The main window's two delete-all commands, for the dialog's buttons.
     virtual QAction* sletAllePermanentAction() const = 0;
     virtual QAction* sletAlleItemsAction() const = 0;
-    // The commands that import and export contacts, for buttons of their own.
+    // The commands that import and export contacts (and the one that sets up
+    // the sync), for buttons of their own.
     virtual QList<QAction*> exchangeActions() const { return {}; }
 
     // The questions and messages of the dialog and of the start-up registration.

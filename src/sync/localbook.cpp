@@ -1,16 +1,24 @@
 #include "localbook.h"
 
 #include "card/cardfiles.h"
+#include "contactlist/contactbatch.h"
 #include "contactlist/contactname.h"
 #include "contactlist/listfile.h"
 #include "contactlist/textcompare.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace sync {
 
-LocalBook::LocalBook(const QString& KontaktMappe) : KontaktMappe_(KontaktMappe) {}
+LocalBook::LocalBook(const QString& KontaktMappe, ListWriter writer)
+    : KontaktMappe_(KontaktMappe), writer_(std::move(writer)) {
+    if (!writer_)
+        writer_ = [this](const ListChanges& changes) {
+            return applyToListFile(KontaktMappe_, changes);
+        };
+}
 
 bool LocalBook::load(QString& problem) {
     const QString path = listFilePath(KontaktMappe_);
@@ -19,20 +27,21 @@ bool LocalBook::load(QString& problem) {
         entries_.clear();
     else if (status != storage::ReadStatus::Ok)
         problem = storage::readFailureMessage(path, status);
-    changed_ = false;
+    pending_ = ListChanges();
     return problem.isEmpty();
 }
 
 bool LocalBook::saveList() {
-    if (!changed_)
+    if (pending_.isEmpty())
         return true;
-    try {
-        writeListFile(listFilePath(KontaktMappe_), entries_);
-    } catch (const std::exception&) {
+    if (!writer_(pending_))
         return false;
-    }
-    changed_ = false;
+    pending_ = ListChanges();
     return true;
+}
+
+void LocalBook::record(ListChange::Kind kind, const TReopenRec& entry, const QString& from) {
+    pending_.changes << ListChange{kind, entry, from};
 }
 
 QStringList LocalBook::names() const {
@@ -62,7 +71,12 @@ std::optional<vcard::Contact> LocalBook::read(const QString& name) const {
     vcard::Contact c;
     c.name = name;
     c.info = TKontaktInfo(name);
-    if (!card::readKontaktInfo(folderOf(name), c.info).ok)
+    const card::CardReading r = card::readKontaktInfo(folderOf(name), c.info);
+    // A contact whose card was never saved has its name only; one whose
+    // files could not all be read is left alone.
+    const bool neverSaved =
+        !r.cardFileUnread && r.lines.isEmpty() && r.badLines.none() && r.unreadMemos.none();
+    if (!r.ok && !neverSaved)
         return std::nullopt;
     for (const TReopenRec& r : entries_)
         if (r.Caption == name) {
@@ -75,21 +89,27 @@ std::optional<vcard::Contact> LocalBook::read(const QString& name) const {
 bool LocalBook::write(const QString& name, const vcard::Contact& contact) {
     if (!exists(name) || !card::gemKontaktInfo(folderOf(name), contact.info))
         return false;
+    pending_.written << name;
     TReopenRec* r = entry(name);
     if (!r) { // a folder the list had lost: it shows again
-        entries_.insert(entries_.begin(), TReopenRec{name, folderOf(name), 0, 0});
+        entries_.insert(entries_.begin(), TReopenRec{name, folderOf(name), -1, -1});
         r = &entries_.front();
     }
-    changed_ = changed_ || r->Favorit != contact.favourite || r->Familie != contact.family;
-    r->Favorit = contact.favourite;
-    r->Familie = contact.family;
+    if (r->Favorit != contact.favourite || r->Familie != contact.family) {
+        r->Favorit = contact.favourite;
+        r->Familie = contact.family;
+        record(ListChange::Flags, *r);
+    }
     return true;
 }
 
-QString LocalBook::freeName(const QString& wanted) const {
-    const auto taken = [this](const QString& name) {
+QString LocalBook::freeName(const QString& wanted, const QStringList& alsoTaken) const {
+    const auto taken = [&](const QString& name) {
         if (QFileInfo::exists(folderOf(name)))
             return true;
+        for (const QString& other : alsoTaken)
+            if (SameText(other, name))
+                return true;
         for (const TReopenRec& r : entries_)
             if (SameText(r.Caption, name))
                 return true;
@@ -102,16 +122,55 @@ QString LocalBook::freeName(const QString& wanted) const {
             return free;
 }
 
-QString LocalBook::add(const vcard::Contact& contact) {
-    if (!isValidContactName(contact.name))
-        return QString();
-    const QString name = freeName(contact.name);
-    const QString folder = folderOf(name);
-    if (!isContactFolder(KontaktMappe_, folder) || !platform::makeFolder(folder))
-        return QString();
-    entries_.insert(entries_.begin(), TReopenRec{name, folder, 0, 0});
-    changed_ = true;
-    return write(name, contact) ? name : QString();
+QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
+    QStringList names;
+    for (const vcard::Contact& c : contacts) {
+        const QString name = isValidContactName(c.name) ? freeName(c.name, names) : QString();
+        names << (isContactFolder(KontaktMappe_, folderOf(name)) ? name : QString());
+    }
+    QStringList captions = names;
+    captions.removeAll(QString());
+    if (captions.isEmpty())
+        return names;
+    ContactBatch batch(KontaktMappe_);
+    bool failed = !batch.begin(captions);
+    for (int i = 0; i < contacts.size() && !failed; ++i) {
+        if (names.at(i).isEmpty())
+            continue;
+        const vcard::Contact& c = contacts.at(i);
+        const auto added =
+            batch.add(NewContact{names.at(i), c.favourite, c.family, card::contactFiles(c.info)});
+        failed = added == ContactBatch::Added::Failed;
+        if (added == ContactBatch::Added::Exists)
+            names[i].clear(); // made meanwhile by someone else: left alone
+    }
+    const auto toList = [this](const std::vector<TReopenRec>& made) {
+        // On top in the order made, as an import puts them.
+        entries_.insert(entries_.begin(), made.begin(), made.end());
+        for (auto r = made.rbegin(); r != made.rend(); ++r)
+            record(ListChange::Add, *r);
+        for (const TReopenRec& r : made)
+            pending_.written << r.Caption;
+        if (saveList())
+            return true;
+        // The batch removes the folders: they go from the list again, and
+        // only the other changes are handed over next time.
+        QSet<QString> gone;
+        for (const TReopenRec& r : made)
+            gone << r.Caption;
+        const auto isGone = [&gone](const QString& name) { return gone.contains(name); };
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                      [&](const TReopenRec& e) { return isGone(e.Caption); }),
+                       entries_.end());
+        pending_.changes.removeIf([&](const ListChange& c) {
+            return c.kind == ListChange::Add && isGone(c.entry.Caption);
+        });
+        pending_.written.removeIf(isGone);
+        return false;
+    };
+    if (failed || !batch.commit(toList))
+        return QStringList(names.size(), QString());
+    return names;
 }
 
 QString LocalBook::rename(const QString& name, const QString& wanted) {
@@ -124,7 +183,7 @@ QString LocalBook::rename(const QString& name, const QString& wanted) {
     if (TReopenRec* r = entry(name)) {
         r->Caption = to;
         r->Filnavn = folderOf(to);
-        changed_ = true;
+        record(ListChange::Rename, *r, name);
     }
     return to;
 }
@@ -135,7 +194,7 @@ bool LocalBook::trash(const QString& name) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const TReopenRec& r) { return r.Caption == name; }),
                    entries_.end());
-    changed_ = true;
+    record(ListChange::Remove, TReopenRec{}, name);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contactlist/reopenrec.h"
+#include "listchanges.h"
 #include "vcard/cardmapping.h"
 
 #include <QString>
@@ -9,19 +10,21 @@
 #include <vector>
 
 // The desktop's side of a sync: the contacts folder and its list file, read
-// and written with the program's own files and rules. The list file is
-// written once per batch, not once per contact, so a long first sync does
-// not rewrite it thousands of times; the program reloads its list after.
+// and written with the program's own files and rules. The changes to the
+// list go out once per batch, not once per contact, so a long first sync
+// does not rewrite it thousands of times; they go to `writer`, by default
+// straight into the list file.
 namespace sync {
 
 class LocalBook {
 public:
-    explicit LocalBook(const QString& KontaktMappe); // ends with '/'
+    explicit LocalBook(const QString& KontaktMappe, ListWriter writer = {}); // ends with '/'
 
     // Reads the list file; false (with a Danish `problem`) when it is there
     // but cannot be read: the sync must not write a list it could not read.
     bool load(QString& problem);
-    // Writes the list file when it changed; false when it could not be written.
+    // Hands the changes since the last call to the writer; false when it
+    // could not save them (they are handed again next time).
     bool saveList();
 
     // The contacts: entries of the list whose folder is a contact's folder
@@ -34,9 +37,11 @@ public:
 
     // Writes the contact's files and its flags in the list.
     bool write(const QString& name, const vcard::Contact& contact);
-    // A new contact under a free name made from `contact.name`; the name
-    // taken, or empty when the folder or its files could not be made.
-    QString add(const vcard::Contact& contact);
+    // Many new contacts at once through a ContactBatch: their files first,
+    // one sync of the file system, then the list. The names taken, in order;
+    // all empty when the batch failed (nothing of it is left then), one empty
+    // where that contact's name cannot be a folder.
+    QStringList addAll(const QList<vcard::Contact>& contacts);
     // Renames the contact to a free name made from `wanted`; the name it has
     // afterwards.
     QString rename(const QString& name, const QString& wanted);
@@ -46,12 +51,14 @@ public:
     QString folderOf(const QString& name) const { return KontaktMappe_ + name; }
 
 private:
-    QString freeName(const QString& wanted) const;
+    QString freeName(const QString& wanted, const QStringList& alsoTaken = {}) const;
     TReopenRec* entry(const QString& name);
+    void record(ListChange::Kind kind, const TReopenRec& entry, const QString& from = {});
 
     QString KontaktMappe_;
+    ListWriter writer_;
     std::vector<TReopenRec> entries_;
-    bool changed_ = false;
+    ListChanges pending_;
 };
 
 } // namespace sync

@@ -34,7 +34,7 @@ QString uidOf(const vcard::Card& card) {
 
 SyncEngine::SyncEngine(DavClient& client, const QUrl& addressBook, SyncOptions options)
     : client_(client), remote_(client, addressBook), options_(std::move(options)),
-      book_(options_.KontaktMappe) {}
+      book_(options_.KontaktMappe, options_.listWriter) {}
 
 SyncReport SyncEngine::run() {
     report_ = SyncReport();
@@ -77,7 +77,10 @@ SyncReport SyncEngine::run() {
         if ((i + 1) % options_.batchSize == 0 && !checkpoint())
             return report_;
     }
-    state_.token = changes.token;
+    // The token moves on only when nothing was left over: the server then
+    // tells the left-over changes again next time.
+    if (!deferred_)
+        state_.token = changes.token;
     checkpoint();
     return report_;
 }
@@ -138,7 +141,7 @@ void SyncEngine::findRenames(const RemoteChanges& changes) {
 
 void SyncEngine::serverGone(const QString& path) {
     const auto it = state_.contacts.find(path);
-    if (it == state_.contacts.end())
+    if (it == state_.contacts.end() || deferred(it->name))
         return;
     const SyncedContact c = *it;
     state_.contacts.erase(it);
@@ -170,6 +173,7 @@ bool SyncEngine::fetchAndMerge(const QStringList& paths) {
         if (cards.contains(path))
             merge(path, cards.value(path));
     }
+    addQueued();
     return pushQueued() && checkpoint();
 }
 
@@ -209,7 +213,7 @@ QString SyncEngine::pairFor(const QString& name) const {
 void SyncEngine::mergeInto(const QString& name, SyncedContact entry, const vcard::Card& card,
                            const Fields& server, const QByteArray& etag) {
     std::optional<vcard::Contact> contact = book_.read(name);
-    if (!contact)
+    if (!contact || deferred(name))
         return;
     const Fields local = local_.value(name);
     FieldMerge m = mergeFields(entry.local, local, entry.server, server, options_.now());
@@ -239,25 +243,38 @@ void SyncEngine::mergeInto(const QString& name, SyncedContact entry, const vcard
 
 void SyncEngine::addHere(const QString& path, const vcard::Contact& contact, const Fields& server,
                          const QByteArray& etag) {
-    const QString name = book_.add(contact);
-    if (name.isEmpty()) {
-        report_.problems
-            << QStringLiteral("%1 fra serveren kunne ikke oprettes.").arg(contact.name);
-        return;
+    newHere_ << NewHere{path, contact, server, etag};
+}
+
+void SyncEngine::addQueued() {
+    const QList<NewHere> queue = std::exchange(newHere_, {});
+    QList<vcard::Contact> contacts;
+    for (const NewHere& n : queue)
+        contacts << n.contact;
+    const QStringList names = book_.addAll(contacts);
+    for (int i = 0; i < queue.size(); ++i) {
+        const NewHere& n = queue.at(i);
+        const QString& name = names.at(i);
+        if (name.isEmpty()) {
+            report_.problems
+                << QStringLiteral("%1 fra serveren kunne ikke oprettes.").arg(n.contact.name);
+            deferred_ = true; // asked for again next time
+            continue;
+        }
+        ++report_.fromServer;
+        if (options_.pictureFromServer && !n.contact.photo.isEmpty())
+            options_.pictureFromServer(book_.folderOf(name), n.contact);
+        SyncedContact entry = state_.contacts.value(n.path);
+        entry.path = n.path;
+        entry.name = name;
+        entry.etag = n.etag;
+        entry.server = n.server;
+        entry.local = n.server;
+        entry.local[kName] = name;
+        state_.contacts.insert(n.path, entry);
+        synced_ << name;
+        local_.insert(name, entry.local);
     }
-    ++report_.fromServer;
-    if (options_.pictureFromServer && !contact.photo.isEmpty())
-        options_.pictureFromServer(book_.folderOf(name), contact);
-    SyncedContact entry = state_.contacts.value(path);
-    entry.path = path;
-    entry.name = name;
-    entry.etag = etag;
-    entry.server = server;
-    entry.local = server;
-    entry.local[kName] = name;
-    state_.contacts.insert(path, entry);
-    synced_ << name;
-    local_.insert(name, entry.local);
 }
 
 bool SyncEngine::pushQueued() {
@@ -340,6 +357,16 @@ bool SyncEngine::fail(const QString& error) {
     checkpoint();
     report_.error = error;
     return false;
+}
+
+bool SyncEngine::deferred(const QString& name) {
+    if (!options_.leaveAlone || !options_.leaveAlone(name))
+        return false;
+    report_.problems
+        << QStringLiteral("%1 er åben i et kort og synkroniseres næste gang.").arg(name);
+    deferred_ = true;
+    synced_ << name; // neither sent as new nor paired with another card
+    return true;
 }
 
 void SyncEngine::step() {

@@ -34,6 +34,11 @@ struct SyncOptions {
     std::function<void(int done, int total)> progress;
     // Makes the picture of a contact new from the server that has a photo.
     std::function<void(const QString& folder, const vcard::Contact& contact)> pictureFromServer;
+    // Takes what the run did to the contact list (default: the list file).
+    ListWriter listWriter;
+    // Contacts the run must not write this time (open in a card window): the
+    // server's changes to them wait for the next run.
+    std::function<bool(const QString& name)> leaveAlone;
 };
 
 struct SyncReport {
@@ -54,6 +59,12 @@ public:
     SyncReport run();
 
 private:
+    struct NewHere {
+        QString path;
+        vcard::Contact contact;
+        Fields server;
+        QByteArray etag;
+    };
     struct Push {
         QString path;
         vcard::Contact contact;
@@ -72,6 +83,7 @@ private:
                    const Fields& server, const QByteArray& etag);
     void addHere(const QString& path, const vcard::Contact& contact, const Fields& server,
                  const QByteArray& etag);
+    void addQueued();
     bool pushQueued();
     bool deleteThere(const SyncedContact& entry);
     bool putNew(const QString& name);
@@ -80,6 +92,7 @@ private:
     bool checkpoint();
     bool fail(const QString& error);
     void step();
+    bool deferred(const QString& name);
 
     DavClient& client_;
     RemoteBook remote_;
@@ -89,8 +102,10 @@ private:
     SyncReport report_;
     QHash<QString, Fields> local_; // the desktop's contacts now, by name
     QSet<QString> synced_;         // names that have a state entry or were dealt with
+    QList<NewHere> newHere_;       // made here together, once per batch
     QList<Push> queue_;
     int done_ = 0, total_ = 0;
+    bool deferred_ = false; // a change was left for the next run
 };
 
 } // namespace sync

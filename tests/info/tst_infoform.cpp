@@ -96,8 +96,8 @@ void InfoformTest::firstShowTurnsToVelkommenWithAllUnfolded() {
         outline(form.struktur),
         QStringList({"Kontakter", "  Velkommen", "  Genvejstaster", "  Egenskaber", "Kontaktlisten",
                      "  Listetyper", "Funktioner", QString::fromUtf8("  Indsæt kontakt"),
-                     QString::fromUtf8("  Omdøb kontakt"), "  Opdater kontakt", "Datasiden",
-                     QString::fromUtf8("  Indsæt billede"), "  Rediger billede"}));
+                     QString::fromUtf8("  Omdøb kontakt"), "  Opdater kontakt", "  Synkronisering",
+                     "Datasiden", QString::fromUtf8("  Indsæt billede"), "  Rediger billede"}));
     for (QTreeWidgetItemIterator it(form.struktur); *it; ++it)
         QVERIFY(!(*it)->icon(0).isNull());
     QVERIFY(form.opstart);
@@ -200,7 +200,7 @@ void InfoformTest::everyTopicHasAValidPageAndEveryLinkResolves() {
             QVERIFY2(pages.exists(local), qPrintable(file + ": " + target));
         }
     }
-    QCOMPARE(count, 13);
+    QCOMPARE(count, 14);
 }
 
 ZK_TEST(InfoformTest)

@@ -1,9 +1,10 @@
 #include "davserver.h"
 
-#include "sandbox.h"
+#include "storage/textfile.h"
 #include "sync/davclient.h"
 #include "sync/davxml.h"
 
+#include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,7 +41,28 @@ DavServer::~DavServer() {
 }
 
 QUrl DavServer::root() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/").arg(tls_ ? "https" : "http").arg(port_));
+}
+
+bool DavServer::useTls(QString& error) {
+    const QString dir = dir_.path();
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                   dir + "/key.pem", "-out", dir + "/cert.pem"});
+    if (!openssl.waitForFinished(60'000) || openssl.exitCode() != 0) {
+        error = QStringLiteral("openssl could not make a certificate");
+        return false;
+    }
+    const QList<QSslCertificate> certs = QSslCertificate::fromPath(dir + "/cert.pem");
+    if (certs.isEmpty()) {
+        error = QStringLiteral("the certificate made cannot be read");
+        return false;
+    }
+    fingerprint_ = certs.first().digest(QCryptographicHash::Sha256).toHex();
+    tls_ = true;
+    return true;
 }
 
 QUrl DavServer::addressBook() const {
@@ -53,16 +75,21 @@ bool DavServer::start(QString& error) {
     const QString dir = dir_.path();
     QStringList args;
     if (kind_ == Radicale) {
-        writeFile(dir + "/users", (user() + u':' + password() + u'\n').toUtf8());
-        writeFile(dir + "/config", QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
-                                                  "[auth]\ntype = htpasswd\n"
-                                                  "htpasswd_filename = %2/users\n"
-                                                  "htpasswd_encryption = plain\n"
-                                                  "[storage]\nfilesystem_folder = %2/data\n"
-                                                  "[logging]\nlevel = error\n")
-                                       .arg(port_)
+        const QString tls = tls_ ? QStringLiteral("ssl = True\ncertificate = %1/cert.pem\n"
+                                                  "key = %1/key.pem\n")
                                        .arg(dir)
-                                       .toUtf8());
+                                 : QString();
+        storage::writeBytes(dir + "/users", (user() + u':' + password() + u'\n').toUtf8());
+        storage::writeBytes(dir + "/config",
+                            QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n%3"
+                                           "[auth]\ntype = htpasswd\n"
+                                           "htpasswd_filename = %2/users\n"
+                                           "htpasswd_encryption = plain\n"
+                                           "[storage]\nfilesystem_folder = %2/data\n"
+                                           "[logging]\nlevel = error\n")
+                                .arg(port_)
+                                .arg(dir, tls)
+                                .toUtf8());
         args << QStringLiteral("--config") << dir + "/config";
     } else {
         args << QStringLiteral("--defaults") << QStringLiteral("-d") << dir + "/data"
@@ -95,7 +122,9 @@ bool DavServer::waitUntilListening() {
 }
 
 bool DavServer::makeAddressBook(QString& error) {
-    sync::DavClient client({root(), user(), password()});
+    sync::DavAccount account{root(), user(), password()};
+    account.trustedCertificates << fingerprint_;
+    sync::DavClient client(account);
     const sync::DavResponse r =
         client.send("MKCOL", addressBook(), {{"Content-Type", "application/xml"}},
                     sync::davxml::mkcolAddressBook(QStringLiteral("Kontakter")));

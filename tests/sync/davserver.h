@@ -20,6 +20,12 @@ public:
     explicit DavServer(Kind kind);
     ~DavServer();
 
+    // Radicale only: serves HTTPS with a self-signed certificate for
+    // 127.0.0.1 made now with openssl. False when openssl is missing.
+    bool useTls(QString& error);
+    // The certificate's SHA-256 in hex, as the client shows it.
+    QByteArray fingerprint() const { return fingerprint_; }
+
     // False (with `error`) when the server did not come up.
     bool start(QString& error);
 
@@ -29,6 +35,11 @@ public:
     // Radicale checks it against a password file; Xandikos takes any.
     QString password() const { return QStringLiteral("hemmelig-7"); }
     quint16 port() const { return port_; }
+    // Radicale only: the folder that holds the address book's cards, one
+    // file each (a card put there is on the server).
+    QString addressBookFolder() const {
+        return dir_.path() + "/data/collection-root/anne/kontakter/";
+    }
 
 private:
     bool waitUntilListening();
@@ -37,5 +48,7 @@ private:
     Kind kind_;
     QTemporaryDir dir_;
     quint16 port_ = 0;
+    bool tls_ = false;
+    QByteArray fingerprint_;
     std::unique_ptr<QProcess> process_;
 };

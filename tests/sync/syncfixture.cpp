@@ -93,7 +93,9 @@ bool SyncFixture::inTrash(const QString& name) const {
 }
 
 sync::DavClient SyncFixture::phone() {
-    return sync::DavClient({server.root(), server.user(), server.password()});
+    sync::DavAccount account{server.root(), server.user(), server.password()};
+    account.trustedCertificates << server.fingerprint(); // over TLS: the phone knows it
+    return sync::DavClient(account);
 }
 
 void SyncFixture::putThere(const QString& file, const QByteArray& card) {

@@ -1,0 +1,104 @@
+#include "contactlist/listfile.h"
+#include "sandbox.h"
+#include "sync/localbook.h"
+#include "sync/syncsettings.h"
+#include "testprogram.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The desktop's side of a sync without a server: new contacts made in one
+// batch, the list changes handed over in the order they were made, and the
+// account's settings file.
+class LocalBookTest : public QObject {
+    Q_OBJECT
+
+    Sandbox sandbox; // the desktop trash lands in here
+
+    static vcard::Contact contact(const QString& name, int favourite = 0) {
+        vcard::Contact c;
+        c.name = name;
+        c.info = TKontaktInfo(name);
+        c.info.info2 = QStringLiteral("20 30 40 50");
+        c.favourite = favourite;
+        return c;
+    }
+
+private slots:
+    void newContactsAreMadeTogetherAndHandedOverInOrder() {
+        QTemporaryDir dir;
+        const QString mappe = dir.path() + "/Kontakter/";
+        QDir().mkpath(mappe + "Anne");
+        QList<sync::ListChanges> handed;
+        sync::LocalBook book(mappe, [&](const sync::ListChanges& c) {
+            handed << c;
+            return sync::applyToListFile(mappe, c);
+        });
+        QString problem;
+        QVERIFY(book.load(problem));
+        const QStringList names =
+            book.addAll({contact("Anne", 1), contact("anne"), contact("Bo"), contact("a/b")});
+        // Anne's folder is there already; a name that cannot be a folder is none.
+        QCOMPARE(names, QStringList({"Anne (2)", "anne", "Bo", ""}));
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.first().written, QStringList({"Anne (2)", "anne", "Bo"}));
+        std::vector<TReopenRec> list;
+        QCOMPARE(readListFile(listFilePath(mappe), list), storage::ReadStatus::Ok);
+        QCOMPARE(list.size(), size_t(3));
+        QCOMPARE(list.front().Caption, QString("Anne (2)")); // in the order made, as an import
+        QCOMPARE(list.front().Favorit, 1);
+        QCOMPARE(list.back().Caption, QString("Bo"));
+        QCOMPARE(book.read("Bo")->info.info2, QString("20 30 40 50"));
+        QVERIFY(!QFileInfo::exists(mappe + "nyekontakter.txt")); // the batch's journal is gone
+
+        QVERIFY(book.rename("Bo", "Bo Lund") == "Bo Lund");
+        QVERIFY(book.trash("anne"));
+        QVERIFY(book.saveList());
+        QCOMPARE(handed.size(), 2);
+        QCOMPARE(handed.last().changes.size(), 2);
+        QCOMPARE(handed.last().changes[0].kind, sync::ListChange::Rename);
+        QCOMPARE(handed.last().changes[0].from, QString("Bo"));
+        QCOMPARE(handed.last().changes[1].kind, sync::ListChange::Remove);
+    }
+
+    void aListThatCannotBeSavedLeavesNoNewFolders() {
+        QTemporaryDir dir;
+        const QString mappe = dir.path() + "/Kontakter/";
+        QDir().mkpath(mappe);
+        sync::LocalBook book(mappe, [](const sync::ListChanges&) { return false; });
+        QString problem;
+        QVERIFY(book.load(problem));
+        QCOMPARE(book.addAll({contact("Anne"), contact("Bo")}), QStringList({"", ""}));
+        QVERIFY(QDir(mappe).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(book.names().isEmpty());
+    }
+
+    void theSettingsFileKeepsNoPasswordAndSurvivesDamage() {
+        QTemporaryDir dir;
+        const QString file = sync::syncSettingsPath(dir.path() + "/");
+        sync::SyncSettings s;
+        s.server = QUrl("https://anne:hemmelig@dav.eksempel.dk/");
+        s.user = "anne";
+        s.interval = sync::SyncInterval::Every60;
+        s.trustedCertificates << "ab12";
+        s.last.time = QDateTime(QDate(2026, 12, 15), QTime(21, 45));
+        s.last.fromServer = 3;
+        s.last.conflicts = 1;
+        QVERIFY(s.save(file));
+        QVERIFY(!readFile(file).contains("hemmelig"));
+        const sync::SyncSettings back = sync::SyncSettings::load(file);
+        QCOMPARE(back.server, QUrl("https://dav.eksempel.dk/"));
+        QCOMPARE(back.interval, sync::SyncInterval::Every60);
+        QCOMPARE(back.trustedCertificates, s.trustedCertificates);
+        QCOMPARE(back.last.text(), "15.12.2026 21:45: 3 hentet, 1 konflikt gemt i noterne");
+
+        writeFile(file, "{ not json");
+        QString problem;
+        QVERIFY(!sync::SyncSettings::load(file, &problem).configured());
+        QVERIFY(problem.contains("kunne ikke læses"));
+    }
+};
+
+ZK_TEST(LocalBookTest)
+#include "tst_localbook.moc"
