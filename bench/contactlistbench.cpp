@@ -7,6 +7,7 @@
 #include "benchrunner.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/reopenlistbinding.h"
+#include "info/dialogs.h"
 #include "toolkit/listbox.h"
 
 #include <QApplication>
@@ -27,12 +28,12 @@ void writeList(const QString& path, const QString& folder, int contacts) {
 
 // A list box made, filled from the list file and shown, then closed: what
 // the main window pays for its list.
-std::function<void()> showList(const QString& path) {
-    return [path] {
+std::function<void()> showList(const QString& path, info::Dialogs& dialogs) {
+    return [path, &dialogs] {
         TReopenFilerX list;
         list.Itemfile = path;
         toolkit::ListBox box;
-        ReopenListBinding binding(&list, &box);
+        ReopenListBinding binding(&list, &box, dialogs);
         list.HentReopenFiler();
         box.resize(300, 600);
         box.show();
@@ -62,10 +63,12 @@ int main(int argc, char** argv) {
         bench::keep(bytes.constData());
     });
 
+    // Nothing is clicked here: the dialogs are never shown.
+    info::ModalDialogs dialogs;
     TReopenFilerX list;
     list.Itemfile = file;
     toolkit::ListBox box;
-    ReopenListBinding binding(&list, &box);
+    ReopenListBinding binding(&list, &box, dialogs);
     std::vector<bench::Measurement> rows;
     rows.push_back(bench::measure("load all contacts into the list box", runs,
                                   [&] { list.HentReopenFiler(); }));
@@ -87,8 +90,8 @@ int main(int argc, char** argv) {
     const QString none = dir.filePath(QStringLiteral("tom.txt"));
     QFile(none).open(QIODevice::WriteOnly);
     const auto [empty, full] =
-        bench::measureSideBySide("list box shown, empty list", showList(none),
-                                 "list box shown, all contacts", showList(file), runs);
+        bench::measureSideBySide("list box shown, empty list", showList(none, dialogs),
+                                 "list box shown, all contacts", showList(file, dialogs), runs);
     bench::printTable("The list shown, ratio to an empty list", empty, {full});
     std::printf("  shown with %d contacts: +%.1f ms over an empty list\n", contacts,
                 full.median() - empty.median());

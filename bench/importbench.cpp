@@ -77,7 +77,15 @@ void importRows(const QList<vcardimport::Row>& rows, Target& t) {
     writer.finish(*t.list);
 }
 
+// The peak resident size of this program, in kB. Linux's VmHWM starts anew
+// at exec; getrusage's maximum keeps the forking parent's, which would hide
+// the child's own growth.
 long peakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).simplified().split(' ').value(0).toLong();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -73,10 +74,17 @@ int main(int argc, char** argv) {
         search::IndexWorker worker(indexFile, folder);
         worker.start();
     });
-    const auto started = bench::measure("search made and started (window's thread)", runs, [&] {
-        search::ContactSearch s(indexFile, folder);
-        s.start();
-    });
+    // Only the making and starting: stopping the one before, which waits for
+    // its background check, happens untimed.
+    std::unique_ptr<search::ContactSearch> running;
+    const auto started = bench::measure(
+        "search made and started (window's thread)", runs,
+        [&] {
+            running = std::make_unique<search::ContactSearch>(indexFile, folder);
+            running->start();
+        },
+        [&] { running.reset(); });
+    running.reset();
     const auto reader = bench::measure("index opened for queries (window's thread)", runs, [&] {
         search::SearchIndex index(indexFile);
         index.open(false);

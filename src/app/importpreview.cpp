@@ -66,7 +66,7 @@ void ImportPreview::fillRow(int i) {
             ? QStringLiteral("%1, linje %2").arg(QFileInfo(row.file).fileName()).arg(row.line)
             : QFileInfo(row.file).fileName();
     const bool ok = row.importable();
-    tabel->setItem(i, Navn, cell(row.contact.name, ok));
+    tabel->setItem(i, Navn, cell(row.cardName, ok));
     tabel->setItem(i, Kort, cell(source, ok));
     if (!ok) {
         tabel->setItem(i, Status,
@@ -79,7 +79,7 @@ void ImportPreview::fillRow(int i) {
         return;
     }
     auto* choice = new QComboBox(tabel);
-    choice->setAccessibleName(QStringLiteral("Hvad sker der med %1").arg(row.contact.name));
+    choice->setAccessibleName(QStringLiteral("Hvad sker der med %1").arg(row.cardName));
     choice->addItem(QStringLiteral("Findes allerede: spring over"));
     choice->addItem(QStringLiteral("Findes allerede: importér som \"%1\"").arg(row.freeName) +
                     note);
@@ -99,7 +99,7 @@ void ImportPreview::choose(int i, bool chosen) {
     rows_[i].chosen = chosen;
     if (auto* choice = qobject_cast<QComboBox*>(tabel->cellWidget(i, Status)))
         choice->setCurrentIndex(chosen ? 1 : 0);
-    tabel->item(i, Navn)->setText(chosen ? rows_[i].freeName : rows_[i].contact.name);
+    tabel->item(i, Navn)->setText(chosen ? rows_[i].freeName : rows_[i].cardName);
     tabel->resizeColumnToContents(Navn); // "Anna Jensen (2)" is wider than the name
     refresh();
 }

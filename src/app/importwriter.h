@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contactlist/contactbatch.h"
+#include "vcard/vcard.h"
 #include "vcardimport.h"
 
 #include <atomic>
@@ -10,14 +11,17 @@ class TReopenFilerX;
 
 namespace vcardimport {
 
-// The new contact a row becomes: its card and memo files, and its picture
-// with the picture settings when the card had a photo.
-NewContact newContact(const Row& row);
+// The new contact a row becomes, from its card: its card and memo files, and
+// its picture with the picture settings when the card has a photo that can
+// be used.
+NewContact newContact(const Row& row, const vcard::Card& card, const Settings& settings);
 
 // Writes the rows the user kept as new contacts through one ContactBatch:
 // every file first (on any thread, the window stays responsive), the list
-// once at the end. A file that cannot be written ends the import with
-// nothing imported; a cancel keeps the contacts written so far.
+// once at the end. Each card is read again from the row's source as it is
+// written, so no more than one contact is held at a time. A file that cannot
+// be written ends the import with nothing imported; a cancel keeps the
+// contacts written so far.
 class Writer {
 public:
     Writer(const QList<Row>& rows, const Settings& settings);
@@ -40,7 +44,14 @@ public:
     std::function<void(int)> afterContact;
 
 private:
+    bool stopped() const { return failed_ || cancelled_; }
+    // Writes the kept rows from chosen_[next] on that share its source, in
+    // one reading of it; returns where the next source begins.
+    qsizetype writeSource(qsizetype next);
+    void writeContact(const Row& row, const vcard::Card& card);
+
     QList<const Row*> chosen_;
+    Settings settings_;
     ContactBatch batch_;
     std::atomic<bool> cancelled_{false};
     bool failed_ = false;

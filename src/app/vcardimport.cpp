@@ -4,11 +4,13 @@
 #include "contactlist/contactname.h"
 #include "contactlist/reopenfilerx.h"
 #include "contactlist/textcompare.h"
-#include "picture/picturemaker.h"
 #include "storage/boundedread.h"
+#include "vcard/cardmapping.h"
+#include "vcardphoto.h"
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 
 namespace vcardimport {
@@ -43,18 +45,15 @@ public:
         : list_(list), settings_(settings) {}
 
     void addFile(const QString& path) {
-        QString problem;
-        {
-            QByteArray bytes;
-            problem = readProblem(path, bytes);
-            if (problem.isEmpty()) {
-                vcard::ReadResult result = vcard::read(bytes);
-                bytes = QByteArray(); // the cards hold what is needed from here on
-                problem = result.problem;
-                for (const vcard::Card& card : std::as_const(result.cards))
-                    addCard(path, card);
-            }
-        }
+        QByteArray bytes;
+        QString problem = readProblem(path, bytes);
+        // Card by card: only the rows stay, never all cards of a file at once.
+        int index = 0;
+        if (problem.isEmpty())
+            problem = vcard::readEach(bytes, [&](vcard::Card&& card) {
+                addCard(path, bytes, index++, card);
+                return true;
+            });
         if (!problem.isEmpty()) {
             Row row;
             row.file = path;
@@ -66,23 +65,27 @@ public:
     QList<Row> rows;
 
 private:
-    void addCard(const QString& path, const vcard::Card& card) {
+    void addCard(const QString& path, const QByteArray& bytes, int index, const vcard::Card& card) {
         Row row;
         row.file = path;
         row.line = card.line;
-        row.contact = vcard::fromVCard(card, row.problem);
+        const vcard::Contact contact = vcard::fromVCard(card, row.problem);
+        row.cardName = contact.name;
         if (row.importable())
-            fitsCard(row);
+            fitsCard(row, contact.info);
         if (row.importable())
             name(row);
-        if (row.importable())
-            photo(row);
+        if (row.importable()) {
+            row.warning = photoProblem(contact);
+            row.source = bytes;
+            row.card = index;
+        }
         rows << row;
     }
 
     // What the card window could not open is refused here, not written.
-    static void fitsCard(Row& row) {
-        const QString field = card::unshownField(row.contact.info);
+    static void fitsCard(Row& row, const TKontaktInfo& info) {
+        const QString field = card::unshownField(info);
         if (!field.isEmpty())
             row.problem = QStringLiteral("Feltet \"%1\" er for langt til kortet (højst %2 tegn på "
                                          "en linje og %3 i alt).")
@@ -92,13 +95,13 @@ private:
     }
 
     void name(Row& row) {
-        const QString name = toContactName(row.contact.name, kMaxNameLength);
+        const QString name = toContactName(row.cardName, kMaxNameLength);
         if (name.isEmpty()) {
-            row.problem = QStringLiteral("Navnet \"%1\" kan ikke bruges som kontaktnavn.")
-                              .arg(row.contact.name);
+            row.problem =
+                QStringLiteral("Navnet \"%1\" kan ikke bruges som kontaktnavn.").arg(row.cardName);
             return;
         }
-        row.contact.name = name;
+        row.cardName = name;
         if (taken(name)) {
             row.exists = true;
             row.chosen = false;
@@ -106,33 +109,25 @@ private:
                 if (const QString free = QStringLiteral("%1 (%2)").arg(name).arg(n); !taken(free))
                     row.freeName = free;
         }
-        reserved_ << row.name();
+        reserved_.insert(asciiUpper(row.name()));
     }
 
     bool taken(const QString& name) const {
-        if (list_.EksistererCaption(name) || QFileInfo::exists(settings_.KontaktMappe + name))
-            return true;
-        for (const QString& r : reserved_)
-            if (SameText(r, name))
-                return true;
-        return false;
+        return list_.EksistererCaption(name) || QFileInfo::exists(settings_.KontaktMappe + name) ||
+               reserved_.contains(asciiUpper(name));
     }
 
-    void photo(Row& row) {
-        vcard::Contact& k = row.contact;
-        row.warning = k.photoProblem;
-        if (k.photo.isEmpty())
-            return;
-        const QImage image = vcardphoto::decode(k.photo, row.warning);
-        if (!image.isNull())
-            row.picture = vcardphoto::makePicture(image, settings_.rounded, settings_.ProgramDir,
-                                                  k.pictureOptions);
-        k.photo.clear(); // only the made picture is kept
+    // Why the card's photo will be left out; empty when it is none or can be used.
+    static QString photoProblem(const vcard::Contact& k) {
+        QString problem = k.photoProblem;
+        if (!k.photo.isEmpty())
+            vcardphoto::decode(k.photo, problem);
+        return problem;
     }
 
     const TReopenFilerX& list_;
     const Settings& settings_;
-    QStringList reserved_;
+    QSet<QString> reserved_; // asciiUpper of the names taken by earlier cards
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "vcard/cardmapping.h"
-#include "vcardphoto.h"
-
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,22 +14,26 @@ class TReopenFilerX;
 namespace vcardimport {
 
 struct Row {
-    QString file; // the file the card came from
-    int line = 0; // the line of its BEGIN:VCARD (0: the file itself)
-    vcard::Contact contact;
-    QString problem; // set: the card cannot be imported, this is why
-    QString warning; // set: it imports, but its photo is left out, this is why
-    // The contact picture made from the card's photo; none when it has none.
-    std::optional<vcardphoto::ContactPicture> picture;
+    QString file;     // the file the card came from
+    int line = 0;     // the line of its BEGIN:VCARD (0: the file itself)
+    QString cardName; // the card's name; a valid contact name once importable
+    QString problem;  // set: the card cannot be imported, this is why
+    QString warning;  // set: it imports, but its photo is left out, this is why
     // The name exists already (in the list, as a folder or earlier in this
     // import); the card then imports under `freeName` or is skipped.
     bool exists = false;
     QString freeName;
     bool chosen = true; // the user's choice
+    // Where an importable card is read again when it is written: the file's
+    // bytes as read (one copy, shared by the file's rows) and the card's
+    // place among the file's cards. A row keeps only what the preview shows,
+    // so that a large import holds the file once and no contact at all.
+    QByteArray source;
+    int card = -1;
 
     bool importable() const { return problem.isEmpty(); }
     // The name the contact gets.
-    QString name() const { return exists ? freeName : contact.name; }
+    QString name() const { return exists ? freeName : cardName; }
 };
 
 // Where the contacts go and how their pictures are made.

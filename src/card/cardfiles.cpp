@@ -72,10 +72,12 @@ void readTextLines(const QStringList& lines, int first, int count,
                    Limits limits) {
     for (int i = 0; i < count; ++i) {
         const QString& line = lines.at(first + i);
-        if (limits == Limits::Files || showable(line, kMaxShownLine))
+        if (limits == Limits::Files || showable(line, kMaxShownLine)) {
             info.*fields[i] = line;
-        else
+        } else {
             r.badLines.set(size_t(first + i));
+            r.longLines.set(size_t(first + i));
+        }
     }
 }
 
@@ -120,11 +122,13 @@ void readMemoFiles(const QString& folder, TKontaktInfo& info, CardReading& r, Li
             storage::readTextFile(fileInFolder(folder, memoFileName(i)), text);
         if (status == storage::ReadStatus::Missing)
             continue;
-        if (status == storage::ReadStatus::Ok &&
-            (limits == Limits::Files || showable(text, kMaxShownMemo)))
+        const bool read = status == storage::ReadStatus::Ok;
+        if (read && (limits == Limits::Files || showable(text, kMaxShownMemo))) {
             info.*TKontaktInfo::memoFields[i] = text;
-        else
-            r.unreadMemos.set(size_t(i));
+            continue;
+        }
+        r.unreadMemos.set(size_t(i));
+        r.longMemos.set(size_t(i), read);
     }
 }
 
@@ -147,6 +151,11 @@ QString unshownField(const TKontaktInfo& info) {
         if (!showable(info.*TKontaktInfo::memoFields[i], kMaxShownMemo))
             return info.*TKontaktInfo::labelFields[size_t(i + 5)];
     return QString();
+}
+
+bool CardReading::intact() const {
+    return !cardFileUnread && lines.size() >= kInfoLines && (badLines & ~longLines).none() &&
+           (unreadMemos & ~longMemos).none();
 }
 
 CardReading readKontaktInfo(const QString& folder, TKontaktInfo& info, Limits limits) {
@@ -185,8 +194,10 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading
             return false;
         // A line the user changed is on disk as typed, even if typed back later.
         for (int i = 0; i < CardReading::kLines; ++i)
-            if (lines[i] != before[i])
+            if (lines[i] != before[i]) {
                 reading.badLines.reset(size_t(i));
+                reading.longLines.reset(size_t(i));
+            }
         reading.lines = lines;
         reading.cardFileUnread = false;
     }
@@ -198,6 +209,7 @@ bool gemKontaktInfo(const QString& folder, const TKontaktInfo& info, CardReading
         if (!saveFile(path, storage::writeTextFile(path, info.*field), failure))
             return false;
         reading.unreadMemos.reset(size_t(i));
+        reading.longMemos.reset(size_t(i));
     }
     return true;
 }

@@ -55,7 +55,15 @@ struct CardReading {
     QStringList lines;            // kontaktfil.txt as read
     std::bitset<kLines> badLines; // lines there but not taken (not a number, too long)
     std::bitset<5> unreadMemos;   // memo files there but not read (unreadable, too long)
-    TKontaktInfo shown;           // the record as the reading left it
+    // Of those, the parts only too long to show: whole on disk, not damaged.
+    std::bitset<kLines> longLines;
+    std::bitset<5> longMemos;
+    TKontaktInfo shown; // the record as the reading left it
+
+    // Whether the card file was read and nothing is damaged: every part was
+    // read or is only too long to show, so the card holds what the folder
+    // holds and opening it changes nothing.
+    bool intact() const;
 };
 
 // The longest line a field shows and the longest memo text: beyond these a

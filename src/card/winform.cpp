@@ -94,7 +94,8 @@ Twinform::Twinform(CardHost& host, QWidget* parent)
         reading_->r = card::readKontaktInfo(Mappenavn, info);
     else
         reading_->r.shown = info;
-    const bool read = hasFile && reading_->r.ok;
+    // A part too long to show stays on disk as it is: no damage, no change.
+    const bool read = hasFile && reading_->r.intact();
     showInfo(info);
     keepUnreadMemos();
     infoErGemt = read;
@@ -291,8 +292,10 @@ void Twinform::keepUnreadMemos() {
             continue;
         memos[i]->setReadOnly(true);
         memos[i]->setPlaceholderText(
-            QStringLiteral("Teksten kunne ikke læses eller er for lang til at blive vist. "
-                           "Filen bevares uændret."));
+            reading_->r.longMemos[i]
+                ? QStringLiteral("Teksten er for lang til at blive vist her. Filen bevares "
+                                 "uændret.")
+                : QStringLiteral("Teksten kunne ikke læses. Filen bevares uændret."));
     }
 }
 

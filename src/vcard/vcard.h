@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Plain records of the vCard format (versions 2.1, 3.0 and 4.0), shared by the
 // reader and the writer. No knowledge of contacts here: a card is a list of
@@ -64,6 +65,11 @@ struct ReadResult {
 // CHARSET, 2.1's bare parameters and base64 lines, grouped properties.
 // Never throws; a damaged card is returned with its `problem` set.
 ReadResult read(const QByteArray& bytes);
+// As read, but hands each card to `each` as soon as it is complete, so that
+// the cards of a large file are never all held at once; `each` returning
+// false ends the reading. Returns why the bytes are no vCard file at all;
+// empty when they held a card.
+QString readEach(const QByteArray& bytes, const std::function<bool(Card&&)>& each);
 
 // Writes the cards as version 4.0: UTF-8, CR LF, lines folded at 75 octets
 // (never inside a character), BEGIN/VERSION/END added around each card.

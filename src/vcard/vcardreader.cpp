@@ -2,7 +2,7 @@
 #include "vcardcharset.h"
 
 #include <cctype>
-#include <optional>
+#include <utility>
 
 namespace vcard {
 namespace {
@@ -39,55 +39,77 @@ bool isBase64Line(QByteArrayView line) {
     return true;
 }
 
-// Joins folded lines (a line starting with a space or tab continues the one
-// before it), quoted-printable soft line breaks (a value line ending in '=')
-// and 2.1's base64 lines written without the leading space.
-QList<Logical> unfold(const QByteArray& bytes) {
-    QList<Logical> out;
-    Logical current;
-    int number = 0;
-    qsizetype pos = 0;
-    const auto flush = [&] {
-        if (!current.bytes.isEmpty())
-            out << current;
-        current = {};
-    };
-    while (pos < bytes.size()) {
-        qsizetype end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const QByteArrayView line(bytes.constData() + pos, end - pos);
-        ++number;
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-
-        const bool open = !current.bytes.isEmpty();
-        // A soft line break never swallows the end of the card, whatever a
-        // careless writer left before it.
-        const bool cardEnd = line.toByteArray().toUpper().startsWith("END:VCARD");
-        if (open && !cardEnd && current.bytes.endsWith('=') &&
-            headerHas(current.bytes, "QUOTED-PRINTABLE")) {
-            current.bytes.chop(1);
-            current.bytes += line;
-        } else if (line.isEmpty()) {
-            flush();
-        } else if (open && (line[0] == ' ' || line[0] == '\t')) {
-            current.bytes += line.sliced(1);
-        } else if (open && isBase64Line(line) &&
-                   (headerHas(current.bytes, "BASE64") || headerHas(current.bytes, "ENCODING=B"))) {
-            current.bytes += line;
-        } else {
-            flush();
-            current.bytes = line.toByteArray();
-            current.line = number;
-        }
-    }
-    flush();
-    return out;
+bool isCardEnd(QByteArrayView line) {
+    constexpr QByteArrayView end("END:VCARD");
+    return line.size() >= end.size() && qstrnicmp(line.data(), end.data(), end.size()) == 0;
 }
+
+// The logical lines of a file, one at a time, so that a large file is never
+// held twice. Joins folded lines (a line starting with a space or tab
+// continues the one before it), quoted-printable soft line breaks (a value
+// line ending in '=') and 2.1's base64 lines written without the leading space.
+class LogicalLines {
+public:
+    explicit LogicalLines(QByteArrayView bytes) : bytes_(bytes) {}
+
+    // The next logical line into `out`; false after the last.
+    bool next(Logical& out) {
+        while (pos_ < bytes_.size()) {
+            const QByteArrayView line = physicalLine();
+            const bool open = !current_.bytes.isEmpty();
+            // A soft line break never swallows the end of the card, whatever a
+            // careless writer left before it.
+            if (open && !isCardEnd(line) && current_.bytes.endsWith('=') &&
+                headerHas(current_.bytes, "QUOTED-PRINTABLE")) {
+                current_.bytes.chop(1);
+                current_.bytes += line;
+            } else if (line.isEmpty()) {
+                if (take(out))
+                    return true;
+            } else if (open && (line[0] == ' ' || line[0] == '\t')) {
+                current_.bytes += line.sliced(1);
+            } else if (open && isBase64Line(line) &&
+                       (headerHas(current_.bytes, "BASE64") ||
+                        headerHas(current_.bytes, "ENCODING=B"))) {
+                current_.bytes += line;
+            } else {
+                const bool done = take(out);
+                current_ = {line.toByteArray(), number_};
+                if (done)
+                    return true;
+            }
+        }
+        return take(out);
+    }
+
+private:
+    QByteArrayView physicalLine() {
+        qsizetype end = pos_;
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
+        const QByteArrayView line = bytes_.sliced(pos_, end - pos_);
+        ++number_;
+        pos_ = end;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
+            ++pos_;
+        return line;
+    }
+
+    bool take(Logical& out) {
+        if (current_.bytes.isEmpty())
+            return false;
+        out = std::move(current_);
+        current_ = {};
+        return true;
+    }
+
+    QByteArrayView bytes_;
+    qsizetype pos_ = 0;
+    int number_ = 0;
+    Logical current_;
+};
 
 // RFC 6868: ^n a line break, ^' a double quote, ^^ a caret.
 QString uncaret(const QString& v) {
@@ -187,37 +209,53 @@ const QString kUnfinished = QStringLiteral("Kortet er ufuldstændigt: END:VCARD 
 
 } // namespace
 
-ReadResult read(const QByteArray& input) {
-    ReadResult result;
-    std::optional<Card> open;
+QString readEach(const QByteArray& input, const std::function<bool(Card&&)>& each) {
+    // A UTF-8 mark is skipped in place; only UTF-16 needs a converted copy.
+    const bool utf8Mark = input.startsWith("\xEF\xBB\xBF");
+    const QByteArray converted = utf8Mark ? QByteArray() : withoutByteOrderMark(input);
+    LogicalLines lines(utf8Mark ? QByteArrayView(input).sliced(3) : QByteArrayView(converted));
+    bool any = false;
+    bool inCard = false;
+    bool goOn = true;
+    Card open;
     const auto close = [&](const QString& problem) {
-        open->problem = problem;
-        result.cards << std::move(*open);
-        open.reset();
+        open.problem = problem;
+        any = true;
+        inCard = false;
+        goOn = each(std::exchange(open, Card{}));
     };
-    for (const Logical& logical : unfold(withoutByteOrderMark(input))) {
+    Logical logical;
+    while (goOn && lines.next(logical)) {
         Property prop;
         if (!parseLine(logical, prop))
             continue;
         if (isMarker(prop, "BEGIN")) {
-            if (open)
+            if (inCard)
                 close(kUnfinished);
-            open = Card{};
-            open->line = logical.line;
-        } else if (!open) {
+            inCard = true;
+            open.line = logical.line;
+        } else if (!inCard) {
             continue; // text around the cards
         } else if (isMarker(prop, "END")) {
             close(QString());
         } else if (prop.name == QLatin1String("VERSION")) {
-            open->version = prop.value.trimmed();
+            open.version = prop.value.trimmed();
         } else {
-            open->properties << std::move(prop);
+            open.properties << std::move(prop);
         }
     }
-    if (open)
+    if (inCard && goOn)
         close(kUnfinished);
-    if (result.cards.isEmpty())
-        result.problem = QStringLiteral("Filen er ikke en vCard-fil: den indeholder intet kort.");
+    return any ? QString()
+               : QStringLiteral("Filen er ikke en vCard-fil: den indeholder intet kort.");
+}
+
+ReadResult read(const QByteArray& input) {
+    ReadResult result;
+    result.problem = readEach(input, [&](Card&& card) {
+        result.cards << std::move(card);
+        return true;
+    });
     return result;
 }
 

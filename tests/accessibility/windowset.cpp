@@ -43,8 +43,8 @@ WindowSet::WindowSet() {
     rows_[0].file = rows_[1].file = QStringLiteral("/tmp/kontakter.vcf");
     rows_[0].line = 1;
     rows_[1].line = 12;
-    rows_[0].contact.name = QStringLiteral("Dorte");
-    rows_[1].contact.name = QStringLiteral("Anna");
+    rows_[0].cardName = QStringLiteral("Dorte");
+    rows_[1].cardName = QStringLiteral("Anna");
     rows_[1].exists = true;
     rows_[1].freeName = QStringLiteral("Anna (2)");
 }

@@ -16,6 +16,7 @@
 #include "testprogram.h"
 #include "toolkit/action.h"
 #include "toolkit/listbox.h"
+#include "vcard/cardmapping.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -383,9 +384,9 @@ void VCardCommandsTest::roundTripIntoAnEmptyDataFolder() {
 
 void VCardCommandsTest::previewShowsEveryCardAndTheChoices() {
     Rows rows(3);
-    rows[0].contact.name = "Anna";
+    rows[0].cardName = "Anna";
     rows[0].line = 1;
-    rows[1].contact.name = "Bo Bodilsen";
+    rows[1].cardName = "Bo Bodilsen";
     rows[1].line = 9;
     rows[1].exists = true;
     rows[1].chosen = false;

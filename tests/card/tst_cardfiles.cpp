@@ -229,16 +229,21 @@ void CardFilesTest::unreadPartsAreWrittenBackAsFound_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("from"); // replaced in the golden file by `to`
     QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<bool>("intact"); // only too long to show, nothing damaged
     const QByteArray longLine(kMaxShownLine + 1, 'x');
     QTest::newRow("icon-not-a-number")
-        << kCardFile << QByteArray("\r\n-1\r\n") << QByteArray("\r\nto\r\n");
-    QTest::newRow("value-line-too-long") << kCardFile << QByteArray("+45 12 34 56 78") << longLine;
-    QTest::newRow("card-file-is-a-pipe") << kCardFile << QByteArray() << QByteArray("fifo");
-    QTest::newRow("memo-line-too-long") << memoFileName(2) << QByteArray("Tandl\xE6ge") << longLine;
+        << kCardFile << QByteArray("\r\n-1\r\n") << QByteArray("\r\nto\r\n") << false;
+    QTest::newRow("value-line-too-long")
+        << kCardFile << QByteArray("+45 12 34 56 78") << longLine << true;
+    QTest::newRow("card-file-is-a-pipe")
+        << kCardFile << QByteArray() << QByteArray("fifo") << false;
+    QTest::newRow("memo-line-too-long")
+        << memoFileName(2) << QByteArray("Tandl\xE6ge") << longLine << true;
     QTest::newRow("memo-too-long")
         << memoFileName(2) << QByteArray("Tandl\xE6ge")
-        << QByteArray(kMaxShownMemo / 99, 'y').append("\r\n").repeated(100);
-    QTest::newRow("memo-is-a-pipe") << memoFileName(2) << QByteArray() << QByteArray("fifo");
+        << QByteArray(kMaxShownMemo / 99, 'y').append("\r\n").repeated(100) << true;
+    QTest::newRow("memo-is-a-pipe")
+        << memoFileName(2) << QByteArray() << QByteArray("fifo") << false;
 }
 
 // Saving a card as it was read leaves every damaged part exactly as found;
@@ -247,6 +252,7 @@ void CardFilesTest::unreadPartsAreWrittenBackAsFound() {
     QFETCH(QString, file);
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
+    QFETCH(bool, intact);
     QTemporaryDir dir;
     for (const QString& name : sixFiles())
         QVERIFY(QFile::copy(fileInFolder(kGolden, name), fileInFolder(dir.path(), name)));
@@ -265,6 +271,7 @@ void CardFilesTest::unreadPartsAreWrittenBackAsFound() {
     TKontaktInfo k(QStringLiteral("Søren"));
     CardReading reading = readKontaktInfo(dir.path(), k);
     QVERIFY(!reading.ok);
+    QCOMPARE(reading.intact(), intact);
     QVERIFY(!getKontaktInfo(dir.path(), k));
     QCOMPARE(k.Memo1, soeren().Memo1); // read whatever else failed
     QVERIFY(gemKontaktInfo(dir.path(), k, reading));

@@ -131,6 +131,7 @@ private slots:
     void failedSaveShowsMessageAndStaysChanged_data();
     void failedSaveShowsMessageAndStaysChanged();
     void damagedCardSavesOnlyWhatWasReadOrTyped();
+    void textsTooLongToShowAreNoChange();
     void oddFilesOpenWithoutHarm();
     void pictureIsShownAsStored_data();
     void pictureIsShownAsStored();
@@ -479,6 +480,36 @@ void WinformTest::damagedCardSavesOnlyWhatWasReadOrTyped() {
     QCOMPARE(lineOf(f + "/kontaktfil.txt", 2), QStringLiteral("7"));
     QCOMPARE(lineOf(f + "/kontaktfil.txt", 20), QStringLiteral("x"));
     QCOMPARE(lineOf(f + "/kontaktfil.txt", 26), QStringLiteral("11"));
+}
+
+// A card whose only oddity is a memo and a value line too long to show (an
+// imported 1 MB note, say) opens as saved, with no message: it holds what the
+// folder holds. Saving other edits keeps both texts byte for byte.
+void WinformTest::textsTooLongToShowAreNoChange() {
+    copyGolden(folder("Søren"));
+    const QString f = folder("Søren");
+    const QByteArray longMemo(1 << 20, 'n');
+    writeFile(f + "/memo5.txt", longMemo);
+    QByteArray bytes = readFile(f + "/kontaktfil.txt");
+    const QByteArray longLine(kMaxShownLine + 1, 'x');
+    writeFile(f + "/kontaktfil.txt", bytes.replace("+45 12 34 56 78", longLine));
+
+    Twinform* card = open("Søren");
+    QVERIFY(host->answers.shown.isEmpty());
+    QVERIFY(card->infoErGemt);
+    card->gemKontakt()->runUpdate();
+    QVERIFY(!card->gemKontakt()->isEnabled());
+    const CardPage* p = card->page();
+    QVERIFY(p->Memo5->isReadOnly());
+    QVERIFY(p->Memo5->placeholderText().contains("for lang"));
+
+    QTest::keyClicks(p->info3, "7");
+    QVERIFY(!card->infoErGemt);
+    card->gemKontaktExecute();
+    QVERIFY(card->infoErGemt);
+    QCOMPARE(readFile(f + "/memo5.txt"), longMemo);
+    QCOMPARE(lineOf(f + "/kontaktfil.txt", 2), QStringLiteral("7"));
+    QCOMPARE(lineOf(f + "/kontaktfil.txt", 1).toLatin1(), longLine);
 }
 
 void WinformTest::oddFilesOpenWithoutHarm() {

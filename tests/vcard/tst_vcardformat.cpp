@@ -138,6 +138,11 @@ void VCardFormatTest::damagedAndForeignFiles() {
         QCOMPARE(r.cards[i].first("FN")->text(), names[i]);
         QCOMPARE(!r.cards[i].problem.isEmpty(), damaged[i]);
     }
+    // Card by card, the reading ends where the one taking the cards says so.
+    int handed = 0;
+    const QString problem = readEach(file, [&](Card&&) { return ++handed > 1; });
+    QCOMPARE(problem, r.problem);
+    QCOMPARE(handed, std::min(1, int(names.size())));
 }
 
 void VCardFormatTest::writerFoldsAt75OctetsAndReadsBack() {
