@@ -45,6 +45,16 @@ Action stroke(int tool, QPoint from, QPoint to, int penWidth = 1) {
     };
 }
 
+// A pattern whose centre lies the given per cent of the rectangle's sides
+// away, dragged beside the picture.
+Action patternCentredAt(int tool, int centrumX, int centrumY) {
+    return [=](PaintProbe& p) {
+        p.SetCentrumX(centrumX);
+        p.SetCentrumY(centrumY);
+        stroke(tool, {7, 6}, {60, 60})(p);
+    };
+}
+
 } // namespace
 
 // Coordinates at the ends of the 32-bit range, given through the public
@@ -101,6 +111,10 @@ void LimitsTest::extremeCoordinates_data() {
     QTest::newRow("arrow-box-past-max") << stroke(33, {hi - 20, 2}, {hi, 2}) << true;
     QTest::newRow("pattern-box-past-max") << stroke(62, {hi - 3, 1}, {hi, 4}) << true;
     QTest::newRow("frame-box-past-max") << stroke(30, {hi - 3, 1}, {hi, 4}) << true;
+    QTest::newRow("shrinking-rectangles-centre-at-the-limits")
+        << patternCentredAt(62, hi, lo) << false;
+    QTest::newRow("shrinking-ellipses-centre-at-the-limits")
+        << patternCentredAt(70, hi, lo) << false;
 }
 
 void LimitsTest::extremeCoordinates() {

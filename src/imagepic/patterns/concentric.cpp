@@ -16,12 +16,17 @@ void draw(Canvas& can, Shape shape, const FigureWalk& w) {
 }
 
 // Filled figures, each F smaller on every side; the sides stop at the
-// pattern centre, so a centre on an edge keeps that side where it is.
+// pattern centre, so a centre on an edge keeps that side where it is. From
+// the second figure on each lies inside the one before (the first step may
+// jump a side out to a centre beyond it), so once one misses the layer all
+// the rest do: a centre far outside the picture ends the run there.
 void shrinking(PatternRun& run, Shape shape) {
     FigureWalk& w = run.W;
     run.SetIntVal(w.MaxA());
     w.SetStartVal(G::Shrinking);
-    while (w.Fx1 < w.Fx2 && w.Fy1 < w.Fy2) {
+    for (bool first = true; w.Fx1 < w.Fx2 && w.Fy1 < w.Fy2; first = false) {
+        if (!first && !run.Reaches(w.Fx1, w.Fy1, w.Fx2, w.Fy2))
+            break;
         run.Can.Pen.Color = run.Can.Brush.Color = run.Next();
         draw(run.Can, shape, w);
         w.SetVal(G::Shrinking);

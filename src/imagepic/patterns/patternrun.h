@@ -5,6 +5,8 @@
 #include "imagepic/bitmap.h"
 #include "patternsettings.h"
 
+#include <algorithm>
+
 // One pattern run: a copy of the settings (a generator may raise Frekvens for
 // its second direction), the walk over the rectangle, the colour sequence and
 // the drawn-object bitmap the figures go to. The rectangle is ordered by the
@@ -33,6 +35,14 @@ public:
         }
     }
     TColor Next() { return Seq.GetFarve(); }
+    // Whether a figure in the box (x1, y1)-(x2, y2), drawn with the current
+    // pen, can change a pixel of the layer; the pen may stand out of the box
+    // by its width.
+    bool Reaches(int x1, int y1, int x2, int y2) const {
+        const long long m = Can.Pen.Width;
+        return std::min(x1, x2) - m < Layer.Width() && std::max(x1, x2) + m >= 0 &&
+               std::min(y1, y2) - m < Layer.Height() && std::max(y1, y2) + m >= 0;
+    }
     // One pixel of the layer; points outside it are ignored.
     void Pixel(long long x, long long y, TColor c) {
         if (x >= 0 && y >= 0 && x < Layer.Width() && y < Layer.Height())

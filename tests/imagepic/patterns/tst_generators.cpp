@@ -9,6 +9,7 @@
 #include <QTest>
 #include <climits>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -203,6 +204,64 @@ void GeneratorTest::hugeSettingsFinish() {
         l.s.SetFrekvens(1);
         l.s.SetSlutGrad(0);
         l.run(GeneratorFor(toolNr), 290, 290, 10, 10);
+    }
+}
+
+namespace {
+
+// Every shrinking figure, drawn whether it reaches the layer or not: the
+// reference the clipped run must match.
+void everyShrinkingFigure(Layer& l, int toolNr, int x1, int y1, int x2, int y2) {
+    PatternRun r(l.s, x1, y1, x2, y2, kRed, kBlue, l.seq, l.random, l.bitmap);
+    FigureWalk& w = r.W;
+    r.SetIntVal(w.MaxA());
+    w.SetStartVal(FigureWalk::Shrinking);
+    while (w.Fx1 < w.Fx2 && w.Fy1 < w.Fy2) {
+        r.Can.Pen.Color = r.Can.Brush.Color = r.Next();
+        if (toolNr == 62)
+            r.Can.Rectangle(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
+        else
+            r.Can.Ellipse(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
+        w.SetVal(FigureWalk::Shrinking);
+    }
+}
+
+} // namespace
+
+// Shrinking figures stop once they miss the layer. On random settings, with
+// centres inside and far outside the rectangle, the picture is exactly that
+// of drawing every figure.
+void GeneratorTest::shrinkingEndsAtThePicture() {
+    std::mt19937 chance(29);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(chance); };
+    for (int i = 0; i < 300; ++i) {
+        const int toolNr = pick(0, 1) ? 62 : 70;
+        const int x1 = pick(-30, 20), y1 = pick(-30, 20);
+        const int x2 = x1 + pick(1, 60), y2 = y1 + pick(1, 60);
+        const int cx = pick(-400, 500), cy = pick(-400, 500), f = pick(1, 3), pen = pick(1, 3);
+        const int method = pick(fmRandom, fmCol);
+        Layer clipped(16, 12), reference(16, 12);
+        for (Layer* l : {&clipped, &reference}) {
+            l->s.SetCentrumX(cx);
+            l->s.SetCentrumY(cy);
+            l->s.SetFrekvens(f);
+            l->s.SetFarveMetode(TFarveMet(method));
+            l->s.SetProduAntal(3);
+            l->bitmap.canvas().Pen.Width = pen;
+        }
+        clipped.run(GeneratorFor(toolNr), x1, y1, x2, y2);
+        everyShrinkingFigure(reference, toolNr, x1, y1, x2, y2);
+        QVERIFY2(clipped.image() == reference.image(),
+                 qPrintable(QString("tool %1 on %2,%3 %4,%5 centre %6,%7 F %8 pen %9")
+                                .arg(toolNr)
+                                .arg(x1)
+                                .arg(y1)
+                                .arg(x2)
+                                .arg(y2)
+                                .arg(cx)
+                                .arg(cy)
+                                .arg(f)
+                                .arg(pen)));
     }
 }
 

@@ -45,6 +45,7 @@ private slots:
     void clickDrawsNothing();
     void hugeSettingsFinish_data();
     void hugeSettingsFinish();
+    void shrinkingEndsAtThePicture();
 };
 
 class ProduTest : public QObject {
