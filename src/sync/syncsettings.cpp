@@ -1,6 +1,6 @@
 #include "syncsettings.h"
 
-#include "storage/boundedread.h"
+#include "jsonfile.h"
 #include "storage/textfile.h"
 #include "syncengine.h"
 
@@ -104,13 +104,11 @@ QString SyncSettings::passwordKey() const {
 
 SyncSettings SyncSettings::load(const QString& file, QString* problem) {
     SyncSettings s;
-    QByteArray bytes;
-    const storage::ReadStatus status = storage::readFileBytes(file, bytes, kMaxSettingsBytes);
-    if (status == storage::ReadStatus::Missing)
+    QJsonObject root;
+    const JsonFileRead read = readJsonFile(file, kMaxSettingsBytes, kVersion, root);
+    if (read == JsonFileRead::Missing)
         return s;
-    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
-    if (status != storage::ReadStatus::Ok ||
-        root.value(QStringLiteral("version")).toInt() != kVersion) {
+    if (read == JsonFileRead::Unreadable) {
         if (problem)
             *problem = QStringLiteral("Indstillingerne for synkronisering i %1 kunne ikke "
                                       "læses; sæt synkroniseringen op igen.")

@@ -1,6 +1,6 @@
 #include "syncstate.h"
 
-#include "storage/boundedread.h"
+#include "jsonfile.h"
 #include "storage/textfile.h"
 
 #include <QJsonArray>
@@ -30,13 +30,11 @@ Fields fromJson(const QJsonObject& o) {
 
 SyncState SyncState::load(const QString& file, QString* problem) {
     SyncState state;
-    QByteArray bytes;
-    const storage::ReadStatus status = storage::readFileBytes(file, bytes, kMaxStateBytes);
-    if (status == storage::ReadStatus::Missing)
+    QJsonObject root;
+    const JsonFileRead read = readJsonFile(file, kMaxStateBytes, kVersion, root);
+    if (read == JsonFileRead::Missing)
         return state;
-    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
-    if (status != storage::ReadStatus::Ok ||
-        root.value(QStringLiteral("version")).toInt() != kVersion) {
+    if (read == JsonFileRead::Unreadable) {
         if (problem)
             *problem = QStringLiteral("Synkroniseringens tilstand i %1 kunne ikke læses; "
                                       "kontakterne parres igen efter navn.")
