@@ -44,7 +44,8 @@ QString ImagePicView::description() const {
 }
 
 ImagePicView::~ImagePicView() {
-    control_->SetObserver(nullptr);
+    if (control_)
+        control_->SetObserver(nullptr);
 }
 
 QSize ImagePicView::viewSize() const {
@@ -105,6 +106,8 @@ void ImagePicView::renewReduced(const QRect& pictureArea) {
 }
 
 void ImagePicView::paintEvent(QPaintEvent* event) {
+    if (!control_)
+        return;
     QPainter p(this);
     const QImage& surface = control_->Surface();
     if (zoom_ == 1) {

@@ -3,6 +3,7 @@
 #include "imagepic.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -69,7 +70,8 @@ private:
     // Where a drag position goes: squared from the press when asked.
     QPoint dragPoint(const QMouseEvent* event) const;
 
-    TImagePic* control_;
+    // The control may go first when both die with one parent.
+    QPointer<TImagePic> control_;
     double zoom_ = 1;
     bool clamp_ = false;
     bool square_ = false;
