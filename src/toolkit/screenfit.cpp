@@ -90,12 +90,14 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
+        const bool firstShow = event->type() == QEvent::Show && !shown_;
+        const bool relaidOut = event->type() == QEvent::LayoutRequest && sizing_ == Sizing::Fixed;
+        if (!firstShow && !relaidOut)
+            return false;
+        // Once the content scrolls, the scroll area takes up what it needs.
         if (window_->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly))
             return false;
-        const bool firstShow = event->type() == QEvent::Show && !shown_;
-        const bool outgrown = event->type() == QEvent::LayoutRequest && sizing_ == Sizing::Fixed &&
-                              !fits(window_->minimumSizeHint(), window_->size());
-        if (firstShow || outgrown)
+        if (firstShow || !fits(window_->minimumSizeHint(), window_->size()))
             fit(window_, design_, sizing_);
         shown_ = shown_ || firstShow;
         return false;
