@@ -3,7 +3,8 @@
 #include "card/cardfiles.h"
 #include "fold.h"
 
-#include <QFileInfo>
+#include <QDateTime>
+#include <QFile>
 #include <algorithm>
 
 namespace search {
@@ -54,10 +55,14 @@ QString folderSignature(const QString& folder) {
     for (int i = 0; i < 5; ++i)
         files << card::memoFileName(i);
     for (const QString& file : files) {
-        const QFileInfo info(card::fileInFolder(folder, file));
-        parts << (info.exists() ? QString::number(info.size()) + QLatin1Char('@') +
-                                      QString::number(info.lastModified().toMSecsSinceEpoch())
-                                : QStringLiteral("-"));
+        // One look at each file, with its time as it is kept (UTC): the
+        // check at start does this for every file of every contact.
+        QFile f(card::fileInFolder(folder, file));
+        const qint64 size = f.size();
+        const QDateTime modified = f.fileTime(QFileDevice::FileModificationTime);
+        parts << (modified.isValid() ? QString::number(size) + QLatin1Char('@') +
+                                           QString::number(modified.toMSecsSinceEpoch())
+                                     : QStringLiteral("-"));
     }
     return parts.join(QLatin1Char(';'));
 }
@@ -68,7 +73,8 @@ ContactDocument readContactDocument(const QString& contactsFolder, const QString
     doc.name = name;
     doc.signature = folderSignature(folder);
     doc.fields << Field{QString(), name};
-    if (!QFileInfo(card::fileInFolder(folder, card::kCardFile)).isFile())
+    // The card file's part of the fingerprint tells whether there is one.
+    if (doc.signature.startsWith(QLatin1Char('-')))
         return doc;
     TKontaktInfo info(name);
     card::readKontaktInfo(folder, info);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,10 @@ struct ContactDocument {
     QString storedFields() const;
     static QList<Field> fieldsFromStored(const QString& stored);
 };
+
+// Every contact's folder name by its row id in the index: what the ids a
+// query answers stand for.
+using ContactNames = QHash<qint64, QString>;
 
 // The sizes and modification times of the files the texts come from.
 QString folderSignature(const QString& folder);

@@ -17,7 +17,10 @@ ContactSearch::ContactSearch(const QString& indexFile, const QString& contactsFo
     worker_->moveToThread(thread_);
     connect(worker_, &IndexWorker::progress, this, &ContactSearch::progress);
     connect(worker_, &IndexWorker::ready, this, &ContactSearch::becomeReady);
-    connect(worker_, &IndexWorker::changed, this, &ContactSearch::changed);
+    connect(worker_, &IndexWorker::changed, this, [this](const ContactNames& names) {
+        names_ = names;
+        emit changed();
+    });
     connect(worker_, &IndexWorker::lost, this, &ContactSearch::loseIndex);
 }
 
@@ -38,7 +41,8 @@ void ContactSearch::start() {
     QMetaObject::invokeMethod(worker_, &IndexWorker::start);
 }
 
-void ContactSearch::becomeReady() {
+void ContactSearch::becomeReady(const ContactNames& names) {
+    names_ = names;
     reader_ = std::make_unique<SearchIndex>(indexFile_);
     // The worker has checked the file; the window's thread only opens it.
     if (reader_->open(false) != SearchIndex::State::Ready) {
@@ -51,6 +55,7 @@ void ContactSearch::becomeReady() {
 
 void ContactSearch::loseIndex() {
     reader_.reset();
+    names_.clear();
     if (!ready_)
         return;
     ready_ = false;
@@ -60,7 +65,13 @@ void ContactSearch::loseIndex() {
 QStringList ContactSearch::find(const SearchQuery& query) const {
     if (!reader_ || query.isEmpty())
         return {};
-    return reader_->find(query);
+    QStringList names;
+    // An id the worker has not reported yet comes with its `changed`, which
+    // runs the search again.
+    for (const qint64 id : reader_->find(query))
+        if (const auto it = names_.constFind(id); it != names_.constEnd())
+            names << *it;
+    return names;
 }
 
 QList<Field> ContactSearch::fields(const QString& name) const {

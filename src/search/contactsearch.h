@@ -55,13 +55,14 @@ signals:
     void changed();
 
 private:
-    void becomeReady();
+    void becomeReady(const ContactNames& names);
     void loseIndex();
 
     QString indexFile_;
     QThread* thread_;
     IndexWorker* worker_;
     std::unique_ptr<SearchIndex> reader_;
+    ContactNames names_; // what the reader's ids stand for
     bool ready_ = false;
 };
 

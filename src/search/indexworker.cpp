@@ -24,54 +24,63 @@ QStringList IndexWorker::contactFolders() const {
 
 void IndexWorker::start() {
     index_ = std::make_unique<SearchIndex>(indexFile_);
+    names_.clear();
     if (index_->open() == SearchIndex::State::Ready) {
-        emit ready();
-        if (!bringUpToDate())
+        const QList<IndexedContact> known = index_->contacts();
+        for (const IndexedContact& c : known)
+            names_.insert(c.id, c.name);
+        emit ready(names_);
+        if (!bringUpToDate(known))
             fail();
         return;
     }
     if (rebuild())
-        emit ready();
+        emit ready(names_);
     else if (!interrupted())
         fail();
 }
 
 bool IndexWorker::rebuild() {
-    if (!index_->create())
+    // One transaction: the index is finished in one step or not at all, and
+    // the full-text table is written out once instead of once a batch.
+    if (!index_->create() || !index_->begin())
         return false;
     const QStringList names = contactFolders();
     const int total = static_cast<int>(names.size());
     emit progress(0, total);
-    for (int from = 0; from < total; from += kBatch) {
-        if (interrupted())
-            return false;
-        if (!index_->begin())
-            return false;
-        const int to = qMin(total, from + kBatch);
-        for (int i = from; i < to; ++i)
-            if (!index_->put(readContactDocument(contactsFolder_, names[i])))
+    for (int i = 0; i < total; ++i) {
+        if (i > 0 && i % kBatch == 0) {
+            if (interrupted())
                 return false;
-        if (!index_->commit())
+            emit progress(i, total);
+        }
+        const qint64 id = index_->put(readContactDocument(contactsFolder_, names[i]));
+        if (id <= 0)
             return false;
-        emit progress(to, total);
+        names_.insert(id, names[i]);
     }
+    if (!index_->finish() || !index_->commit())
+        return false;
+    emit progress(total, total);
     return true;
 }
 
-bool IndexWorker::bringUpToDate() {
-    QHash<QString, QString> known = index_->signatures();
+bool IndexWorker::bringUpToDate(const QList<IndexedContact>& known) {
+    QHash<QString, QString> signatures;
+    for (const IndexedContact& c : known)
+        signatures.insert(c.name, c.signature);
     QStringList changedNames;
     for (const QString& name : contactFolders()) {
         if (interrupted())
             return true;
-        const auto it = known.find(name);
-        if (it == known.end() || *it != folderSignature(contactsFolder_ + name))
+        const auto it = signatures.find(name);
+        if (it == signatures.end() || *it != folderSignature(contactsFolder_ + name))
             changedNames << name;
-        if (it != known.end())
-            known.erase(it);
+        if (it != signatures.end())
+            signatures.erase(it);
     }
-    // What is left in `known` has no folder any more.
-    changedNames << known.keys();
+    // What is left has no folder any more.
+    changedNames << signatures.keys();
     if (!changedNames.isEmpty())
         update(changedNames);
     return index_->isOpen();
@@ -88,12 +97,19 @@ void IndexWorker::update(const QStringList& names) {
         if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
             name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        ok = QDir(contactsFolder_ + name).exists()
-                 ? index_->put(readContactDocument(contactsFolder_, name))
-                 : index_->remove(name);
+        if (QDir(contactsFolder_ + name).exists()) {
+            const qint64 id = index_->put(readContactDocument(contactsFolder_, name));
+            ok = id > 0;
+            if (ok)
+                names_.insert(id, name);
+        } else {
+            const qint64 id = index_->remove(name);
+            ok = id >= 0;
+            names_.remove(id);
+        }
     }
     if (ok && index_->commit())
-        emit changed();
+        emit changed(names_);
     else
         fail();
 }
@@ -108,6 +124,7 @@ void IndexWorker::stop() {
 
 void IndexWorker::fail() {
     index_.reset();
+    names_.clear();
     SearchIndex::removeFiles(indexFile_);
     emit lost();
 }

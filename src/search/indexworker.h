@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contactdocument.h"
+
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -7,6 +9,7 @@
 namespace search {
 
 class SearchIndex;
+struct IndexedContact;
 
 // The index's writer, on a thread of its own with its own connection: it
 // opens the index at start and checks it against the contact folders by
@@ -19,7 +22,7 @@ public:
     IndexWorker(const QString& indexFile, const QString& contactsFolder);
     ~IndexWorker() override;
 
-    // Contacts written at a time while rebuilding, between progress reports.
+    // Contacts read between progress reports while rebuilding.
     static constexpr int kBatch = 250;
 
     // Each runs on the worker's thread (queued).
@@ -32,17 +35,17 @@ public:
 signals:
     // Rebuilding: `done` of `total` contacts read.
     void progress(int done, int total);
-    // The index can be searched.
-    void ready();
+    // The index can be searched; `names` tells what its ids stand for.
+    void ready(const search::ContactNames& names);
     // What the index holds changed.
-    void changed();
+    void changed(const search::ContactNames& names);
     // The index could not be written (a full disk, a damaged file): it is
     // removed, and made again at the next start.
     void lost();
 
 private:
     bool rebuild();
-    bool bringUpToDate();
+    bool bringUpToDate(const QList<IndexedContact>& known);
     QStringList contactFolders() const;
     bool interrupted() const;
     void fail();
@@ -50,6 +53,7 @@ private:
     QString indexFile_;
     QString contactsFolder_;
     std::unique_ptr<SearchIndex> index_;
+    ContactNames names_;
 };
 
 } // namespace search

@@ -103,10 +103,14 @@ bool SearchIndex::create() {
               exec(QStringLiteral("PRAGMA synchronous=NORMAL")) && begin();
     for (const char* sql : kSchema)
         ok = ok && exec(QString::fromLatin1(sql));
-    ok = ok && exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat)) && commit();
+    ok = ok && commit();
     if (!ok)
         close();
     return ok;
+}
+
+bool SearchIndex::finish() {
+    return exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
 }
 
 bool SearchIndex::begin() {
@@ -121,52 +125,62 @@ bool SearchIndex::commit() {
     return false;
 }
 
-bool SearchIndex::put(const ContactDocument& doc) {
-    if (!remove(doc.name))
-        return false;
-    QSqlQuery& add =
-        prepared(QStringLiteral("INSERT INTO contact(name, signature, fields) VALUES(?, ?, ?)"));
-    add.addBindValue(doc.name);
-    add.addBindValue(doc.signature);
-    add.addBindValue(doc.storedFields());
-    if (!add.exec())
-        return false;
-    const QVariant id = add.lastInsertId();
+qint64 SearchIndex::put(const ContactDocument& doc) {
+    // An update keeps the contact's row id: what the window holds stays true.
+    QSqlQuery& contact = prepared(QStringLiteral(
+        "INSERT INTO contact(name, signature, fields) VALUES(?, ?, ?) ON CONFLICT(name) "
+        "DO UPDATE SET signature = excluded.signature, fields = excluded.fields RETURNING id"));
+    contact.addBindValue(doc.name);
+    contact.addBindValue(doc.signature);
+    contact.addBindValue(doc.storedFields());
+    const qint64 id = contact.exec() && contact.next() ? contact.value(0).toLongLong() : 0;
+    contact.finish();
+    if (id <= 0)
+        return 0;
+    QSqlQuery& old = prepared(QStringLiteral("DELETE FROM words WHERE rowid = ?"));
+    old.addBindValue(id);
     QSqlQuery& words = prepared(QStringLiteral("INSERT INTO words(rowid, folded) VALUES(?, ?)"));
     words.addBindValue(id);
     words.addBindValue(doc.words().join(QLatin1Char(' ')));
-    return words.exec();
+    return old.exec() && words.exec() ? id : 0;
 }
 
-bool SearchIndex::remove(const QString& name) {
-    QSqlQuery& words = prepared(
-        QStringLiteral("DELETE FROM words WHERE rowid IN (SELECT id FROM contact WHERE name = ?)"));
-    words.addBindValue(name);
-    QSqlQuery& contact = prepared(QStringLiteral("DELETE FROM contact WHERE name = ?"));
+qint64 SearchIndex::remove(const QString& name) {
+    QSqlQuery& contact =
+        prepared(QStringLiteral("DELETE FROM contact WHERE name = ? RETURNING id"));
     contact.addBindValue(name);
-    return words.exec() && contact.exec();
+    if (!contact.exec())
+        return -1;
+    const qint64 id = contact.next() ? contact.value(0).toLongLong() : 0;
+    contact.finish();
+    if (id <= 0)
+        return 0;
+    QSqlQuery& words = prepared(QStringLiteral("DELETE FROM words WHERE rowid = ?"));
+    words.addBindValue(id);
+    return words.exec() ? id : -1;
 }
 
-QHash<QString, QString> SearchIndex::signatures() {
-    QHash<QString, QString> result;
-    QSqlQuery& q = prepared(QStringLiteral("SELECT name, signature FROM contact"));
+QList<IndexedContact> SearchIndex::contacts() {
+    QList<IndexedContact> result;
+    QSqlQuery& q = prepared(QStringLiteral("SELECT id, name, signature FROM contact"));
     if (q.exec())
         while (q.next())
-            result.insert(q.value(0).toString(), q.value(1).toString());
+            result.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    q.finish();
     return result;
 }
 
-QStringList SearchIndex::find(const SearchQuery& query) {
-    QStringList names;
-    QSqlQuery& q = prepared(
-        QStringLiteral("SELECT contact.name FROM words JOIN contact ON contact.id = words.rowid "
-                       "WHERE words MATCH ?"));
+QList<qint64> SearchIndex::find(const SearchQuery& query) {
+    // The row ids alone: the FTS table answers them from its own pages, and
+    // the window knows the names.
+    QList<qint64> ids;
+    QSqlQuery& q = prepared(QStringLiteral("SELECT rowid FROM words WHERE words MATCH ?"));
     q.addBindValue(query.matchExpression());
     if (q.exec())
         while (q.next())
-            names << q.value(0).toString();
+            ids.append(q.value(0).toLongLong());
     q.finish();
-    return names;
+    return ids;
 }
 
 QList<Field> SearchIndex::fields(const QString& name) {

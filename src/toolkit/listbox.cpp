@@ -1,5 +1,6 @@
 #include "listbox.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,53 @@
 #include <algorithm>
 
 namespace toolkit {
+
+// The rows shown: each item's caption and what a screen reader hears beside it.
+class ListRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void replace(const QStringList& captions, const QStringList& descriptions) {
+        beginResetModel();
+        captions_ = captions;
+        descriptions_ = descriptions;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(captions_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int row = index.row();
+        if (!index.isValid() || row >= captions_.size())
+            return {};
+        // A hand-edited caption may be megabytes long; a screen reader gets
+        // what a row can show.
+        constexpr int kReadCharacters = 500;
+        switch (role) {
+        case Qt::DisplayRole:
+            return captions_[row];
+        case Qt::AccessibleTextRole:
+            return captions_[row].left(kReadCharacters);
+        case Qt::AccessibleDescriptionRole:
+            if (row < descriptions_.size() && !descriptions_[row].isEmpty())
+                return descriptions_[row];
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    QStringList captions_;
+    QStringList descriptions_;
+};
+
 namespace {
 
 class OwnerDrawDelegate : public QStyledItemDelegate {
@@ -49,15 +97,19 @@ private:
 
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(QWidget* parent) : QListView(parent), rows_(new ListRows(this)) {
+    setModel(rows_);
     setItemDelegate(new OwnerDrawDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void ListBox::setItemHeight(int height) {
+    if (height == itemHeight_)
+        return;
     itemHeight_ = height;
-    doItemsLayout();
+    // Laid out once before the next paint, after the rows of a search too.
+    scheduleDelayedItemsLayout();
 }
 
 void ListBox::setDrawItem(DrawItem draw) {
@@ -78,10 +130,18 @@ void ListBox::setShownCaptions(const QStringList& captions, std::vector<int> ind
     fill(captions, descriptions);
 }
 
+int ListBox::count() const {
+    return rows_->rowCount();
+}
+
 int ListBox::itemIndex(int row) const {
     if (!filtered_)
         return row;
     return row >= 0 && row < static_cast<int>(indexes_.size()) ? indexes_[row] : -1;
+}
+
+QString ListBox::caption(int row) const {
+    return rows_->index(row).data().toString();
 }
 
 int ListBox::rowOf(int index) const {
@@ -91,53 +151,46 @@ int ListBox::rowOf(int index) const {
     return it != indexes_.end() && *it == index ? static_cast<int>(it - indexes_.begin()) : -1;
 }
 
+int ListBox::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
 void ListBox::fill(const QStringList& captions, const QStringList& descriptions) {
-    setUpdatesEnabled(false);
-    clear();
-    addItems(captions);
-    // A hand-edited caption may be megabytes long; a screen reader gets what a row can show.
-    constexpr int kReadCharacters = 500;
-    for (int i = 0; i < captions.size(); ++i) {
-        QListWidgetItem* it = item(i);
-        if (captions[i].size() > kReadCharacters)
-            it->setData(Qt::AccessibleTextRole, captions[i].left(kReadCharacters));
-        if (i < descriptions.size() && !descriptions[i].isEmpty())
-            it->setData(Qt::AccessibleDescriptionRole, descriptions[i]);
-    }
-    setCurrentRow(-1);
-    clearSelection();
-    setUpdatesEnabled(true);
+    rows_->replace(captions, descriptions);
+    selectionModel()->clear();
 }
 
 int ListBox::selectedIndex() const {
-    const QListWidgetItem* item = currentItem();
-    return item && item->isSelected() ? itemIndex(currentRow()) : -1;
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? itemIndex(current.row())
+                                                                      : -1;
 }
 
 void ListBox::selectIndex(int index) {
-    index = rowOf(index);
-    if (index < 0 || index >= count()) {
-        clearSelection();
+    const int row = rowOf(index);
+    if (row < 0 || row >= count()) {
+        selectionModel()->clearSelection();
         return;
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(rows_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-    QListWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+    QListView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit userClicked();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit userDoubleClicked();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0)
         emit userClicked();
     emit keyPressed(event->key());

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <functional>
 #include <vector>
 
 namespace toolkit {
 
+class ListRows;
+
 // A list box whose items the owner draws. Its click is the user's only:
 // a click comes after the user changed the selection (mouse or arrow keys),
-// never after the program selected an item.
-class ListBox : public QListWidget {
+// never after the program selected an item. The rows are a model's, not
+// widget items: thousands of them are replaced at each keystroke of a search.
+class ListBox : public QListView {
     Q_OBJECT
 public:
     // Draws item `index` into `rect`; `selected` tells the background state.
@@ -41,8 +44,10 @@ public:
                           const QStringList& descriptions = {});
     // Whether only some items are shown.
     bool isFiltered() const { return filtered_; }
-    // The item shown in `row`.
+    // The number of rows shown, and the item and the caption shown in `row`.
+    int count() const;
     int itemIndex(int row) const;
+    QString caption(int row) const;
 
 signals:
     void userClicked();
@@ -57,9 +62,11 @@ protected:
 private:
     void fill(const QStringList& captions, const QStringList& descriptions);
     int rowOf(int index) const;
+    int currentRow() const;
 
     int itemHeight_ = 19;
     DrawItem draw_;
+    ListRows* rows_;
     bool filtered_ = false;
     std::vector<int> indexes_; // the item of each row while filtered
 };

@@ -44,13 +44,13 @@ void MainFixture::typeName(const QString& name) {
 
 void MainFixture::clickItem(int index) {
     toolkit::ListBox* box = form->panel->Kontaktliste;
-    const QRect r = box->visualItemRect(box->item(index));
+    const QRect r = box->visualRect(box->model()->index(index, 0));
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 void MainFixture::doubleClickItem(int index) {
     toolkit::ListBox* box = form->panel->Kontaktliste;
-    const QRect r = box->visualItemRect(box->item(index));
+    const QRect r = box->visualRect(box->model()->index(index, 0));
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, r.center());
 }

@@ -39,7 +39,7 @@ void insert(MainFixture& f, const QStringList& names, bool favorit = false) {
 QStringList shownCaptions(MainFixture& f) {
     QStringList list;
     for (int i = 0; i < f.form->panel->Kontaktliste->count(); ++i)
-        list << f.form->panel->Kontaktliste->item(i)->text();
+        list << f.form->panel->Kontaktliste->caption(i);
     return list;
 }
 

@@ -76,7 +76,7 @@ void typeSearch(MainFixture& f, const QString& text) {
 QStringList shown(MainFixture& f) {
     QStringList list;
     for (int i = 0; i < f.form->panel->Kontaktliste->count(); ++i)
-        list << f.form->panel->Kontaktliste->item(i)->text();
+        list << f.form->panel->Kontaktliste->caption(i);
     return list;
 }
 

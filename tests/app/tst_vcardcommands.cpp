@@ -42,7 +42,7 @@ QString fixture(const QString& name) {
 QStringList shownCaptions(MainFixture& f) {
     QStringList list;
     for (int i = 0; i < f.form->panel->Kontaktliste->count(); ++i)
-        list << f.form->panel->Kontaktliste->item(i)->text();
+        list << f.form->panel->Kontaktliste->caption(i);
     return list;
 }
 

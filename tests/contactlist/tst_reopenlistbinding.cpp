@@ -29,7 +29,7 @@ void ReopenListBindingTest::fillsBoxWithoutSelection() {
     list.InsertItem(box.path() + "/A", "A", 0, 0);
     list.InsertItem(box.path() + "/B", "B", 0, 0);
     QCOMPARE(listBox.count(), 2);
-    QCOMPARE(listBox.item(0)->text(), QString("B"));
+    QCOMPARE(listBox.caption(0), QString("B"));
     QCOMPARE(listBox.selectedIndex(), -1);
 }
 

@@ -93,6 +93,8 @@ void IndexFollowsTest::unusableIndexIsRebuiltWithProgress_data() {
     QTest::newRow("not-a-database") << QByteArray("garbage");
     QTest::newRow("cut-short") << QByteArray("cut");
     QTest::newRow("older-format") << QByteArray("older");
+    // A rebuild cut short: made, one contact in, never finished.
+    QTest::newRow("unfinished") << QByteArray("unfinished");
 }
 
 void IndexFollowsTest::unusableIndexIsRebuiltWithProgress() {
@@ -107,6 +109,12 @@ void IndexFollowsTest::unusableIndexIsRebuiltWithProgress() {
         file.write(QByteArray(8192, 'x'));
     } else if (spoil == "cut") {
         QVERIFY(file.resize(file.size() / 2));
+    } else if (spoil == "unfinished") {
+        SearchIndex index(f.indexFile());
+        QVERIFY(index.create());
+        QVERIFY(index.begin());
+        QVERIFY(index.put(readContactDocument(f.contacts(), QStringLiteral("Hansen"))) > 0);
+        QVERIFY(index.commit());
     } else {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "spoil");
