@@ -41,8 +41,7 @@ void IndexWorker::start() {
 }
 
 bool IndexWorker::rebuild() {
-    // One transaction: the index is finished in one step or not at all, and
-    // the full-text table is written out once instead of once a batch.
+    // One transaction: the index is finished in one step or not at all.
     if (!index_->create() || !index_->begin())
         return false;
     const QStringList names = contactFolders();
@@ -59,7 +58,7 @@ bool IndexWorker::rebuild() {
             return false;
         names_.insert(id, names[i]);
     }
-    if (!index_->finish() || !index_->commit())
+    if (!index_->finish())
         return false;
     emit progress(total, total);
     return true;

@@ -103,14 +103,19 @@ bool SearchIndex::create() {
               exec(QStringLiteral("PRAGMA synchronous=NORMAL")) && begin();
     for (const char* sql : kSchema)
         ok = ok && exec(QString::fromLatin1(sql));
-    ok = ok && commit();
+    // The rebuild that follows writes in one transaction: its pages stay in
+    // memory until the commit instead of spilling into the log on the way.
+    ok = ok && commit() && exec(QStringLiteral("PRAGMA cache_size=-65536"));
     if (!ok)
         close();
     return ok;
 }
 
 bool SearchIndex::finish() {
-    return exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
+    const bool ok = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat)) && commit();
+    // The pages of the rebuild are not kept: SQLite's own default from here on.
+    exec(QStringLiteral("PRAGMA cache_size=-2000"));
+    return ok;
 }
 
 bool SearchIndex::begin() {
@@ -125,39 +130,59 @@ bool SearchIndex::commit() {
     return false;
 }
 
+qint64 SearchIndex::idOf(const QString& name) {
+    QSqlQuery& q = prepared(QStringLiteral("SELECT id FROM contact WHERE name = ?"));
+    q.addBindValue(name);
+    if (!q.exec())
+        return -1;
+    const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return id;
+}
+
+// Plain statements by row id throughout: an upsert with RETURNING, or a
+// delete from the full-text table by a subquery, makes a rebuild several
+// times slower.
 qint64 SearchIndex::put(const ContactDocument& doc) {
-    // An update keeps the contact's row id: what the window holds stays true.
-    QSqlQuery& contact = prepared(QStringLiteral(
-        "INSERT INTO contact(name, signature, fields) VALUES(?, ?, ?) ON CONFLICT(name) "
-        "DO UPDATE SET signature = excluded.signature, fields = excluded.fields RETURNING id"));
-    contact.addBindValue(doc.name);
-    contact.addBindValue(doc.signature);
-    contact.addBindValue(doc.storedFields());
-    const qint64 id = contact.exec() && contact.next() ? contact.value(0).toLongLong() : 0;
-    contact.finish();
-    if (id <= 0)
+    qint64 id = idOf(doc.name);
+    if (id < 0)
         return 0;
-    QSqlQuery& old = prepared(QStringLiteral("DELETE FROM words WHERE rowid = ?"));
-    old.addBindValue(id);
+    if (id > 0) {
+        // An update keeps the contact's row id: what the window holds stays true.
+        QSqlQuery& contact =
+            prepared(QStringLiteral("UPDATE contact SET signature = ?, fields = ? WHERE id = ?"));
+        contact.addBindValue(doc.signature);
+        contact.addBindValue(doc.storedFields());
+        contact.addBindValue(id);
+        QSqlQuery& old = prepared(QStringLiteral("DELETE FROM words WHERE rowid = ?"));
+        old.addBindValue(id);
+        if (!contact.exec() || !old.exec())
+            return 0;
+    } else {
+        QSqlQuery& contact = prepared(
+            QStringLiteral("INSERT INTO contact(name, signature, fields) VALUES(?, ?, ?)"));
+        contact.addBindValue(doc.name);
+        contact.addBindValue(doc.signature);
+        contact.addBindValue(doc.storedFields());
+        if (!contact.exec())
+            return 0;
+        id = contact.lastInsertId().toLongLong();
+    }
     QSqlQuery& words = prepared(QStringLiteral("INSERT INTO words(rowid, folded) VALUES(?, ?)"));
     words.addBindValue(id);
     words.addBindValue(doc.words().join(QLatin1Char(' ')));
-    return old.exec() && words.exec() ? id : 0;
+    return words.exec() ? id : 0;
 }
 
 qint64 SearchIndex::remove(const QString& name) {
-    QSqlQuery& contact =
-        prepared(QStringLiteral("DELETE FROM contact WHERE name = ? RETURNING id"));
-    contact.addBindValue(name);
-    if (!contact.exec())
-        return -1;
-    const qint64 id = contact.next() ? contact.value(0).toLongLong() : 0;
-    contact.finish();
+    const qint64 id = idOf(name);
     if (id <= 0)
-        return 0;
+        return id;
+    QSqlQuery& contact = prepared(QStringLiteral("DELETE FROM contact WHERE id = ?"));
+    contact.addBindValue(id);
     QSqlQuery& words = prepared(QStringLiteral("DELETE FROM words WHERE rowid = ?"));
     words.addBindValue(id);
-    return words.exec() ? id : -1;
+    return contact.exec() && words.exec() ? id : -1;
 }
 
 QList<IndexedContact> SearchIndex::contacts() {

@@ -41,8 +41,8 @@ public:
     // quick check (which reads the whole file: not for the window's thread).
     State open(bool check = true);
     // Removes whatever file is there and makes an empty index, which counts
-    // as unfinished (an older format) until `finish` is committed: a rebuild
-    // cut short is made again at the next start.
+    // as unfinished (an older format) until a transaction begun after it
+    // ends with `finish`: a rebuild cut short is made again at the next start.
     bool create();
     bool finish();
     void close();
@@ -66,6 +66,8 @@ public:
     static bool removeFiles(const QString& file);
 
 private:
+    // The contact's row id; 0 when there is none, -1 on failure.
+    qint64 idOf(const QString& name);
     QSqlQuery& prepared(const QString& sql);
     bool exec(const QString& sql);
 
