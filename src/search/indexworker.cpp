@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSet>
 #include <QThread>
+#include <future>
+#include <vector>
 
 namespace search {
 
@@ -40,6 +42,23 @@ void IndexWorker::start() {
         fail();
 }
 
+namespace {
+
+using Batch = std::vector<ContactDocument>;
+
+// Reads the contacts `names[from, to)` on a thread of their own.
+std::future<Batch> readAhead(const QString& folder, const QStringList& names, int from, int to) {
+    return std::async(std::launch::async, [folder, names, from, to] {
+        Batch docs;
+        docs.reserve(size_t(qMax(0, to - from)));
+        for (int i = from; i < to; ++i)
+            docs.push_back(readContactDocument(folder, names[i]));
+        return docs;
+    });
+}
+
+} // namespace
+
 bool IndexWorker::rebuild() {
     // One transaction: the index is finished in one step or not at all.
     if (!index_->create() || !index_->begin())
@@ -47,16 +66,23 @@ bool IndexWorker::rebuild() {
     const QStringList names = contactFolders();
     const int total = static_cast<int>(names.size());
     emit progress(0, total);
-    for (int i = 0; i < total; ++i) {
-        if (i > 0 && i % kBatch == 0) {
-            if (interrupted())
+    // The next batch's files are read while this one is written: the reading
+    // waits on the file system, the writing on SQLite.
+    std::future<Batch> next = readAhead(contactsFolder_, names, 0, qMin(total, kBatch));
+    for (int from = 0; from < total; from += kBatch) {
+        const Batch batch = next.get();
+        const int to = from + static_cast<int>(batch.size());
+        if (to < total)
+            next = readAhead(contactsFolder_, names, to, qMin(total, to + kBatch));
+        for (const ContactDocument& doc : batch) {
+            const qint64 id = index_->put(doc);
+            if (id <= 0)
                 return false;
-            emit progress(i, total);
+            names_.insert(id, doc.name);
         }
-        const qint64 id = index_->put(readContactDocument(contactsFolder_, names[i]));
-        if (id <= 0)
+        emit progress(to, total);
+        if (interrupted())
             return false;
-        names_.insert(id, names[i]);
     }
     if (!index_->finish())
         return false;

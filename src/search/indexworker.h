@@ -22,7 +22,7 @@ public:
     IndexWorker(const QString& indexFile, const QString& contactsFolder);
     ~IndexWorker() override;
 
-    // Contacts read between progress reports while rebuilding.
+    // Contacts read at a time while rebuilding, between progress reports.
     static constexpr int kBatch = 250;
 
     // Each runs on the worker's thread (queued).
