@@ -41,8 +41,9 @@ public:
     // quick check (which reads the whole file: not for the window's thread).
     State open(bool check = true);
     // Removes whatever file is there and makes an empty index, which counts
-    // as unfinished (an older format) until a transaction begun after it
-    // ends with `finish`: a rebuild cut short is made again at the next start.
+    // as unfinished (an older format) until the rebuild's transaction begun
+    // after it ends with `finish`, which marks it finished and commits: a
+    // rebuild cut short is made again at the next start.
     bool create();
     bool finish();
     void close();

@@ -108,8 +108,7 @@ void ListBox::setItemHeight(int height) {
     if (height == itemHeight_)
         return;
     itemHeight_ = height;
-    // Laid out once before the next paint, after the rows of a search too.
-    scheduleDelayedItemsLayout();
+    doItemsLayout();
 }
 
 void ListBox::setDrawItem(DrawItem draw) {
