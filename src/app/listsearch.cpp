@@ -89,7 +89,6 @@ void ListSearch::showMatches() {
     toolkit::ListBox* box = panel_.Kontaktliste;
     // A search run again keeps the match the user has moved to.
     const int selected = box->selectedIndex();
-    box->setItemHeight(byNames_ ? 19 : ContactRowPainter::kDetailedHeight);
     if (byNames_) {
         binding_.setFilter([this](const TReopenRec& r) {
             return query_->matches(search::foldedWords(r.Caption));
@@ -100,6 +99,8 @@ void ListSearch::showMatches() {
             return matches_.contains(r.Filnavn.mid(cut + 1));
         });
     }
+    // After the filter: only the matches are laid out in the new height.
+    box->setItemHeight(byNames_ ? 19 : ContactRowPainter::kDetailedHeight);
     box->selectIndex(selected);
     toolkit::requestActionUpdate();
 }
