@@ -16,9 +16,9 @@ double timeOnce(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-void printRow(const Measurement& m, double baseline) {
-    std::printf("  %-44s %10.1f %10.1f %9.2f\n", m.name.c_str(), m.median(), m.min(),
-                m.median() / baseline);
+void printRow(const Measurement& m, double baseline, int decimals) {
+    std::printf("  %-44s %10.*f %10.*f %9.2f\n", m.name.c_str(), decimals, m.median(), decimals,
+                m.min(), m.median() / baseline);
 }
 
 } // namespace
@@ -71,12 +71,12 @@ measureSideBySide(const std::string& nameA, const std::function<void()>& workA,
 }
 
 void printTable(const std::string& title, const Measurement& baseline,
-                const std::vector<Measurement>& rows) {
+                const std::vector<Measurement>& rows, int decimals) {
     std::printf("\n%s\n", title.c_str());
     std::printf("  %-44s %10s %10s %9s\n", "", "median ms", "min ms", "ratio");
-    printRow(baseline, baseline.median());
+    printRow(baseline, baseline.median(), decimals);
     for (const Measurement& m : rows)
-        printRow(m, baseline.median());
+        printRow(m, baseline.median(), decimals);
     std::fflush(stdout);
 }
 

@@ -33,9 +33,10 @@ std::pair<Measurement, Measurement> measureSideBySide(const std::string& nameA,
                                                       const std::function<void()>& setupB = {});
 
 // Prints one table: median and minimum per row and the ratio of each median
-// to the baseline's (below 1 is faster than the baseline).
+// to the baseline's (below 1 is faster than the baseline), the times with
+// `decimals` decimals.
 void printTable(const std::string& title, const Measurement& baseline,
-                const std::vector<Measurement>& rows);
+                const std::vector<Measurement>& rows, int decimals = 1);
 
 // A bench program's command line: "--runs N" (at least 1, 7 without it),
 // the options named in `valued` each with the value after it, and the rest

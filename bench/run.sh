@@ -16,7 +16,8 @@ lock() {
 command -v djpeg >/dev/null 2>&1 || { echo "djpeg is missing (libjpeg-turbo-progs)" >&2; exit 1; }
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_BENCH=ON -DZK_BUILD_TESTS=OFF >/dev/null
 lock cmake --build "$build" -j2 --target picture_table_bench codecs_bench paint_bench fill_bench \
-    colour_bench contactlist_bench pattern_bench search_bench import_bench sync_bench
+    colour_bench contactlist_bench pattern_bench search_bench import_bench sync_bench \
+    view_bench
 
 convert=$(command -v convert || true)
 work=$(mktemp -d)
@@ -56,3 +57,6 @@ photo="$work/photo.jpg"
 
 # ---- Pattern generators: against a plain fill of the same rectangle --------
 "$build/bench/pattern_bench" --runs "$runs"
+
+# ---- Paint view: a pen stroke's mouse move to the end of its repaint -------
+"$build/bench/view_bench" --runs "$runs"

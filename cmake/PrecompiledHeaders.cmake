@@ -8,6 +8,8 @@
 # values differ per test folder, so the tests reuse the QtWidgets set.
 # New targets need nothing: zk_precompile_all_targets() finds them.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
+
 set(ZK_PCH_CORE <QByteArray> <QDir> <QFile> <QFileInfo> <QList> <QObject> <QString>
     <QStringList> <QVector> <QtGlobal>)
 set(ZK_PCH_GUI ${ZK_PCH_CORE} <QColor> <QGuiApplication> <QImage> <QPainter> <QPoint> <QRect>)
@@ -50,19 +52,9 @@ function(_zk_qt_level target out)
   set(${out} ${level} PARENT_SCOPE)
 endfunction()
 
-function(_zk_targets_in dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    _zk_targets_in(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
-
 # Call once, after every target exists.
 function(zk_precompile_all_targets)
-  _zk_targets_in(${CMAKE_SOURCE_DIR} targets)
+  zk_targets_in(${CMAKE_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(target MATCHES "^zk_pch_" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")

@@ -2,11 +2,14 @@
 # Configures and builds into build/ (or build-asan/ with --sanitize).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A cold build: the libraries compiled in batches, and no debug information
+# where nothing reads it (the tests and the package, which is stripped, need
+# none; the sanitizer reports need only line numbers).
 dir=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+flags=(-DZK_UNITY=ON -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON)
+  flags=(-DZK_UNITY=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZK_SANITIZE=ON)
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

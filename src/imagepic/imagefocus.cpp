@@ -50,19 +50,22 @@ void TImageFocus::setOutlineStyle(PenStyle style) {
 
 // Draws the outline once; drawing it again removes it. While an outline is on
 // screen every further drawing goes to the same place, so a phase change or a
-// removal can never leave a stray outline behind.
+// removal can never leave a stray outline behind. The state is set before the
+// drawing, so a view told of the change reads where the outline now is.
 void TImageFocus::TegnFR() {
     const bool shown = outlineShown();
     Canvas& c = ScreenCanvas();
     if (FShownType == ftNormal) {
         if (!shown)
             FShownAt = FFR;
-        c.DrawFocusRect(FShownAt.toQRect());
         FShownStyles[size_t(PenStyle::Solid)] = !FShownStyles[size_t(PenStyle::Solid)];
+        c.DrawFocusRect(FShownAt.toQRect());
         return;
     }
     if (!shown)
         FShownAt = FWork.rect();
+    FShownStyles[size_t(FOutlineStyle)] = !FShownStyles[size_t(FOutlineStyle)];
+    FRin = !FRin;
     const CanvasPen keepPen = c.Pen;
     c.Brush.Style = BrushStyle::Clear;
     c.Pen.Mode = PenMode::Not;
@@ -70,8 +73,6 @@ void TImageFocus::TegnFR() {
     c.Pen.Style = FOutlineStyle;
     c.Rectangle(FShownAt.Left, FShownAt.Top, FShownAt.Right, FShownAt.Bottom);
     c.Pen = keepPen;
-    FShownStyles[size_t(FOutlineStyle)] = !FShownStyles[size_t(FOutlineStyle)];
-    FRin = !FRin;
 }
 
 void TImageFocus::OpstartFocus() {

@@ -1,6 +1,8 @@
 #include "imagepicview.h"
 
+#include "checkedint.h"
 #include "cursortable.h"
+#include "resample.h"
 #include "toolkit/accessiblewidget.h"
 #include "toolkit/focusring.h"
 
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 ImagePicView::ImagePicView(TImagePic* control, QWidget* parent)
     : QWidget(parent), control_(control) {
@@ -58,9 +61,7 @@ void ImagePicView::setZoom(double zoom) {
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    reduced_ = QImage();
-    setFixedSize(viewSize());
-    update();
+    showAnew();
     emit zoomChanged(zoom_);
 }
 
@@ -81,28 +82,48 @@ QRect ImagePicView::toView(const QRect& r) const {
     return QRect(left, top, right - left, bottom - top);
 }
 
-// Renews the reduced copy where the picture area changed, reading a margin
-// around it so the smoothing at its edges matches the rest.
-void ImagePicView::renewReduced(const QRect& pictureArea) {
+// Each reduced pixel averages the picture area it covers; along one axis
+// view pixel i covers picture [i * picture / view, (i + 1) * picture / view),
+// so the view pixels reading [from, to) follow exactly in whole numbers.
+// For 0 <= from <= to <= picture the span lies within 0..view.
+static std::pair<int, int> reducedSpan(int from, int to, int picture, int view) {
+    return {int(qint64(from) * view / picture), int((qint64(to) * view + picture - 1) / picture)};
+}
+
+QRect ImagePicView::reducedArea(const QRect& pictureArea) const {
+    const QRect area = pictureArea.intersected(control_->Surface().rect());
+    const QSize size = viewSize();
+    if (area.isEmpty() || size.isEmpty())
+        return QRect();
+    const auto [left, right] =
+        reducedSpan(area.left(), area.left() + area.width(), control_->Width(), size.width());
+    const auto [top, bottom] =
+        reducedSpan(area.top(), area.top() + area.height(), control_->Height(), size.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// Brings the reduced copy up to date: whole when its size is new, else where
+// the surface changed since. The resampler makes each reduced pixel from the
+// picture alone, so a renewed part is exactly what a whole new copy holds.
+void ImagePicView::renewReduced() {
     const QImage& surface = control_->Surface();
     const QSize size = viewSize();
-    if (reduced_.size() != size) {
-        reduced_ = surface.isNull()
-                       ? QImage()
-                       : surface.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return;
+    try {
+        if (reduced_.size() != size) {
+            reduced_ = surface.isNull() || size.isEmpty() ? QImage() : resampleArea(surface, size);
+        } else {
+            for (const QRect& r : stale_) {
+                const QImage part = resampleArea(surface, surface.rect(), size, r);
+                for (int y = 0; y < r.height(); ++y)
+                    std::memcpy(reduced_.scanLine(r.top() + y) + size_t(r.left()) * 4,
+                                part.constScanLine(y), size_t(r.width()) * 4);
+            }
+        }
+    } catch (const PaintError&) {
+        // No memory for the copy: the view shows white until a later renewal.
+        reduced_ = QImage();
     }
-    const int margin = int(std::ceil(2 / zoom_));
-    const QRect source =
-        pictureArea.adjusted(-margin, -margin, margin, margin).intersected(surface.rect());
-    if (source.isEmpty())
-        return;
-    const QRect target = toView(source).intersected(reduced_.rect());
-    const QImage part = surface.copy(source).scaled(toView(source).size(), Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation);
-    QPainter p(&reduced_);
-    p.drawImage(target.topLeft(), part,
-                QRect(target.topLeft() - toView(source).topLeft(), target.size()));
+    stale_ = QRegion();
 }
 
 void ImagePicView::paintEvent(QPaintEvent* event) {
@@ -113,9 +134,12 @@ void ImagePicView::paintEvent(QPaintEvent* event) {
     if (zoom_ == 1) {
         p.drawImage(event->rect(), surface, event->rect());
     } else if (zoom_ < 1) {
-        if (reduced_.size() != viewSize())
-            renewReduced(surface.rect());
-        p.drawImage(event->rect(), reduced_, event->rect());
+        if (reduced_.size() != viewSize() || !stale_.isEmpty())
+            renewReduced();
+        if (reduced_.isNull())
+            p.fillRect(event->rect(), Qt::white);
+        else
+            p.drawImage(event->rect(), reduced_, event->rect());
         drawFocusOutline(p);
     } else {
         // Blocks: each picture pixel a zoom x zoom square, exactly aligned.
@@ -141,14 +165,22 @@ void ImagePicView::focusOutEvent(QFocusEvent* event) {
 }
 
 // The focus outline on the surface thins away when reduced; it is drawn again
-// at the view's scale, one pixel wide, dark dashes on a light line.
-void ImagePicView::drawFocusOutline(QPainter& p) const {
+// at the view's scale, one pixel wide, dark dashes on a light line, within
+// the view rectangle of the outlined area.
+QRect ImagePicView::outlineInView() const {
     TRect shown;
-    if (!control_->FocusOutlineShown(shown))
-        return;
+    if (zoom_ >= 1 || !control_->FocusOutlineShown(shown))
+        return QRect();
     const int left = std::min(shown.Left, shown.Right), right = std::max(shown.Left, shown.Right);
     const int top = std::min(shown.Top, shown.Bottom), bottom = std::max(shown.Top, shown.Bottom);
-    const QRect r = toView(QRect(left, top, right - left, bottom - top)).adjusted(0, 0, -1, -1);
+    return toView(QRect(left, top, right - left, bottom - top));
+}
+
+void ImagePicView::drawFocusOutline(QPainter& p) const {
+    const QRect outline = outlineInView();
+    if (outline.isNull())
+        return;
+    const QRect r = outline.adjusted(0, 0, -1, -1);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, 1));
     p.drawRect(r);
@@ -184,22 +216,54 @@ void ImagePicView::mouseReleaseEvent(QMouseEvent* event) {
     control_->MouseUp(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 
+// The edges of `r`, where an outline within it lies.
+static QRegion frameOf(const QRect& r) {
+    if (r.isEmpty())
+        return QRegion();
+    QRegion frame(r.left(), r.top(), r.width(), 1);
+    frame += QRect(r.left(), r.bottom(), r.width(), 1);
+    frame += QRect(r.left(), r.top(), 1, r.height());
+    frame += QRect(r.right(), r.top(), 1, r.height());
+    return frame;
+}
+
 void ImagePicView::SurfaceChanged(const QRect& area) {
     if (zoom_ == 1) {
         update(area);
         return;
     }
-    if (zoom_ < 1 && reduced_.size() == viewSize())
-        renewReduced(area);
-    // The outline drawn on top may have moved anywhere.
-    if (zoom_ < 1)
-        update();
-    else
+    if (zoom_ > 1) {
         update(toView(area));
+        return;
+    }
+    // Only what the change reaches is renewed (once, at the next paint,
+    // however many changes come before it) and shown again, and the outline
+    // drawn on top where it went from and to.
+    if (reduced_.size() == viewSize()) {
+        const QRect reached = reducedArea(area);
+        stale_ += reached;
+        update(reached);
+    } else {
+        update();
+    }
+    followOutline();
+}
+
+void ImagePicView::followOutline() {
+    const QRect outline = outlineInView();
+    if (outline == outlineShown_)
+        return;
+    update(frameOf(outlineShown_) + frameOf(outline));
+    outlineShown_ = outline;
 }
 
 void ImagePicView::ControlResized(QSize) {
+    showAnew();
+}
+
+void ImagePicView::showAnew() {
     reduced_ = QImage();
+    outlineShown_ = outlineInView();
     setFixedSize(viewSize());
     update();
 }

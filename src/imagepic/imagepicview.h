@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -65,8 +66,16 @@ private:
     void CursorChanged(int cursorNr) override;
 
     QSize viewSize() const;
-    void renewReduced(const QRect& pictureArea);
+    // The reduced pixels a change of the picture area reaches.
+    QRect reducedArea(const QRect& pictureArea) const;
+    void renewReduced();
+    // Below one to one: where the focus outline is drawn (null when none).
+    QRect outlineInView() const;
     void drawFocusOutline(QPainter& p) const;
+    // Repaints the outline on top where it went from and to.
+    void followOutline();
+    // At a new zoom or size: the whole view painted again.
+    void showAnew();
     // Where a drag position goes: squared from the press when asked.
     QPoint dragPoint(const QMouseEvent* event) const;
 
@@ -75,7 +84,9 @@ private:
     double zoom_ = 1;
     bool clamp_ = false;
     bool square_ = false;
-    QPoint pressed_; // picture point of the last press
-    QImage reduced_; // the surface at the zoom, below one to one
+    QPoint pressed_;     // picture point of the last press
+    QImage reduced_;     // the surface at the zoom, below one to one
+    QRegion stale_;      // the parts of reduced_ the surface has changed under
+    QRect outlineShown_; // where the focus outline was last asked to be shown
     std::function<QString(int)> toolNamer_;
 };

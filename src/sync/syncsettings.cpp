@@ -11,7 +11,7 @@
 namespace sync {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSettingsVersion = 1;
 constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 
 QString counted(int n, const QString& one, const QString& many) {
@@ -105,7 +105,7 @@ QString SyncSettings::passwordKey() const {
 SyncSettings SyncSettings::load(const QString& file, QString* problem) {
     SyncSettings s;
     QJsonObject root;
-    const JsonFileRead read = readJsonFile(file, kMaxSettingsBytes, kVersion, root);
+    const JsonFileRead read = readJsonFile(file, kMaxSettingsBytes, kSettingsVersion, root);
     if (read == JsonFileRead::Missing)
         return s;
     if (read == JsonFileRead::Unreadable) {
@@ -133,7 +133,7 @@ bool SyncSettings::save(const QString& file) const {
     for (const QByteArray& print : trustedCertificates)
         trusted << QString::fromLatin1(print);
     const QJsonObject root{
-        {QStringLiteral("version"), kVersion},
+        {QStringLiteral("version"), kSettingsVersion},
         // A password typed into the address never reaches the file.
         {QStringLiteral("server"), server.adjusted(QUrl::RemoveUserInfo).toString()},
         {QStringLiteral("user"), user},

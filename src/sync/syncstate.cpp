@@ -10,7 +10,7 @@
 namespace sync {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kStateVersion = 1;
 
 QJsonObject toJson(const Fields& fields) {
     QJsonObject o;
@@ -31,7 +31,7 @@ Fields fromJson(const QJsonObject& o) {
 SyncState SyncState::load(const QString& file, QString* problem) {
     SyncState state;
     QJsonObject root;
-    const JsonFileRead read = readJsonFile(file, kMaxStateBytes, kVersion, root);
+    const JsonFileRead read = readJsonFile(file, kMaxStateBytes, kStateVersion, root);
     if (read == JsonFileRead::Missing)
         return state;
     if (read == JsonFileRead::Unreadable) {
@@ -67,7 +67,7 @@ bool SyncState::save(const QString& file) const {
                                 {QStringLiteral("uid"), c.uid},
                                 {QStringLiteral("local"), toJson(c.local)},
                                 {QStringLiteral("server"), toJson(c.server)}};
-    const QJsonObject root{{QStringLiteral("version"), kVersion},
+    const QJsonObject root{{QStringLiteral("version"), kStateVersion},
                            {QStringLiteral("collection"), collection.toString()},
                            {QStringLiteral("token"), token},
                            {QStringLiteral("contacts"), contacts}};

@@ -1,9 +1,12 @@
 #include "imagepic/cursortable.h"
 #include "imagepic/imagepicscroller.h"
 #include "imagepic/imagepicview.h"
+#include "imagepic/resample.h"
+#include "imagepic/tools/toolnumbers.h"
 #include "paintprobe.h"
 #include "testprogram.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -15,7 +18,46 @@ private slots:
     void dragMarksPictureCoordinatesAtEveryZoom_data();
     void dragMarksPictureCoordinatesAtEveryZoom();
     void scrollerFitsLargePicturesOnlyAndZoomsWithCtrlWheel();
+    void reducedViewKeepsUpWithStrokesAndMarkings_data();
+    void reducedViewKeepsUpWithStrokesAndMarkings();
+    void strokeRepaintsOnlyWhereItDrew();
 };
+
+namespace {
+
+// What the window system holds of a shown view: what the paints so far left
+// on screen, not a fresh rendering.
+QImage onScreen(QWidget& view) {
+    QCoreApplication::processEvents();
+    return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A stroke of the control's tool through `points`, the event loop (and with
+// it the view's paints) running after each move.
+void stroke(TImagePic& control, const QList<QPoint>& points) {
+    control.MouseDown(Qt::LeftButton, Qt::NoModifier, points.first().x(), points.first().y());
+    for (const QPoint& p : points) {
+        control.MouseMove(Qt::NoModifier, p.x(), p.y());
+        QCoreApplication::processEvents();
+    }
+    control.MouseUp(Qt::LeftButton, Qt::NoModifier, points.last().x(), points.last().y());
+    QCoreApplication::processEvents();
+}
+
+// The region a widget's paint events covered.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
 
 void ViewTest::showsSurfaceAndFeedsTheMouse() {
     PaintProbe control;
@@ -125,6 +167,69 @@ void ViewTest::scrollerFitsLargePicturesOnlyAndZoomsWithCtrlWheel() {
     small.SetPicture(patterned(40, 30));
     scroller.setView(new ImagePicView(&small));
     QCOMPARE(scroller.view()->zoom(), 1.0);
+}
+
+void ViewTest::reducedViewKeepsUpWithStrokesAndMarkings_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("half") << 0.5;
+    QTest::newRow("third") << 1.0 / 3;
+    QTest::newRow("0.37") << 0.37;
+    QTest::newRow("0.8") << 0.8;
+    QTest::newRow("0.123") << 0.123;
+}
+
+// Below one to one each change renews only part of the reduced copy; after
+// strokes over the middle and the edges the screen must hold exactly what a
+// whole new copy gives, and markings moved about and taken away must leave
+// no outline behind.
+void ViewTest::reducedViewKeepsUpWithStrokesAndMarkings() {
+    QFETCH(double, zoom);
+    PaintProbe control;
+    control.SetFocusType(ftNormal);
+    control.show(patterned(157, 93));
+    ImagePicView view(&control);
+    view.setZoom(zoom);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(onScreen(view), resampleArea(control.Surface(), view.size()));
+
+    control.SetToolNr(tool::Pencil);
+    control.SetPenWidth(3);
+    control.SetPenColor(0x2040C0);
+    stroke(control, {{10, 10}, {40, 17}, {41, 17}, {90, 60}, {156, 92}});
+    stroke(control, {{0, 92}, {0, 0}, {156, 0}, {156, 50}}); // along the edges
+    control.SetPenWidth(1);
+    control.SetPenColor(0xF0E010);
+    stroke(control, {{77, 3}, {78, 3}, {78, 4}, {120, 80}});
+    QVERIFY(control.Surface() != patterned(157, 93));
+    QCOMPARE(onScreen(view), resampleArea(control.Surface(), view.size()));
+
+    control.SetToolNr(tool::Focus);
+    stroke(control, {{20, 20}, {60, 50}, {100, 70}});
+    stroke(control, {{5, 80}, {30, 40}});
+    QCOMPARE(onScreen(view), view.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    control.FjernFocus();
+    TRect none;
+    QVERIFY(!control.FocusOutlineShown(none));
+    QCOMPARE(onScreen(view), resampleArea(control.Surface(), view.size()));
+}
+
+// Drawing on a large picture shown reduced repaints the view where the pen
+// went, not the whole view.
+void ViewTest::strokeRepaintsOnlyWhereItDrew() {
+    PaintProbe control;
+    control.show(patterned(800, 600));
+    ImagePicView view(&control);
+    view.setZoom(0.25);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    view.installEventFilter(&recorder);
+    control.SetToolNr(tool::Pencil);
+    stroke(control, {{400, 300}, {420, 310}});
+    QVERIFY(!recorder.painted.isEmpty());
+    QVERIFY(QRect(98, 73, 10, 8).contains(recorder.painted.boundingRect()));
 }
 
 ZK_TEST(ViewTest)
