@@ -52,6 +52,7 @@ SyncState SyncState::load(const QString& file, QString* problem) {
         c.uid = o.value(QStringLiteral("uid")).toString();
         c.local = fromJson(o.value(QStringLiteral("local")).toObject());
         c.server = fromJson(o.value(QStringLiteral("server")).toObject());
+        c.stamp = o.value(QStringLiteral("stamp")).toString().toLatin1();
         if (!c.name.isEmpty() && !c.path.isEmpty())
             state.contacts.insert(c.path, c);
     }
@@ -66,7 +67,8 @@ bool SyncState::save(const QString& file) const {
                                 {QStringLiteral("etag"), QString::fromUtf8(c.etag)},
                                 {QStringLiteral("uid"), c.uid},
                                 {QStringLiteral("local"), toJson(c.local)},
-                                {QStringLiteral("server"), toJson(c.server)}};
+                                {QStringLiteral("server"), toJson(c.server)},
+                                {QStringLiteral("stamp"), QString::fromLatin1(c.stamp)}};
     const QJsonObject root{{QStringLiteral("version"), kVersion},
                            {QStringLiteral("collection"), collection.toString()},
                            {QStringLiteral("token"), token},
