@@ -54,7 +54,9 @@ double loadAverage() {
 // through PUT has both already. That one-off work is the server's, not the
 // transfer's, so it is done before either client is timed.
 void warm(DavServer& s) {
-    sync::DavClient client({s.addressBook(), s.user(), s.password()});
+    sync::DavAccount account{s.addressBook(), s.user(), s.password()};
+    account.timeoutMs = 600'000; // thousands of files synced to disk one by one
+    sync::DavClient client(account);
     const sync::DavResponse r = client.send(
         "PROPFIND", s.addressBook(), {{"Depth", "1"}},
         sync::davxml::propfind({QStringLiteral("getetag"), QStringLiteral("sync-token")}));

@@ -95,23 +95,21 @@ std::optional<vcard::Contact> LocalBook::read(const QString& name) const {
 
 QByteArray LocalBook::stamp(const QString& name, const QDateTime& now) const {
     const QString folder = folderOf(name);
-    const QDateTime settled = now.addSecs(-2);
+    const qint64 settledNs = (now.toMSecsSinceEpoch() - 2000) * 1'000'000;
     QByteArray out;
     for (int i = -1; i < 5; ++i) {
-        const QFileInfo f(
+        const platform::FileStamp f = platform::fileStamp(
             card::fileInFolder(folder, i < 0 ? card::kCardFile : card::memoFileName(i)));
-        if (!f.exists()) {
+        if (!f.exists) {
             out += "-;";
             continue;
         }
         // The change time too: a file put back with its old modification
         // time (a restore, `touch -r`) still gets a new one.
-        const QDateTime modified = f.lastModified(), changed = f.metadataChangeTime();
-        if (!modified.isValid() || modified >= settled || changed >= settled)
+        if (f.modifiedNs >= settledNs || f.changedNs >= settledNs)
             return QByteArray();
-        out += QByteArray::number(f.size()) + ',' +
-               QByteArray::number(modified.toMSecsSinceEpoch()) + ',' +
-               QByteArray::number(changed.toMSecsSinceEpoch()) + ';';
+        out += QByteArray::number(f.size) + ',' + QByteArray::number(f.modifiedNs) + ',' +
+               QByteArray::number(f.changedNs) + ';';
     }
     return out;
 }

@@ -44,7 +44,6 @@ SyncEngine::SyncEngine(DavClient& client, const QUrl& addressBook, SyncOptions o
 
 SyncReport SyncEngine::run() {
     report_ = SyncReport();
-    stateSaved_.start();
     if (!prepare())
         return report_;
     QHash<QString, QByteArray> known;
@@ -56,6 +55,7 @@ SyncReport SyncEngine::run() {
         return report_;
     }
     findRenames(changes);
+    stateSaved_.start(); // the first save is due that long into the work
 
     QStringList toFetch = changes.changed.keys();
     for (const SyncedContact& c : state_.contacts)
