@@ -105,7 +105,7 @@ QString SyncSettings::passwordKey() const {
 SyncSettings SyncSettings::load(const QString& file, QString* problem) {
     SyncSettings s;
     QJsonObject root;
-    const JsonFileRead read = readJsonFile(file, kMaxSettingsBytes, kVersion, root);
+    const JsonFileRead read = readJsonFile(file, kMaxSettingsBytes, {kVersion, kVersion}, root);
     if (read == JsonFileRead::Missing)
         return s;
     if (read == JsonFileRead::Unreadable) {

@@ -99,7 +99,7 @@ private slots:
 
         f->editHere("Anne", "info5", "anne@example.org");
         f->editHere("Anne", "favorit", "1");
-        f->editThere("Frede", "55", "56");
+        f->editThere("Frede", "cell:55", "cell:56"); // not inside the UID
         const sync::SyncReport r = f->sync();
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.fromServer, 1);
