@@ -137,7 +137,7 @@ double vdirsyncer(DavServer& s, const QString& folder, const QString& work) {
         p.start(QStringLiteral("vdirsyncer"), {QStringLiteral("-c"), conf, command});
         p.write("y\ny\n");
         p.closeWriteChannel();
-        if (!p.waitForFinished(600'000) || p.exitCode() != 0)
+        if (!p.waitForFinished(3'600'000) || p.exitCode() != 0)
             fail(QStringLiteral("vdirsyncer %1: %2").arg(command, QString::fromUtf8(p.readAll())));
     };
     run(QStringLiteral("discover"));
