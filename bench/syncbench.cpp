@@ -11,7 +11,7 @@
 #include "card/cardfiles.h"
 #include "contactlist/listfile.h"
 #include "storage/textfile.h"
-#include "sync/hrefs.h"
+#include "sync/davxml.h"
 #include "sync/syncengine.h"
 
 #include <QCoreApplication>
@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <stdexcept>
 
@@ -47,6 +48,22 @@ double loadAverage() {
     return text.split(' ').value(0).toDouble();
 }
 
+// Cards put into Radicale's folder behind its back are read into its caches
+// and given a history entry (a file synced to disk per card) at the first
+// request that lists them or asks for a sync token; a card that came in
+// through PUT has both already. That one-off work is the server's, not the
+// transfer's, so it is done before either client is timed.
+void warm(DavServer& s) {
+    sync::DavAccount account{s.addressBook(), s.user(), s.password()};
+    account.timeoutMs = 600'000; // thousands of files synced to disk one by one
+    sync::DavClient client(account);
+    const sync::DavResponse r = client.send(
+        "PROPFIND", s.addressBook(), {{"Depth", "1"}},
+        sync::davxml::propfind({QStringLiteral("getetag"), QStringLiteral("sync-token")}));
+    if (r.status != 207)
+        fail(QStringLiteral("the server did not list its cards: %1 %2").arg(r.status).arg(r.error));
+}
+
 // A fresh Radicale with `cards` cards in its address book.
 std::unique_ptr<DavServer> server(int cards) {
     auto s = std::make_unique<DavServer>(DavServer::Radicale);
@@ -57,6 +74,7 @@ std::unique_ptr<DavServer> server(int cards) {
         if (!storage::writeBytes(s->addressBookFolder() + QStringLiteral("bench-%1.vcf").arg(i),
                                  phoneCard(i)))
             fail(QStringLiteral("the cards could not be put into %1").arg(s->addressBookFolder()));
+    warm(*s);
     return s;
 }
 
@@ -119,7 +137,7 @@ double vdirsyncer(DavServer& s, const QString& folder, const QString& work) {
         p.start(QStringLiteral("vdirsyncer"), {QStringLiteral("-c"), conf, command});
         p.write("y\ny\n");
         p.closeWriteChannel();
-        if (!p.waitForFinished(600'000) || p.exitCode() != 0)
+        if (!p.waitForFinished(3'600'000) || p.exitCode() != 0)
             fail(QStringLiteral("vdirsyncer %1: %2").arg(command, QString::fromUtf8(p.readAll())));
     };
     run(QStringLiteral("discover"));
@@ -210,6 +228,9 @@ int measure(const QCoreApplication& app) {
             Desktop d;
             copyTree(full.dir.path(), d.dir.path());
             relist(d);
+            // A person's contacts are older than the two seconds within which
+            // a changed file is read again, not trusted by its size and times.
+            QThread::msleep(2100);
             up.ms.push_back(timed(
                 "desktop -> empty server", [&] { return d.sync(*s); },
                 [n](const sync::SyncReport& r) { return r.toServer == n; }));

@@ -26,6 +26,17 @@ bool makeFolder(const QString& path);
 // Renames a folder; never replaces an existing file or folder at `to`.
 bool renameFolder(const QString& from, const QString& to);
 
+// What a file looks like from outside, for telling cheaply whether it changed:
+// its size, and its modification and status-change times in nanoseconds since
+// 1970 (the status change also moves when the modification time is set back).
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+};
+FileStamp fileStamp(const QString& path);
+
 // Moves a file or folder to the user's recycle bin (the desktop trash).
 bool moveToTrash(const QString& path);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,6 +67,14 @@ bool renameFolder(const QString& from, const QString& to) {
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
         return false;
     return std::rename(src.constData(), dst.constData()) == 0;
+}
+
+FileStamp fileStamp(const QString& path) {
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return {true, qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }
 
 bool deleteFolderRecursively(const QString& path) {

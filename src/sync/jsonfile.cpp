@@ -6,14 +6,15 @@
 
 namespace sync {
 
-JsonFileRead readJsonFile(const QString& file, qint64 maxBytes, int version, QJsonObject& root) {
+JsonFileRead readJsonFile(const QString& file, qint64 maxBytes, JsonVersions versions,
+                          QJsonObject& root) {
     QByteArray bytes;
     const storage::ReadStatus status = storage::readFileBytes(file, bytes, maxBytes);
     if (status == storage::ReadStatus::Missing)
         return JsonFileRead::Missing;
     root = QJsonDocument::fromJson(bytes).object();
-    if (status != storage::ReadStatus::Ok ||
-        root.value(QStringLiteral("version")).toInt() != version)
+    const int version = root.value(QStringLiteral("version")).toInt();
+    if (status != storage::ReadStatus::Ok || version < versions.oldest || version > versions.newest)
         return JsonFileRead::Unreadable;
     return JsonFileRead::Ok;
 }

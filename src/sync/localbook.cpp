@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <utility>
 
 namespace sync {
 
@@ -23,6 +24,7 @@ LocalBook::LocalBook(const QString& KontaktMappe, ListWriter writer)
 bool LocalBook::load(QString& problem) {
     const QString path = listFilePath(KontaktMappe_);
     const storage::ReadStatus status = readListFile(path, entries_);
+    changedEntries();
     if (status == storage::ReadStatus::Missing)
         entries_.clear();
     else if (status != storage::ReadStatus::Ok)
@@ -58,11 +60,17 @@ bool LocalBook::exists(const QString& name) const {
            QFileInfo(folder).isDir();
 }
 
+const TReopenRec* LocalBook::entry(const QString& name) const {
+    // Asked for every contact of a sync: an index, made anew after a change.
+    if (index_.isEmpty())
+        for (int i = int(entries_.size()) - 1; i >= 0; --i)
+            index_.insert(entries_[size_t(i)].Caption, i); // the first of a name wins
+    const auto it = index_.constFind(name);
+    return it == index_.cend() ? nullptr : &entries_[size_t(*it)];
+}
+
 TReopenRec* LocalBook::entry(const QString& name) {
-    for (TReopenRec& r : entries_)
-        if (r.Caption == name)
-            return &r;
-    return nullptr;
+    return const_cast<TReopenRec*>(std::as_const(*this).entry(name));
 }
 
 std::optional<vcard::Contact> LocalBook::read(const QString& name) const {
@@ -78,12 +86,39 @@ std::optional<vcard::Contact> LocalBook::read(const QString& name) const {
         !r.cardFileUnread && r.lines.isEmpty() && r.badLines.none() && r.unreadMemos.none();
     if (!r.ok && !neverSaved)
         return std::nullopt;
-    for (const TReopenRec& r : entries_)
-        if (r.Caption == name) {
-            c.favourite = r.Favorit == 1 ? 1 : 0;
-            c.family = r.Familie == 1 ? 1 : 0;
-        }
+    if (const TReopenRec* e = entry(name)) {
+        c.favourite = e->Favorit == 1 ? 1 : 0;
+        c.family = e->Familie == 1 ? 1 : 0;
+    }
     return c;
+}
+
+QByteArray LocalBook::stamp(const QString& name, const QDateTime& now) const {
+    const QString folder = folderOf(name);
+    const qint64 settledNs = (now.toMSecsSinceEpoch() - 2000) * 1'000'000;
+    QByteArray out;
+    for (int i = -1; i < 5; ++i) {
+        const platform::FileStamp f = platform::fileStamp(
+            card::fileInFolder(folder, i < 0 ? card::kCardFile : card::memoFileName(i)));
+        if (!f.exists) {
+            out += "-;";
+            continue;
+        }
+        // The change time too: a file put back with its old modification
+        // time (a restore, `touch -r`) still gets a new one.
+        if (f.modifiedNs >= settledNs || f.changedNs >= settledNs)
+            return QByteArray();
+        out += QByteArray::number(f.size) + ',' + QByteArray::number(f.modifiedNs) + ',' +
+               QByteArray::number(f.changedNs) + ';';
+    }
+    return out;
+}
+
+Fields LocalBook::withFlags(const QString& name, Fields fields) const {
+    const TReopenRec* e = entry(name);
+    fields[kFavourite] = QString::number(e && e->Favorit == 1 ? 1 : 0);
+    fields[kFamily] = QString::number(e && e->Familie == 1 ? 1 : 0);
+    return fields;
 }
 
 bool LocalBook::write(const QString& name, const vcard::Contact& contact) {
@@ -93,6 +128,7 @@ bool LocalBook::write(const QString& name, const vcard::Contact& contact) {
     TReopenRec* r = entry(name);
     if (!r) { // a folder the list had lost: it shows again
         entries_.insert(entries_.begin(), TReopenRec{name, folderOf(name), -1, -1});
+        changedEntries();
         r = &entries_.front();
     }
     if (r->Favorit != contact.favourite || r->Familie != contact.family) {
@@ -103,17 +139,16 @@ bool LocalBook::write(const QString& name, const vcard::Contact& contact) {
     return true;
 }
 
-QString LocalBook::freeName(const QString& wanted, const QStringList& alsoTaken) const {
+QSet<QString> LocalBook::listedKeys() const {
+    QSet<QString> keys;
+    for (const TReopenRec& r : entries_)
+        keys << asciiUpper(r.Caption);
+    return keys;
+}
+
+QString LocalBook::freeName(const QString& wanted, const QSet<QString>& takenKeys) const {
     const auto taken = [&](const QString& name) {
-        if (QFileInfo::exists(folderOf(name)))
-            return true;
-        for (const QString& other : alsoTaken)
-            if (SameText(other, name))
-                return true;
-        for (const TReopenRec& r : entries_)
-            if (SameText(r.Caption, name))
-                return true;
-        return false;
+        return takenKeys.contains(asciiUpper(name)) || QFileInfo::exists(folderOf(name));
     };
     if (!taken(wanted))
         return wanted;
@@ -124,9 +159,11 @@ QString LocalBook::freeName(const QString& wanted, const QStringList& alsoTaken)
 
 QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
     QStringList names;
+    QSet<QString> taken = listedKeys();
     for (const vcard::Contact& c : contacts) {
-        const QString name = isValidContactName(c.name) ? freeName(c.name, names) : QString();
+        const QString name = isValidContactName(c.name) ? freeName(c.name, taken) : QString();
         names << (isContactFolder(KontaktMappe_, folderOf(name)) ? name : QString());
+        taken << asciiUpper(names.last());
     }
     QStringList captions = names;
     captions.removeAll(QString());
@@ -147,6 +184,7 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
     const auto toList = [this](const std::vector<TReopenRec>& made) {
         // On top in the order made, as an import puts them.
         entries_.insert(entries_.begin(), made.begin(), made.end());
+        changedEntries();
         for (auto r = made.rbegin(); r != made.rend(); ++r)
             record(ListChange::Add, *r);
         for (const TReopenRec& r : made)
@@ -162,6 +200,7 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
         entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                       [&](const TReopenRec& e) { return isGone(e.Caption); }),
                        entries_.end());
+        changedEntries();
         pending_.changes.removeIf([&](const ListChange& c) {
             return c.kind == ListChange::Add && isGone(c.entry.Caption);
         });
@@ -176,13 +215,14 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
 QString LocalBook::rename(const QString& name, const QString& wanted) {
     if (!isValidContactName(wanted) || SameText(name, wanted))
         return name;
-    const QString to = freeName(wanted);
+    const QString to = freeName(wanted, listedKeys());
     if (!isContactFolder(KontaktMappe_, folderOf(to)) ||
         !platform::renameFolder(folderOf(name), folderOf(to)))
         return name;
     if (TReopenRec* r = entry(name)) {
         r->Caption = to;
         r->Filnavn = folderOf(to);
+        changedEntries();
         record(ListChange::Rename, *r, name);
     }
     return to;
@@ -194,6 +234,7 @@ bool LocalBook::trash(const QString& name) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const TReopenRec& r) { return r.Caption == name; }),
                    entries_.end());
+    changedEntries();
     record(ListChange::Remove, TReopenRec{}, name);
     return true;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "contactfields.h"
 #include "contactlist/reopenrec.h"
 #include "listchanges.h"
 #include "vcard/cardmapping.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -34,6 +38,13 @@ public:
     // The contact as its files hold it; nothing when any part of its files
     // could not be read (such a contact is left alone).
     std::optional<vcard::Contact> read(const QString& name) const;
+    // The size and times of each file `read` takes the fields from: while it
+    // stays the same, so do the fields. Empty when a file changed so shortly
+    // before `now` that a later write within the same tick of the file
+    // system's clock (two seconds on FAT) could leave the stamp as it is.
+    QByteArray stamp(const QString& name, const QDateTime& now) const;
+    // `fields` with the contact's flags as the list has them now.
+    Fields withFlags(const QString& name, Fields fields) const;
 
     // Writes the contact's files and its flags in the list.
     bool write(const QString& name, const vcard::Contact& contact);
@@ -51,13 +62,20 @@ public:
     QString folderOf(const QString& name) const { return KontaktMappe_ + name; }
 
 private:
-    QString freeName(const QString& wanted, const QStringList& alsoTaken = {}) const;
+    // A name no file, folder or list entry has: `wanted`, else with " (2)"…;
+    // `takenKeys` holds the names taken (asciiUpper: the list tells names
+    // apart as SameText does).
+    QString freeName(const QString& wanted, const QSet<QString>& takenKeys) const;
+    QSet<QString> listedKeys() const;
     TReopenRec* entry(const QString& name);
+    const TReopenRec* entry(const QString& name) const;
+    void changedEntries() { index_.clear(); }
     void record(ListChange::Kind kind, const TReopenRec& entry, const QString& from = {});
 
     QString KontaktMappe_;
     ListWriter writer_;
     std::vector<TReopenRec> entries_;
+    mutable QHash<QString, int> index_; // name → place in entries_; empty: to be made
     ListChanges pending_;
 };
 

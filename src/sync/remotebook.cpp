@@ -21,7 +21,15 @@ RemoteChanges RemoteBook::changesSince(const QString& token,
                                        const QHash<QString, QByteArray>& known) {
     RemoteChanges out;
     bool unsupported = false;
-    if (syncCollection(token, out, unsupported) || !unsupported)
+    if (syncCollection(token, out, unsupported)) {
+        // Our own PUTs come back as changes; a card whose ETag is the one we
+        // keep is the card we synced.
+        out.changed.removeIf([&known](const auto& it) {
+            return !it.value().isEmpty() && known.value(it.key()) == it.value();
+        });
+        return out;
+    }
+    if (!unsupported)
         return out;
     out = RemoteChanges();
     listEtags(known, out);

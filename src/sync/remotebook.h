@@ -37,8 +37,9 @@ public:
     const QUrl& url() const { return collection_; }
 
     // The changes since `token` (sync-collection); where the server offers no
-    // sync or no longer knows the token, the members' ETags are listed and
-    // compared with `known` (path → ETag) instead.
+    // sync or no longer knows the token, the members' ETags are listed
+    // instead. Either way a member whose ETag is the one in `known` (path →
+    // ETag) is not a change.
     RemoteChanges changesSince(const QString& token, const QHash<QString, QByteArray>& known);
 
     // The cards of `paths`, asked for in one addressbook-multiget; a path the

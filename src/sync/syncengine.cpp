@@ -11,6 +11,12 @@
 namespace sync {
 namespace {
 
+// The state file holds every synced contact: rewritten after every batch of a
+// long first sync it would cost more than the sync. What a run did since the
+// last save is found again by the next run (the server's changes since the
+// old token, contacts paired by name), so saving once in a while is enough.
+constexpr int kStateEveryMs = 2000;
+
 // The fields that say whether two contacts are one, apart from their names.
 Fields withoutName(Fields f) {
     f.remove(kName);
@@ -49,6 +55,7 @@ SyncReport SyncEngine::run() {
         return report_;
     }
     findRenames(changes);
+    stateSaved_.start(); // the first save is due that long into the work
 
     QStringList toFetch = changes.changed.keys();
     for (const SyncedContact& c : state_.contacts)
@@ -74,7 +81,7 @@ SyncReport SyncEngine::run() {
     for (int i = 0; i < fresh.size(); ++i) {
         if (!putNew(fresh.at(i)))
             return report_;
-        if ((i + 1) % options_.batchSize == 0 && !checkpoint())
+        if ((i + 1) % options_.batchSize == 0 && !checkpoint(Save::WhenDue))
             return report_;
     }
     // The token moves on only when nothing was left over: the server then
@@ -110,16 +117,32 @@ bool SyncEngine::prepare() {
         state_.collection = remote_.url();
     }
     QStringList names = book_.names();
+    QSet<QString> listed(names.cbegin(), names.cend());
+    QHash<QString, const SyncedContact*> byName;
     for (const SyncedContact& c : state_.contacts) {
         synced_ << c.name;
-        if (!names.contains(c.name) && book_.exists(c.name))
+        byName.insert(c.name, &c);
+        if (!listed.contains(c.name) && book_.exists(c.name)) {
             names << c.name; // a folder the list lost is still the contact
+            listed << c.name;
+        }
     }
+    // The file system's clock, not the run's (which tests set).
+    const QDateTime now = QDateTime::currentDateTime();
     for (const QString& name : names) {
-        if (const auto c = book_.read(name))
-            local_.insert(name, fieldsOf(*c));
-        else
+        // Taken before reading: a write in between shows in the next stamp.
+        const QByteArray stamp = book_.stamp(name, now);
+        const SyncedContact* c = byName.value(name);
+        if (c && !stamp.isEmpty() && stamp == c->stamp) {
+            local_.insert(name, book_.withFlags(name, c->local)); // untouched since
+        } else if (const auto contact = book_.read(name)) {
+            local_.insert(name, fieldsOf(*contact));
+        } else {
             synced_ << name; // unreadable: left alone, never deleted or sent
+            continue;
+        }
+        if (!stamp.isEmpty())
+            stamps_.insert(name, stamp);
     }
     return true;
 }
@@ -161,6 +184,7 @@ void SyncEngine::serverGone(const QString& path) {
                                 "papirkurven.")
                                 .arg(c.name);
     local_.remove(c.name);
+    stamps_.remove(c.name);
 }
 
 bool SyncEngine::fetchAndMerge(const QStringList& paths) {
@@ -174,7 +198,7 @@ bool SyncEngine::fetchAndMerge(const QStringList& paths) {
             merge(path, cards.value(path));
     }
     addQueued();
-    return pushQueued() && checkpoint();
+    return pushQueued() && checkpoint(Save::WhenDue);
 }
 
 void SyncEngine::merge(const QString& path, const FetchedCard& fetched) {
@@ -229,6 +253,13 @@ void SyncEngine::mergeInto(const QString& name, SyncedContact entry, const vcard
         else
             report_.problems << QStringLiteral("%1 kunne ikke gemmes.").arg(entry.name);
     }
+    if (entry.name != name || m.changesLocal(local)) { // its files are read again next time
+        stamps_.remove(name);
+        stamps_.remove(entry.name);
+    }
+    // A folder renamed while the state still names the old one would look
+    // deleted here to a run after a crash.
+    renamed_ = renamed_ || entry.name != name;
     synced_ << entry.name;
     local_.remove(name);
     local_.insert(entry.name, m.result);
@@ -344,12 +375,26 @@ bool SyncEngine::refused(const QString& name, const Written& w) {
     return true;
 }
 
-bool SyncEngine::checkpoint() {
+bool SyncEngine::checkpoint(Save state) {
     bool ok = book_.saveList();
-    ok = state_.save(options_.stateFile) && ok;
+    if (state == Save::Now || renamed_ || stateSaved_.hasExpired(kStateEveryMs)) {
+        keepStamps();
+        ok = state_.save(options_.stateFile) && ok;
+        stateSaved_.start();
+        renamed_ = false;
+    }
     if (!ok && report_.error.isEmpty())
         report_.error = QStringLiteral("Synkroniseringens filer kunne ikke gemmes.");
     return ok;
+}
+
+// A stamp is kept only where the contact's files hold the fields the state
+// has for it; the others are read next time.
+void SyncEngine::keepStamps() {
+    for (SyncedContact& c : state_.contacts) {
+        const auto it = stamps_.constFind(c.name);
+        c.stamp = it != stamps_.cend() && local_.value(c.name) == c.local ? *it : QByteArray();
+    }
 }
 
 bool SyncEngine::fail(const QString& error) {

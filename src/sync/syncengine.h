@@ -5,6 +5,7 @@
 #include "syncstate.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSet>
 #include <functional>
 
@@ -21,8 +22,10 @@
 //      the side that did not delete it is kept (and put back) instead.
 //   5. contacts new here → PUT with If-None-Match: *
 //
-// Any failure on the way ends the run with what is done kept: the state is
-// saved after every batch, and the next run picks up where this one ended.
+// Any failure on the way ends the run with what is done kept: the list after
+// every batch, the state every few seconds and at the end; the next run picks
+// up where this one ended. Contacts whose files are as the last run left them
+// (their stamps match) are not read again.
 namespace sync {
 
 struct SyncOptions {
@@ -89,7 +92,10 @@ private:
     bool putNew(const QString& name);
     QString pairFor(const QString& name) const;
     bool refused(const QString& name, const Written& w);
-    bool checkpoint();
+    // Saves the list changes, and the state now or when it is due.
+    enum class Save { Now, WhenDue };
+    bool checkpoint(Save state = Save::Now);
+    void keepStamps();
     bool fail(const QString& error);
     void step();
     bool deferred(const QString& name);
@@ -101,11 +107,15 @@ private:
     SyncState state_;
     SyncReport report_;
     QHash<QString, Fields> local_; // the desktop's contacts now, by name
-    QSet<QString> synced_;         // names that have a state entry or were dealt with
-    QList<NewHere> newHere_;       // made here together, once per batch
+    // The stamps of the contacts in local_ whose files hold those fields.
+    QHash<QString, QByteArray> stamps_;
+    QSet<QString> synced_;   // names that have a state entry or were dealt with
+    QList<NewHere> newHere_; // made here together, once per batch
     QList<Push> queue_;
     int done_ = 0, total_ = 0;
     bool deferred_ = false; // a change was left for the next run
+    bool renamed_ = false;  // a folder renamed since the state was saved
+    QElapsedTimer stateSaved_;
 };
 
 } // namespace sync

@@ -105,7 +105,8 @@ QString SyncSettings::passwordKey() const {
 SyncSettings SyncSettings::load(const QString& file, QString* problem) {
     SyncSettings s;
     QJsonObject root;
-    const JsonFileRead read = readJsonFile(file, kMaxSettingsBytes, kSettingsVersion, root);
+    const JsonFileRead read =
+        readJsonFile(file, kMaxSettingsBytes, {kSettingsVersion, kSettingsVersion}, root);
     if (read == JsonFileRead::Missing)
         return s;
     if (read == JsonFileRead::Unreadable) {

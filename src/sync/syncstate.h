@@ -24,6 +24,10 @@ struct SyncedContact {
     QString uid;
     Fields local;  // the desktop's fields after the last sync
     Fields server; // the server card's fields after the last sync
+    // The stamp of the contact's files (LocalBook::stamp) when they held
+    // `local`; while it still matches, the files need not be read. Empty:
+    // read them.
+    QByteArray stamp;
 };
 
 struct SyncState {

@@ -2,6 +2,7 @@
 #include "sandbox.h"
 #include "sync/localbook.h"
 #include "sync/syncsettings.h"
+#include "sync/syncstate.h"
 #include "testprogram.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 
 // The desktop's side of a sync without a server: new contacts made in one
 // batch, the list changes handed over in the order they were made, and the
-// account's settings file.
+// account's settings and state files.
 class LocalBookTest : public QObject {
     Q_OBJECT
 
@@ -97,6 +98,39 @@ private slots:
         QString problem;
         QVERIFY(!sync::SyncSettings::load(file, &problem).configured());
         QVERIFY(problem.contains("kunne ikke læses"));
+    }
+
+    // The server's fields are kept as their differences from the local ones;
+    // a file of the first version, which kept them whole, still reads.
+    void theStateFileKeepsBothSidesFieldsAndReadsItsFirstVersion() {
+        QTemporaryDir dir;
+        const QString file = dir.path() + "/tilstand.json";
+        sync::SyncedContact c;
+        c.name = "Anne";
+        c.path = "/anne/kontakter/a.vcf";
+        c.etag = "\"1\"";
+        c.local = {{"navn", "Anne"}, {"info2", "11"}, {"Memo5", "noter"}};
+        c.server = {{"navn", "Anne"}, {"info2", "12"}, {"info3", "22"}}; // no Memo5
+        c.stamp = "178,1,2;-;";
+        sync::SyncState state;
+        state.token = "t1";
+        state.contacts.insert(c.path, c);
+        QVERIFY(state.save(file));
+        sync::SyncedContact back = sync::SyncState::load(file).contacts.value(c.path);
+        QCOMPARE(back.local, c.local);
+        QCOMPARE(back.server, c.server);
+        QCOMPARE(back.stamp, c.stamp);
+
+        writeFile(file, R"({"version": 1, "token": "t0", "contacts": [{"name": "Anne",
+            "path": "/a.vcf", "etag": "e", "local": {"navn": "Anne", "info2": "11"},
+            "server": {"navn": "Anne"}}]})");
+        QString problem;
+        const sync::SyncState first = sync::SyncState::load(file, &problem);
+        QCOMPARE(problem, QString());
+        QCOMPARE(first.token, QString("t0"));
+        back = first.contacts.value("/a.vcf");
+        QCOMPARE(back.server, (sync::Fields{{"navn", "Anne"}}));
+        QCOMPARE(back.stamp, QByteArray()); // read the files next time
     }
 };
 

@@ -1,3 +1,4 @@
+#include "card/cardfiles.h"
 #include "faultproxy.h"
 #include "sandbox.h"
 #include "sync/discovery.h"
@@ -5,6 +6,8 @@
 #include "testprogram.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -96,7 +99,7 @@ private slots:
 
         f->editHere("Anne", "info5", "anne@example.org");
         f->editHere("Anne", "favorit", "1");
-        f->editThere("Frede", "55", "56");
+        f->editThere("Frede", "cell:55", "cell:56"); // not inside the UID
         const sync::SyncReport r = f->sync();
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.fromServer, 1);
@@ -194,6 +197,44 @@ private slots:
         QCOMPARE(r.deletedThere, 0);
         QCOMPARE(r.toServer, 1);
         QCOMPARE(f->cardsThere().size(), 1);
+        syncedAndSettled();
+    }
+
+    // Contacts untouched since the last sync are known by their files' sizes
+    // and times, not read again; every kind of change made while the program
+    // was closed still shows in them.
+    void editsWhileClosedFoundByTheirFiles() {
+        if (!begin())
+            return;
+        f->addHere("Ane", {{"info2", "20 30 40 50"}});
+        f->addHere("Bent", {{"info2", "20 30 40 50"}});
+        f->addHere("Cille", {{"Memo1", "Vej 1"}});
+        f->addHere("Dan", {{"info2", "1"}});
+        QVERIFY(f->sync().ok());
+        QTest::qWait(2100); // files changed this shortly before are read, not stamped
+        syncedAndSettled();
+        for (const sync::SyncedContact& c : sync::SyncState::load(f->stateFile).contacts)
+            QVERIFY2(!c.stamp.isEmpty(), qPrintable(c.name));
+
+        f->editHere("Ane", "info2", "20 30 40 51"); // the same size
+        // In place by another program, and the old time put back on the file.
+        QFile bent(f->KontaktMappe + "Bent/" + card::kCardFile);
+        const QDateTime modified = QFileInfo(bent).lastModified();
+        QVERIFY(bent.open(QIODevice::ReadWrite));
+        const QByteArray text = bent.readAll();
+        QVERIFY(bent.seek(0));
+        QCOMPARE(bent.write(QByteArray(text).replace("20 30 40 50", "20 30 40 51")), text.size());
+        QVERIFY(bent.flush());
+        QVERIFY(bent.setFileTime(modified, QFileDevice::FileModificationTime));
+        bent.close();
+        QVERIFY(QFile::remove(f->KontaktMappe + "Cille/" + card::memoFileName(0)));
+        QTest::qWait(2100); // the program opens later: the changes are not new any more
+        const sync::SyncReport r = f->sync();
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.toServer, 3);
+        QVERIFY(f->cardThere("Ane").contains("20 30 40 51"));
+        QVERIFY(f->cardThere("Bent").contains("20 30 40 51"));
+        QVERIFY(!f->cardThere("Cille").contains("Vej 1"));
         syncedAndSettled();
     }
 
