@@ -54,7 +54,9 @@ public:
 
     TColor Pixel(int x, int y) const; // kInvalidColor outside
     void SetPixel(int x, int y, TColor c);
-    void FloodFill(int x, int y, TColor color, FillStyle style);
+    // `spare`: pixels the fill may write into when the canvas's own are
+    // shared (see floodPaint).
+    void FloodFill(int x, int y, TColor color, FillStyle style, QImage spare = QImage());
 
     // Copies `source` of `from` onto `dest`, stretched when the sizes differ
     // (area averaging when shrinking). Pen and brush play no part.
