@@ -83,8 +83,6 @@ private:
     // it, the changed area on screen, the events.
     void recolour(const QString& caption, bool busy,
                   const std::function<QRect(QImage& picture, const QRect& area)>& work);
-    // The picture's pixels copied into `spare`, which becomes the picture's own.
-    void ownPixelsIn(QImage spare);
     // recolour for the outlines, which are dropped while Painting.
     void outline(const std::function<QRect(QImage& picture, const QRect& area)>& work);
     // First step of a Flyt series: undo point, the area and what is moved.
