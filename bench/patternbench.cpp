@@ -58,7 +58,7 @@ void interpolatedDots(QImage& layer, RandomSource&) {
 // curve's values computed once.
 void sineCurves(QImage& layer, RandomSource&) {
     const int w = layer.width(), h = layer.height(), height = 20, halfPeriod = 20;
-    std::vector<int> value(size_t(w));
+    std::vector<int> value(static_cast<size_t>(w), 0);
     for (int x = 0; x < w; ++x)
         value[size_t(x)] = int(std::nearbyint(std::sin(x * M_PI / halfPeriod) * height));
     for (int base = 0; base < h + 2 * height; ++base) {
