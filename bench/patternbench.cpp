@@ -41,15 +41,22 @@ void randomDots(QImage& layer, RandomSource& random) {
 }
 
 // Per pixel the colour k steps into the one interval from the start to the
-// end colour over the whole rectangle, per channel in double precision.
+// end colour over the whole rectangle, each channel on its own in double
+// precision (the ends are read at run time, so no two channels can be
+// computed as one).
 void interpolatedDots(QImage& layer, RandomSource&) {
+    volatile TColor ends[2] = {kStart, kEnd};
+    const TColor from = ends[0], to = ends[1];
     const double steps = double(layer.width()) * layer.height() - 1;
     long long k = 0;
-    auto at = [&](int a, int b) { return int(a + double(b - a) * double(k) / steps); };
+    auto at = [&](int shift) {
+        const int a = int((from >> shift) & 255), b = int((to >> shift) & 255);
+        return int(a + double(b - a) * double(k) / steps);
+    };
     for (int y = 0; y < layer.height(); ++y) {
         QRgb* line = row(layer, y);
         for (int x = 0; x < layer.width(); ++x, ++k)
-            line[x] = toQRgb(rgbColor(at(0, 255), at(0, 255), at(0, 255)));
+            line[x] = toQRgb(rgbColor(at(0), at(8), at(16)));
     }
 }
 
