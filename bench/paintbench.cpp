@@ -5,7 +5,9 @@
 //
 // The chooser's road (LoadBitmap, SelectAlt and CutToFocus, ScaleWidth with
 // 112, TransKopierBitmap with a 112 x 112 mask, saving the BMP) step by step
-// and as a whole, then Drej(1), Spejlvend and CutToFocus on the loaded photo.
+// and as a whole, then Drej(1), Spejlvend and CutToFocus on the loaded photo,
+// and a filled ellipse over the whole photo under the colour rule mmFarve
+// (the figure is drawn as an object and merged only where the rule allows).
 
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
@@ -77,6 +79,18 @@ int main(int argc, char** argv) {
         [&] {
             pic.SelectAlt();
             pic.CutToFocus();
+        },
+        restore));
+    rows.push_back(bench::measure(
+        "filled ellipse with mmFarve over the whole picture", runs,
+        [&] {
+            pic.SetToolNr(8);
+            pic.SetMetaMetode(mmFarve);
+            pic.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
+            pic.MouseMove(Qt::NoModifier, loaded.width(), loaded.height());
+            pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), loaded.height());
+            pic.SetMetaMetode(mmNormal);
+            bench::keep(pic.Picture().Image().constBits());
         },
         restore));
     rows.push_back(bench::measure("putting the photo back alone", runs, restore));

@@ -60,6 +60,46 @@ double ellipseAngle(const QRect& r, int x, int y) {
     return std::atan2(-(y - cy) / b, (x - cx) / a) * 180.0 / M_PI;
 }
 
+// Whether the text may be laid out other than left to right, in the order of
+// its characters.
+bool mayRunRightToLeft(const QString& text) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The part of a one-line text written at x that can put pixels on an image
+// `width` wide: a start of the text that ends well past the point where the
+// pen stands beyond the right edge by more than any glyph reaches back left,
+// so that the last characters that can show are shaped as in the whole text.
+// A text that may run right to left is written whole.
+QString reachingPart(const QFontMetrics& fm, int x, int width, const QString& text) {
+    constexpr int kShort = 256;
+    if (text.size() <= kShort || mayRunRightToLeft(text))
+        return text;
+    const long long room =
+        static_cast<long long>(width) - x - fm.minLeftBearing() + 8LL * fm.maxWidth();
+    qsizetype n = kShort;
+    while (n < text.size() && fm.horizontalAdvance(text.left(n)) <= room)
+        n *= 2;
+    if (n >= text.size())
+        return text;
+    if (text.at(n).isLowSurrogate())
+        ++n;
+    return text.left(n);
+}
+
 } // namespace
 
 Canvas::Canvas(QImage* target) : target_(target) {
@@ -111,6 +151,13 @@ void Canvas::fillRows(const QRect& area, TColor color) {
             std::fill_n(line, box.width(), rgb);
     }
     changed(box);
+}
+
+void Canvas::FillColour(const QRect& r, TColor color) {
+    const PenMode mode = Pen.Mode;
+    Pen.Mode = PenMode::Copy;
+    fillRows(r, color);
+    Pen.Mode = mode;
 }
 
 void Canvas::applyPen(const Coverage& c) {
@@ -190,8 +237,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
         FillRect(r.adjusted(0, 0, -1, -1));
         return;
     }
-    if (Brush.Style == BrushStyle::Solid && Pen.Style == PenStyle::Solid && penWidth() == 1 &&
-        Brush.Color == Pen.Color) {
+    if (oneColourBox()) {
         // Outline and fill in one colour cover the rectangle once each pixel.
         if (!image().isNull())
             fillRows(r, Brush.Color);
@@ -359,12 +405,13 @@ void Canvas::SetPixel(int x, int y, TColor c) {
 
 // The area comes as row runs from the raw scanlines; a solid brush fills each
 // run in one go.
-void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
+void Canvas::FloodFill(int x, int y, TColor color, FillStyle style, QImage spare) {
     if (Brush.Style == BrushStyle::Clear)
         return;
     const bool solid = Brush.Style == BrushStyle::Solid;
-    const std::vector<FillSpan> spans = solid ? floodPaint(image(), x, y, color, style, Brush.Color)
-                                              : floodSpans(image(), x, y, color, style);
+    const std::vector<FillSpan> spans =
+        solid ? floodPaint(image(), x, y, color, style, Brush.Color, std::move(spare))
+              : floodSpans(image(), x, y, color, style);
     QRect area;
     const QRgb rgb = toQRgb(Brush.Color);
     for (const FillSpan& s : spans) {
@@ -468,7 +515,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(Font);
     p.setPen(QColor::fromRgb(toQRgb(FontColor)));
-    p.drawText(x, y + fm.ascent(), text);
+    p.drawText(x, y + fm.ascent(), reachingPart(fm, x, image().width(), text));
     p.end();
     penPos_ = QPoint(x + cell.width(), y);
     changed(cell);

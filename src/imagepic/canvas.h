@@ -54,7 +54,14 @@ public:
 
     TColor Pixel(int x, int y) const; // kInvalidColor outside
     void SetPixel(int x, int y, TColor c);
-    void FloodFill(int x, int y, TColor color, FillStyle style);
+    // The area in one colour, whatever the pen and brush.
+    void FillColour(const QRect& r, TColor color);
+    // Whether Rectangle paints every pixel of its box in one colour: a solid
+    // outline one pixel wide round a solid fill of the pen's colour.
+    bool RectangleIsOneColour() const { return oneColourBox() && Pen.Mode != PenMode::Not; }
+    // `spare`: pixels the fill may write into when the canvas's own are
+    // shared (see floodPaint).
+    void FloodFill(int x, int y, TColor color, FillStyle style, QImage spare = QImage());
 
     // Copies `source` of `from` onto `dest`, stretched when the sizes differ
     // (area averaging when shrinking). Pen and brush play no part.
@@ -81,6 +88,10 @@ private:
     // the solid fills need no mask.
     void fillRows(const QRect& area, TColor color);
     int penWidth() const { return Pen.Width < 1 ? 1 : Pen.Width; }
+    bool oneColourBox() const {
+        return Brush.Style == BrushStyle::Solid && Pen.Style == PenStyle::Solid &&
+               penWidth() == 1 && Brush.Color == Pen.Color;
+    }
     QRect figureBox(int x1, int y1, int x2, int y2) const;
     void copyBox(const CanvasBox& dest, const QImage& from, const CanvasBox& source);
     void drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,

@@ -341,12 +341,18 @@ void TImageDraw::SprayVidere(int X, int Y) {
 void TImageDraw::fill(int X, int Y, FillStyle style) {
     if (ruleRefuses(X, Y))
         return;
+    // The picture's pixels are shared with the undo point about to open: its
+    // fill writes into those of the undo point before.
+    QImage spare = recyclablePixels();
     StartEdit(StrokeCaption());
-    for (Canvas* c : {&ScreenCanvas(), &Picture().canvas()}) {
-        c->Brush.Color = BrushColor();
-        c->Brush.Style = GetBrushStyle();
-        c->FloodFill(X, Y, style == FillStyle::Surface ? c->Pixel(X, Y) : PenColor(), style);
-    }
+    auto colourOf = [&](Canvas& c) {
+        c.Brush.Color = BrushColor();
+        c.Brush.Style = GetBrushStyle();
+        return style == FillStyle::Surface ? c.Pixel(X, Y) : PenColor();
+    };
+    ScreenCanvas().FloodFill(X, Y, colourOf(ScreenCanvas()), style);
+    Canvas& picture = Picture().canvas();
+    picture.FloodFill(X, Y, colourOf(picture), style, std::move(spare));
     SetModified(true);
     ClearObjekt();
     NoSelect();

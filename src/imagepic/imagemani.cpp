@@ -37,8 +37,14 @@ void TImageMani::ClearAll(TColor Col) {
     c.Pen.Color = Col;
     c.Brush.Color = Col;
     c.Rectangle(0, 0, Width(), Height());
+    // A rectangle all of one colour is that colour on the screen too: filled
+    // there rather than copied from the picture.
+    const bool oneColour = c.RectangleIsOneColour();
     PictureCanvas();
-    ScreenCanvas().Draw(0, 0, Picture().Image());
+    if (oneColour)
+        ScreenCanvas().FillColour(Picture().Image().rect(), Col);
+    else
+        ScreenCanvas().Draw(0, 0, Picture().Image());
 }
 
 void TImageMani::CutToFocus() {

@@ -65,6 +65,13 @@ public:
     // Places the current object again under another colour rule.
     void PladserObjekt(TMetaMetode TempMetode);
 
+protected:
+    // The pixels of the previous undo point when nothing else holds them and
+    // they have the picture's size, taken before the next undo point drops
+    // them: the changed picture goes there instead of into fresh memory,
+    // which on some systems costs far more than the pass itself.
+    QImage recyclablePixels();
+
 private:
     // The shared frame of the four proportional scalings and ScaleWH: `size`
     // gives the new size from the source's and sets Procent.
@@ -76,13 +83,6 @@ private:
     // it, the changed area on screen, the events.
     void recolour(const QString& caption, bool busy,
                   const std::function<QRect(QImage& picture, const QRect& area)>& work);
-    // The pixels of the previous undo point when nothing else holds them and
-    // they have the picture's size, taken before the next undo point drops
-    // them: the changed picture goes there instead of into fresh memory,
-    // which on some systems costs far more than the pass itself.
-    QImage recyclablePixels();
-    // The picture's pixels copied into `spare`, which becomes the picture's own.
-    void ownPixelsIn(QImage spare);
     // recolour for the outlines, which are dropped while Painting.
     void outline(const std::function<QRect(QImage& picture, const QRect& area)>& work);
     // First step of a Flyt series: undo point, the area and what is moved.

@@ -7,8 +7,8 @@
 #include "pixelops/channelops.h"
 #include "pixelops/fade.h"
 #include "pixelops/outlines.h"
+#include "pixelops/sparepixels.h"
 
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -23,9 +23,10 @@ void TImageMani::recolour(const QString& caption, bool busy,
     SetFigureRect(Work().rect());
     QImage spare = recyclablePixels();
     StartEdit(caption);
-    if (!spare.isNull())
-        ownPixelsIn(std::move(spare));
-    const QRect changed = work(Picture().Image(), FigureRect().toQRect());
+    const QRect changed = [&] {
+        const pixelops::SparePixels lent(std::move(spare));
+        return work(Picture().Image(), FigureRect().toQRect());
+    }();
     ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
     SetModified(true);
     ClearObjekt();
@@ -37,12 +38,6 @@ QImage TImageMani::recyclablePixels() {
     if (Picture().Empty())
         return QImage();
     return TakeUndoPixels(Picture().Image().size());
-}
-
-void TImageMani::ownPixelsIn(QImage spare) {
-    QImage& pic = Picture().Image();
-    std::memcpy(spare.bits(), pic.constBits(), size_t(pic.sizeInBytes()));
-    pic = std::move(spare);
 }
 
 void TImageMani::UdskiftPixels(TColor OldCol, TColor NewCol, int MetodeNr) {

@@ -1,7 +1,9 @@
 #include "imagepic/bitmap.h"
 #include "imagepic/checkedint.h"
+#include "testfont.h"
 #include "testprogram.h"
 
+#include <QPainter>
 #include <QTest>
 #include <functional>
 
@@ -47,6 +49,8 @@ private slots:
     void copyRectClipsToTheTarget();
     void stretchComputesOnlyWhatShows();
     void textIsDrawnAndMeasured();
+    void longTextIsDrawnAsAWhole_data();
+    void longTextIsDrawnAsAWhole();
     void colourLayoutIsBgr();
 };
 
@@ -318,6 +322,45 @@ void CanvasTest::textIsDrawnAndMeasured() {
     QVERIFY(!s.isEmpty());
     for (const auto& p : s)
         QVERIFY(p.first < 2 + c.TextWidth("Hej") + 1 && p.second < 2 + c.TextHeight("Hej"));
+}
+
+void CanvasTest::longTextIsDrawnAsAWhole_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("x");
+    QFont sans(QStringLiteral("DejaVu Sans"));
+    sans.setPixelSize(15);
+    sans.setItalic(true); // glyphs lean over their neighbours
+    for (const int x : {-45, 0, 37, 149, 170}) {
+        QTest::newRow(qPrintable(QString("mono-at-%1").arg(x))) << testFont() << x;
+        QTest::newRow(qPrintable(QString("italic-at-%1").arg(x))) << sans << x;
+    }
+}
+
+// A line far longer than the picture (kerning pairs, ligatures, combining
+// accents): the pixels are those of drawing the whole line.
+void CanvasTest::longTextIsDrawnAsAWhole() {
+    QFETCH(QFont, font);
+    QFETCH(int, x);
+    QString text;
+    const QStringList words{"AVATAR", "fifl", "e\u0301te\u0301", "Wy", "To.", "\U0001F600", "gj"};
+    for (int i = 0; text.size() < 5000; ++i)
+        text += words[i % words.size()] + (i % 3 ? " " : "");
+    Bitmap b(150, 24);
+    Canvas& c = b.canvas();
+    c.Font = font;
+    c.FontColor = 0x0000FF;
+    c.Brush.Style = BrushStyle::Clear;
+    c.TextOut(x, 3, text);
+    QImage whole(150, 24, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter p(&whole);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(toQRgb(0x0000FF)));
+    p.drawText(x, 3 + QFontMetrics(font).ascent(), text);
+    p.end();
+    QCOMPARE(b.Image(), whole);
+    QCOMPARE(c.PenPos(), QPoint(x + QFontMetrics(font).horizontalAdvance(text), 3));
 }
 
 void CanvasTest::colourLayoutIsBgr() {

@@ -37,6 +37,7 @@ private slots:
     void pixelRules();
     void grayToColourBlackToWhiteKeepsEveryValue();
     void toneSaturatesEveryValueAlone();
+    void grayIsTheWeightedSumOfEveryPixel();
     void sharedPicturePassMatchesInPlace();
     void fadeOrderAndLength_data();
     void fadeOrderAndLength();
@@ -162,6 +163,26 @@ void ColourTest::toneSaturatesEveryValueAlone() {
 
 // The single pass into fresh pixels (the picture still shared with its undo
 // copy) gives the same result as the change in place, outside the area too.
+// Rows of odd length over pixels of every red and blue and many greens, in
+// place and into new pixels: each gray is the integer sum divided by 10.
+void ColourTest::grayIsTheWeightedSumOfEveryPixel() {
+    QImage img(251, 263, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x + 4, (x * 31 + y * 17) & 255, y & 255));
+    for (const bool shared : {false, true}) {
+        QImage gray = img.copy();
+        const QImage before = shared ? gray : QImage();
+        pixelops::makeGray(gray, QRect(1, 0, 250, 263));
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                const int g = (3 * qRed(p) + 5 * qGreen(p) + 2 * qBlue(p)) / 10;
+                QCOMPARE(gray.pixel(x, y), x == 0 ? p : qRgb(g, g, g));
+            }
+    }
+}
+
 void ColourTest::sharedPicturePassMatchesInPlace() {
     QImage shared = patterned(40, 30);
     const QImage keep = shared;

@@ -5,13 +5,11 @@
 #include "imagepic/tools/shapes.h"
 #include "imagepic/tools/spray.h"
 #include "testprogram.h"
-
 #include "tst_draw.h"
 
 #include <QTest>
 #include <queue>
 #include <random>
-
 
 void DrawShapesTest::roundsHalvesToEven() {
     QCOMPARE(roundEven(2.5), 2);
@@ -235,34 +233,59 @@ Mask spansMask(QSize size, const std::vector<FillSpan>& spans) {
 void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk_data() {
     QTest::addColumn<int>("seed");
     QTest::addColumn<int>("style");
-    QTest::newRow("noise-surface") << 1 << int(FillStyle::Surface);
-    QTest::newRow("noise-border") << 2 << int(FillStyle::Border);
-    QTest::newRow("sparse-walls-surface") << 3 << int(FillStyle::Surface);
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("noise-surface") << 1 << int(FillStyle::Surface) << QSize(40, 30);
+    QTest::newRow("noise-border") << 2 << int(FillStyle::Border) << QSize(40, 30);
+    QTest::newRow("sparse-walls-surface") << 3 << int(FillStyle::Surface) << QSize(40, 30);
+    // Rows longer than the 16 columns the scan passes over at a time, with
+    // walls that end a run anywhere within such a stretch.
+    QTest::newRow("wide-sparse-surface") << 4 << int(FillStyle::Surface) << QSize(150, 20);
+    QTest::newRow("wide-sparse-border") << 5 << int(FillStyle::Border) << QSize(150, 20);
 }
 
-// Random walls of two colours on 40 x 30, so runs fork, join and turn back
-// past their parent run (U-shapes and spirals occur).
+// Random walls of two colours, so runs fork, join and turn back past their
+// parent run (U-shapes and spirals occur). Every brush: one that takes the
+// pixels out of the area, one that leaves them in it (the area's own colour,
+// or another than the border's); painting in place and into spare pixels
+// while the picture's own are shared with an undo copy.
 void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk() {
     QFETCH(int, seed);
     QFETCH(int, style);
+    QFETCH(QSize, size);
     std::mt19937 gen{unsigned(seed)};
-    QImage img(40, 30, QImage::Format_RGB32);
+    QImage img(size, QImage::Format_RGB32);
     const TColor wall = 0x0000FF, open = 0xFFFFFF;
+    const bool sparse = seed >= 3;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, toQRgb(gen() % (seed == 3 ? 5 : 3) == 0 ? wall : open));
-    img.setPixel(20, 15, toQRgb(open));
+            img.setPixel(x, y, toQRgb(gen() % (sparse ? 5 : 3) == 0 ? wall : open));
+    const QPoint start(size.width() / 2, size.height() / 2);
+    img.setPixel(start, toQRgb(open));
+    // A pixel differing only in the unused top byte still has the area's colour.
+    reinterpret_cast<QRgb*>(img.scanLine(start.y()))[start.x() + 1] = toQRgb(open) & 0x00FFFFFFu;
     const TColor color = style == int(FillStyle::Surface) ? open : wall;
     const auto fs = FillStyle(style);
-    const Mask expected = walkFill(img, QPoint(20, 15), color, fs);
+    const Mask expected = walkFill(img, start, color, fs);
     QVERIFY(std::count(expected.begin(), expected.end(), 1) > 300);
-    QCOMPARE(spansMask(img.size(), floodSpans(img, 20, 15, color, fs)), expected);
-    QImage painted = img;
-    floodPaint(painted, 20, 15, color, fs, 0x00FF00);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            QCOMPARE(painted.pixel(x, y),
-                     expected[size_t(y * 40 + x)] ? toQRgb(0x00FF00) : img.pixel(x, y));
+    QCOMPARE(spansMask(img.size(), floodSpans(img, start.x(), start.y(), color, fs)), expected);
+    for (const TColor brush : {TColor(0x00FF00), color, open}) {
+        for (const bool shared : {false, true}) {
+            QImage painted = img.copy();
+            const QImage undo = shared ? painted : QImage();
+            QImage spare(img.size(), QImage::Format_RGB32);
+            spare.fill(Qt::black);
+            const std::vector<FillSpan> spans =
+                floodPaint(painted, start.x(), start.y(), color, fs, brush, spare);
+            QCOMPARE(spansMask(img.size(), spans), expected);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    QCOMPARE(painted.pixel(x, y), expected[size_t(y * img.width() + x)]
+                                                      ? toQRgb(brush)
+                                                      : img.pixel(x, y));
+            if (shared)
+                QVERIFY(undo == img); // the undo copy keeps the picture before
+        }
+    }
 }
 
 ZK_TEST(DrawShapesTest)

@@ -1,6 +1,8 @@
 #include "asciipicture.h"
 #include "imagepic/checkedint.h"
+#include "imagepic/text/tekstx.h"
 #include "paintprobe.h"
+#include "testfont.h"
 #include "testprogram.h"
 
 #include <QClipboard>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <climits>
 #include <functional>
+#include <memory>
 
 using Action = std::function<void(PaintProbe&)>;
 Q_DECLARE_METATYPE(Action)
@@ -52,6 +55,28 @@ Action patternCentredAt(int tool, int centrumX, int centrumY) {
         p.SetCentrumX(centrumX);
         p.SetCentrumY(centrumY);
         stroke(tool, {7, 6}, {60, 60})(p);
+    };
+}
+
+// Circle fan rays from angle 0 to the end of the 32-bit range, 1000 apart:
+// about two million rays round a circle beside the picture.
+Action raysToTheLimit() {
+    return [](PaintProbe& p) {
+        p.SetSlutGrad(INT_MAX);
+        p.SetFrekvens(1000);
+        stroke(80, {7, 6}, {60, 60})(p);
+    };
+}
+
+// One line of a million characters through the text tool, beside the picture.
+Action millionCharacterLine() {
+    auto bog = std::make_shared<TTekstX>();
+    return [bog](PaintProbe& p) {
+        p.SetTekstBog(bog.get());
+        p.SetFont(testFont());
+        p.SetAutolinier(false);
+        p.SetTekstListe({QString(1000000, QLatin1Char('W'))});
+        stroke(40, {7, 0}, {60, 40})(p);
     };
 }
 
@@ -115,6 +140,10 @@ void LimitsTest::extremeCoordinates_data() {
         << patternCentredAt(62, hi, lo) << false;
     QTest::newRow("shrinking-ellipses-centre-at-the-limits")
         << patternCentredAt(70, hi, lo) << false;
+    QTest::newRow("growing-rectangles-centre-at-the-limits")
+        << patternCentredAt(63, hi, lo) << false;
+    QTest::newRow("circle-fan-to-the-last-angle") << raysToTheLimit() << false;
+    QTest::newRow("text-line-of-a-million-characters") << millionCharacterLine() << false;
 }
 
 void LimitsTest::extremeCoordinates() {

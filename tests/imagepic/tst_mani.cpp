@@ -20,6 +20,7 @@ private slots:
     void rotations_data();
     void rotations();
     void rotationsAcrossTiles();
+    void clearAll_data();
     void clearAll();
 };
 
@@ -225,13 +226,39 @@ void ManiTest::rotationsAcrossTiles() {
     }
 }
 
+void ManiTest::clearAll_data() {
+    QTest::addColumn<int>("penStyle");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<int>("brushStyle");
+    QTest::addColumn<bool>("oneColour");
+    QTest::newRow("solid") << int(PenStyle::Solid) << 1 << int(BrushStyle::Solid) << true;
+    QTest::newRow("dashed-pen") << int(PenStyle::Dash) << 1 << int(BrushStyle::Solid) << false;
+    QTest::newRow("wide-pen") << int(PenStyle::Solid) << 3 << int(BrushStyle::Solid) << true;
+    QTest::newRow("hatched-brush") << int(PenStyle::Solid) << 1 << int(BrushStyle::Cross) << false;
+}
+
+// The screen shows the picture afterwards however the pen and brush draw
+// the rectangle; with solid ones the whole picture has the colour.
 void ManiTest::clearAll() {
+    QFETCH(int, penStyle);
+    QFETCH(int, penWidth);
+    QFETCH(int, brushStyle);
+    QFETCH(bool, oneColour);
     PaintProbe p;
     p.show(patterned(30, 20));
+    p.SetPenStyle(PenStyle(penStyle));
+    p.SetPenWidth(penWidth);
+    p.SetBrushStyle(BrushStyle(brushStyle));
     p.SetModified(false);
     p.ClearAll(0x00FF00);
     QCOMPARE(p.Picture().canvas().Pixel(29, 19), TColor(0x00FF00));
     QCOMPARE(p.Surface(), p.Picture().Image());
+    const QImage all = p.Picture().Image();
+    int green = 0;
+    for (int y = 0; y < all.height(); ++y)
+        for (int x = 0; x < all.width(); ++x)
+            green += fromQRgb(all.pixel(x, y)) == 0x00FF00;
+    QCOMPARE(green == 30 * 20, oneColour);
     QCOMPARE(p.Picture().canvas().Pen.Color, kBlack);
     QVERIFY(!p.Modified());
     QVERIFY(!p.CanUndo());

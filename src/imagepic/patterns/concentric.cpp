@@ -2,6 +2,8 @@
 #include "patterngenerators.h"
 #include "patternrun.h"
 
+#include <algorithm>
+
 namespace {
 
 using G = FigureWalk::Geometry;
@@ -33,20 +35,36 @@ void shrinking(PatternRun& run, Shape shape) {
     }
 }
 
-// Outlines growing from the pattern centre to the whole rectangle.
+// Whether a figure from here on can reach the layer: each side moves only
+// toward its end, so every later figure lies in the box round the current
+// figure and the rectangle.
+bool laterFiguresReach(const PatternRun& run, const FigureWalk& w) {
+    return run.Reaches(
+        std::min({w.Fx1, w.Fx2, w.SlutX1, w.SlutX2}), std::min({w.Fy1, w.Fy2, w.SlutY1, w.SlutY2}),
+        std::max({w.Fx1, w.Fx2, w.SlutX1, w.SlutX2}), std::max({w.Fy1, w.Fy2, w.SlutY1, w.SlutY2}));
+}
+
+// Outlines growing from the pattern centre to the whole rectangle. Once no
+// later outline can reach the layer the run ends: a centre far outside the
+// picture beside it walks no further.
 void growing(PatternRun& run, Shape shape, int afstand) {
     FigureWalk& w = run.W;
     const BrushStyle style = run.Can.Brush.Style;
     run.Can.Brush.Style = BrushStyle::Clear;
     run.SetIntVal(afstand);
     w.SetStartVal(G::Growing);
-    while (w.Fx1 > w.SlutX1 || w.Fy1 > w.SlutY1 || w.Fx2 < w.SlutX2 || w.Fy2 < w.SlutY2) {
+    bool reaching = laterFiguresReach(run, w);
+    while (reaching &&
+           (w.Fx1 > w.SlutX1 || w.Fy1 > w.SlutY1 || w.Fx2 < w.SlutX2 || w.Fy2 < w.SlutY2)) {
         run.Can.Pen.Color = run.Next();
         draw(run.Can, shape, w);
         w.SetVal(G::Growing);
+        reaching = laterFiguresReach(run, w);
     }
-    run.Can.Pen.Color = run.Next();
-    draw(run.Can, shape, w);
+    if (reaching) {
+        run.Can.Pen.Color = run.Next();
+        draw(run.Can, shape, w);
+    }
     run.Can.Brush.Style = style;
 }
 

@@ -1,6 +1,7 @@
 #include "fade.h"
 
 #include "imagepic/checkedint.h"
+#include "sparepixels.h"
 
 #include <vector>
 
@@ -42,6 +43,7 @@ QRect fade(QImage& picture, const QRect& area, TColor from, TColor to, bool rowB
     grad.b = ch(from, 2) + grad.dB;
     if (area.isEmpty())
         return inside;
+    ownPixels(picture);
     std::vector<QRgb*> rows(size_t(area.height()), nullptr);
     for (int y = inside.top(); y <= inside.bottom() && !inside.isEmpty(); ++y)
         rows[size_t(y - area.top())] = reinterpret_cast<QRgb*>(picture.scanLine(y));

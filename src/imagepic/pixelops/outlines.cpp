@@ -1,5 +1,7 @@
 #include "outlines.h"
 
+#include "sparepixels.h"
+
 #include <vector>
 
 namespace pixelops {
@@ -13,6 +15,7 @@ namespace {
 class Passes {
 public:
     Passes(QImage& picture, const QRect& area) : r_(area) {
+        ownPixels(picture);
         for (int y = area.top(); y <= area.bottom(); ++y)
             rows_.push_back(reinterpret_cast<QRgb*>(picture.scanLine(y)));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imagepic/bitmap.h"
 #include "imagepic/checkedint.h"
+#include "sparepixels.h"
 
 #include <QImage>
 #include <QRect>
@@ -16,7 +16,8 @@ namespace pixelops {
 // Runs `op` (QRgb -> QRgb) over the pixels of `area` inside `picture`, row by
 // row from the top, each row from the left. A picture whose pixels are still
 // shared (with the undo copy taken just before) is written in one pass into
-// fresh pixels, instead of being copied whole first and then changed.
+// the lent spare pixels or fresh ones, instead of being copied whole first
+// and then changed.
 template <typename Op> QRect mapPixels(QImage& picture, const QRect& area, Op op) {
     const QRect r = area.intersected(picture.rect());
     if (r.isEmpty())
@@ -31,7 +32,7 @@ template <typename Op> QRect mapPixels(QImage& picture, const QRect& area, Op op
         return r;
     }
     const QImage source = picture;
-    QImage out = Bitmap::NewPixels(source.width(), source.height());
+    QImage out = SparePixels::take(source.size());
     const size_t rowBytes = size_t(source.width()) * 4;
     for (int y = 0; y < source.height(); ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(y));

@@ -20,8 +20,9 @@ struct FillSpan {
 // fill of a whole picture costs a few passes over its pixels.
 std::vector<FillSpan> floodSpans(const QImage& img, int x, int y, TColor color, FillStyle style);
 
-// The same area painted with one colour, straight on the scanlines. When the
-// new colour takes a pixel out of the area (a surface fill in another colour,
-// a border fill in the border's colour) the fill runs without a mask.
+// The same area painted with one colour, straight on the scanlines. When
+// `img` shares its pixels (with an undo copy), the fill writes into `spare`
+// (pixels of the same size and format nothing else holds) or into fresh ones,
+// copying the rest of the picture on the way, instead of copying first.
 std::vector<FillSpan> floodPaint(QImage& img, int x, int y, TColor color, FillStyle style,
-                                 TColor brush);
+                                 TColor brush, QImage spare = QImage());

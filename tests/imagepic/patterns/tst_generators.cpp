@@ -226,16 +226,14 @@ void everyShrinkingFigure(Layer& l, int toolNr, int x1, int y1, int x2, int y2) 
     }
 }
 
-} // namespace
-
-// Shrinking figures stop once they miss the layer. On random settings, with
-// centres inside and far outside the rectangle, the picture is exactly that
-// of drawing every figure.
-void GeneratorTest::shrinkingEndsAtThePicture() {
-    std::mt19937 chance(29);
+// Runs `draw`(toolNr, clipped, reference, x1, y1, x2, y2, i) for 300 random
+// settings of tool `a` or `b`, with centres inside and far outside the
+// rectangle, and compares the two layers after each.
+template <typename Draw> void onRandomConcentricSettings(unsigned seed, int a, int b, Draw draw) {
+    std::mt19937 chance(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(chance); };
     for (int i = 0; i < 300; ++i) {
-        const int toolNr = pick(0, 1) ? 62 : 70;
+        const int toolNr = pick(0, 1) ? a : b;
         const int x1 = pick(-30, 20), y1 = pick(-30, 20);
         const int x2 = x1 + pick(1, 60), y2 = y1 + pick(1, 60);
         const int cx = pick(-400, 500), cy = pick(-400, 500), f = pick(1, 3), pen = pick(1, 3);
@@ -249,8 +247,7 @@ void GeneratorTest::shrinkingEndsAtThePicture() {
             l->s.SetProduAntal(3);
             l->bitmap.canvas().Pen.Width = pen;
         }
-        clipped.run(GeneratorFor(toolNr), x1, y1, x2, y2);
-        everyShrinkingFigure(reference, toolNr, x1, y1, x2, y2);
+        draw(toolNr, clipped, reference, x1, y1, x2, y2, i);
         QVERIFY2(clipped.image() == reference.image(),
                  qPrintable(QString("tool %1 on %2,%3 %4,%5 centre %6,%7 F %8 pen %9")
                                 .arg(toolNr)
@@ -262,6 +259,133 @@ void GeneratorTest::shrinkingEndsAtThePicture() {
                                 .arg(cy)
                                 .arg(f)
                                 .arg(pen)));
+    }
+}
+
+} // namespace
+
+// Shrinking figures stop once they miss the layer. On random settings the
+// picture is exactly that of drawing every figure.
+void GeneratorTest::shrinkingEndsAtThePicture() {
+    onRandomConcentricSettings(
+        29, 62, 70,
+        [](int toolNr, Layer& clipped, Layer& reference, int x1, int y1, int x2, int y2, int) {
+            clipped.run(GeneratorFor(toolNr), x1, y1, x2, y2);
+            everyShrinkingFigure(reference, toolNr, x1, y1, x2, y2);
+        });
+}
+
+namespace {
+
+// Every growing outline, drawn whether it reaches the layer or not: the
+// reference the run that stops once none can must match.
+void everyGrowingFigure(Layer& l, RandomSource& random, int toolNr, int x1, int y1, int x2,
+                        int y2) {
+    PatternRun r(l.s, x1, y1, x2, y2, kRed, kBlue, l.seq, random, l.bitmap);
+    FigureWalk& w = r.W;
+    const int width = r.Can.Pen.Width;
+    if (toolNr == 71)
+        r.Can.Pen.Width = std::max(width, 2);
+    r.Can.Brush.Style = BrushStyle::Clear;
+    r.SetIntVal(toolNr == 71 ? w.MaxA() + 2 : w.MaxA());
+    w.SetStartVal(FigureWalk::Growing);
+    auto draw = [&] {
+        r.Can.Pen.Color = r.Next();
+        if (toolNr == 63)
+            r.Can.Rectangle(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
+        else
+            r.Can.Ellipse(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
+    };
+    while (w.Fx1 > w.SlutX1 || w.Fy1 > w.SlutY1 || w.Fx2 < w.SlutX2 || w.Fy2 < w.SlutY2) {
+        draw();
+        w.SetVal(FigureWalk::Growing);
+    }
+    draw();
+    r.Can.Pen.Width = width;
+    r.Can.Brush.Style = BrushStyle::Solid;
+}
+
+} // namespace
+
+// Growing outlines stop once no later one can reach the layer. On random
+// settings, with colours from a seeded source, the picture is exactly that of
+// drawing every outline.
+void GeneratorTest::growingEndsAtThePicture() {
+    onRandomConcentricSettings(
+        63, 63, 71,
+        [](int toolNr, Layer& clipped, Layer& reference, int x1, int y1, int x2, int y2, int i) {
+            RandomSource once{quint32(i)}, again{quint32(i)};
+            PatternRun run(clipped.s, x1, y1, x2, y2, kRed, kBlue, clipped.seq, once,
+                           clipped.bitmap);
+            GeneratorFor(toolNr)(run);
+            everyGrowingFigure(reference, again, toolNr, x1, y1, x2, y2);
+        });
+}
+
+namespace {
+
+// Every ray of the circle fan, drawn whether a later one covers it or not:
+// the reference the run that draws each circle point's last ray must match.
+void everyRay(Layer& l, RandomSource& random, int x1, int y1, int x2, int y2) {
+    PatternRun r(l.s, x1, y1, x2, y2, kRed, kBlue, l.seq, random, l.bitmap);
+    FigureWalk& w = r.W;
+    const int width = r.Can.Pen.Width;
+    r.Can.Pen.Width = std::max(width, 2);
+    r.SetIntVal(r.S.Grader());
+    w.SetStartVal(FigureWalk::CircleFan);
+    const long long last = r.S.SlutGrad();
+    while (w.FVinkel <= last) {
+        r.Line(w.Fx1, w.Fy1, w.Fx2, w.Fy2);
+        if (w.FVinkel + static_cast<long long>(r.S.Frekvens()) > last)
+            break;
+        w.SetVal(FigureWalk::CircleFan);
+    }
+    r.Can.Pen.Width = width;
+}
+
+} // namespace
+
+// The circle fan turning round its circle several times, on random settings
+// and with colours from a seeded source: the picture is exactly that of
+// drawing every ray.
+void GeneratorTest::circleFanDrawsEachPointsLastRay() {
+    std::mt19937 chance(80);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(chance); };
+    for (int i = 0; i < 300; ++i) {
+        const int x1 = pick(-10, 10), y1 = pick(-10, 10);
+        const int x2 = x1 + pick(1, 40), y2 = y1 + pick(1, 40);
+        const int grader = pick(3, 60), start = pick(-100, 100), turns = pick(0, 6);
+        const int end = start + turns * grader + pick(0, grader), f = pick(1, 9);
+        const int cx = pick(-50, 150), cy = pick(-50, 150), pen = pick(1, 3);
+        const int method = pick(fmRandom, fmCol), passes = pick(1, 4);
+        Layer drawn(20, 16), reference(20, 16);
+        for (Layer* l : {&drawn, &reference}) {
+            l->s.SetGrader(grader);
+            l->s.SetStartGrad(start);
+            l->s.SetSlutGrad(end);
+            l->s.SetFrekvens(f);
+            l->s.SetCentrumX(cx);
+            l->s.SetCentrumY(cy);
+            l->s.SetFarveMetode(TFarveMet(method));
+            l->s.SetProduAntal(passes);
+            l->bitmap.canvas().Pen.Width = pen;
+        }
+        RandomSource once{quint32(i)}, again{quint32(i)};
+        PatternRun run(drawn.s, x1, y1, x2, y2, kRed, kBlue, drawn.seq, once, drawn.bitmap);
+        MakeCirkelVifte(run);
+        everyRay(reference, again, x1, y1, x2, y2);
+        QVERIFY2(drawn.image() == reference.image(),
+                 qPrintable(QString("%1,%2 %3,%4 Grader %5 from %6 to %7 F %8 centre %9,%10")
+                                .arg(x1)
+                                .arg(y1)
+                                .arg(x2)
+                                .arg(y2)
+                                .arg(grader)
+                                .arg(start)
+                                .arg(end)
+                                .arg(f)
+                                .arg(cx)
+                                .arg(cy)));
     }
 }
 

@@ -46,6 +46,8 @@ private slots:
     void hugeSettingsFinish_data();
     void hugeSettingsFinish();
     void shrinkingEndsAtThePicture();
+    void growingEndsAtThePicture();
+    void circleFanDrawsEachPointsLastRay();
 };
 
 class ProduTest : public QObject {
