@@ -31,6 +31,13 @@ QString fileInFolder(const QString& folder, const QString& fileName) {
     return folder + QLatin1Char('/') + fileName;
 }
 
+QStringList fieldFileNames() {
+    QStringList files{kCardFile};
+    for (int i = 0; i < int(TKontaktInfo::memoFields.size()); ++i)
+        files << memoFileName(i);
+    return files;
+}
+
 QString saveFailedMessage(const SaveFailure& failure) {
     const QString cause = storage::writeFailureCause(failure.file, failure.status);
     if (cause.isEmpty())

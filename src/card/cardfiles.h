@@ -28,6 +28,8 @@ inline const QString kPictureFile = QStringLiteral("kontaktbillede.bmp");
 // memo1.txt for index 0 up to memo5.txt for index 4.
 QString memoFileName(int index);
 QString fileInFolder(const QString& folder, const QString& fileName);
+// The files a contact's fields are read from: the card file, then the memos.
+QStringList fieldFileNames();
 
 // What a failed read or save tells the user.
 inline const QString kErrorMessage =

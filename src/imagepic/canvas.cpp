@@ -405,13 +405,12 @@ void Canvas::SetPixel(int x, int y, TColor c) {
 
 // The area comes as row runs from the raw scanlines; a solid brush fills each
 // run in one go.
-void Canvas::FloodFill(int x, int y, TColor color, FillStyle style, QImage spare) {
+void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
     if (Brush.Style == BrushStyle::Clear)
         return;
     const bool solid = Brush.Style == BrushStyle::Solid;
-    const std::vector<FillSpan> spans =
-        solid ? floodPaint(image(), x, y, color, style, Brush.Color, std::move(spare))
-              : floodSpans(image(), x, y, color, style);
+    const std::vector<FillSpan> spans = solid ? floodPaint(image(), x, y, color, style, Brush.Color)
+                                              : floodSpans(image(), x, y, color, style);
     QRect area;
     const QRgb rgb = toQRgb(Brush.Color);
     for (const FillSpan& s : spans) {

@@ -59,9 +59,7 @@ public:
     // Whether Rectangle paints every pixel of its box in one colour: a solid
     // outline one pixel wide round a solid fill of the pen's colour.
     bool RectangleIsOneColour() const { return oneColourBox() && Pen.Mode != PenMode::Not; }
-    // `spare`: pixels the fill may write into when the canvas's own are
-    // shared (see floodPaint).
-    void FloodFill(int x, int y, TColor color, FillStyle style, QImage spare = QImage());
+    void FloodFill(int x, int y, TColor color, FillStyle style);
 
     // Copies `source` of `from` onto `dest`, stretched when the sizes differ
     // (area averaging when shrinking). Pen and brush play no part.

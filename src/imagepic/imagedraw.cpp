@@ -2,6 +2,7 @@
 
 #include "checkedint.h"
 #include "frames/specialframe.h"
+#include "pixelops/sparepixels.h"
 #include "tools/figures.h"
 #include "tools/polygonpoints.h"
 #include "tools/shapes.h"
@@ -352,7 +353,8 @@ void TImageDraw::fill(int X, int Y, FillStyle style) {
     };
     ScreenCanvas().FloodFill(X, Y, colourOf(ScreenCanvas()), style);
     Canvas& picture = Picture().canvas();
-    picture.FloodFill(X, Y, colourOf(picture), style, std::move(spare));
+    const pixelops::SparePixels lent(std::move(spare));
+    picture.FloodFill(X, Y, colourOf(picture), style);
     SetModified(true);
     ClearObjekt();
     NoSelect();

@@ -51,10 +51,7 @@ QList<Field> ContactDocument::fieldsFromStored(const QString& stored) {
 
 QString folderSignature(const QString& folder) {
     QStringList parts;
-    QStringList files{card::kCardFile};
-    for (int i = 0; i < 5; ++i)
-        files << card::memoFileName(i);
-    for (const QString& file : files) {
+    for (const QString& file : card::fieldFileNames()) {
         // One look at each file, with its time as it is kept (UTC): the
         // check at start does this for every file of every contact.
         QFile f(card::fileInFolder(folder, file));

@@ -97,9 +97,8 @@ QByteArray LocalBook::stamp(const QString& name, const QDateTime& now) const {
     const QString folder = folderOf(name);
     const qint64 settledNs = (now.toMSecsSinceEpoch() - 2000) * 1'000'000;
     QByteArray out;
-    for (int i = -1; i < 5; ++i) {
-        const platform::FileStamp f = platform::fileStamp(
-            card::fileInFolder(folder, i < 0 ? card::kCardFile : card::memoFileName(i)));
+    for (const QString& file : card::fieldFileNames()) {
+        const platform::FileStamp f = platform::fileStamp(card::fileInFolder(folder, file));
         if (!f.exists) {
             out += "-;";
             continue;

@@ -1,4 +1,5 @@
 #include "imagepic/checkedint.h"
+#include "imagepic/pixelops/sparepixels.h"
 #include "imagepic/tools/arrow.h"
 #include "imagepic/tools/floodfill.h"
 #include "imagepic/tools/polygonpoints.h"
@@ -274,8 +275,9 @@ void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk() {
             const QImage undo = shared ? painted : QImage();
             QImage spare(img.size(), QImage::Format_RGB32);
             spare.fill(Qt::black);
+            const pixelops::SparePixels lent(std::move(spare));
             const std::vector<FillSpan> spans =
-                floodPaint(painted, start.x(), start.y(), color, fs, brush, spare);
+                floodPaint(painted, start.x(), start.y(), color, fs, brush);
             QCOMPARE(spansMask(img.size(), spans), expected);
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)

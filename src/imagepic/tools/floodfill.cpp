@@ -1,7 +1,8 @@
 #include "floodfill.h"
 
+#include "imagepic/pixelops/sparepixels.h"
+
 #include <cstring>
-#include <new>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -231,21 +232,17 @@ std::vector<FillSpan> floodSpans(const QImage& img, int x, int y, TColor color, 
 }
 
 std::vector<FillSpan> floodPaint(QImage& img, int x, int y, TColor color, FillStyle style,
-                                 TColor brush, QImage spare) {
+                                 TColor brush) {
     std::vector<FillSpan> spans;
     if (!img.rect().contains(x, y))
         return spans;
     const bool shared = !img.isDetached();
     QImage source; // the shared pixels, held while they are read
     if (shared) {
-        // The fill writes into the spare pixels, or fresh ones, instead of
-        // into a copy made first.
+        // The fill writes into the lent spare pixels, or fresh ones, instead
+        // of into a copy made first.
         source = img;
-        const bool fits =
-            spare.isDetached() && spare.size() == img.size() && spare.format() == img.format();
-        img = fits ? std::move(spare) : QImage(img.size(), img.format());
-        if (img.isNull())
-            throw std::bad_alloc();
+        img = pixelops::SparePixels::take(img.size());
     }
     const size_t bpl = size_t(img.bytesPerLine());
     Rows rows(img.bits(), bpl, img.height(), shared ? source.constBits() : nullptr);

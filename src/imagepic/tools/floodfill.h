@@ -21,8 +21,8 @@ struct FillSpan {
 std::vector<FillSpan> floodSpans(const QImage& img, int x, int y, TColor color, FillStyle style);
 
 // The same area painted with one colour, straight on the scanlines. When
-// `img` shares its pixels (with an undo copy), the fill writes into `spare`
-// (pixels of the same size and format nothing else holds) or into fresh ones,
-// copying the rest of the picture on the way, instead of copying first.
+// `img` shares its pixels (with an undo copy), the fill writes into the lent
+// spare pixels (pixelops::SparePixels) or into fresh ones, copying the rest
+// of the picture on the way, instead of copying first.
 std::vector<FillSpan> floodPaint(QImage& img, int x, int y, TColor color, FillStyle style,
-                                 TColor brush, QImage spare = QImage());
+                                 TColor brush);
