@@ -1,11 +1,11 @@
 # Precompiled Qt headers. Parsing the Qt headers is most of what compiling one
 # of our small files costs, so each target reuses one of three precompiled
 # sets, picked by the highest Qt module it links (directly or through our
-# libraries): QtCore, QtGui or QtWidgets. A set is built once by a tiny host
-# library; reuse needs the same compiler flags, which all our targets share
-# (one build type, global options), and the same values of every macro the
-# headers test. That is why QtTest stays out: its headers test macros whose
-# values differ per test folder, so the tests reuse the QtWidgets set.
+# libraries): QtCore, QtGui or QtWidgets; the test code, which links QtTest,
+# reuses a fourth with QtTest on top. A set is built once by a tiny host
+# library; reuse needs the same compiler flags as the host (one build type,
+# global options, and zk_test_target()'s for the test code) and the same
+# values of every macro the headers test.
 # New targets need nothing: zk_precompile_all_targets() finds them.
 
 include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
@@ -15,18 +15,27 @@ set(ZK_PCH_CORE <QByteArray> <QDir> <QFile> <QFileInfo> <QList> <QObject> <QStri
 set(ZK_PCH_GUI ${ZK_PCH_CORE} <QColor> <QGuiApplication> <QImage> <QPainter> <QPoint> <QRect>)
 set(ZK_PCH_WIDGETS ${ZK_PCH_GUI} <QApplication> <QCheckBox> <QLabel> <QLineEdit> <QPushButton>
     <QToolButton> <QWidget>)
+set(ZK_PCH_TEST ${ZK_PCH_WIDGETS} <QSignalSpy> <QTest>)
 
 set(_zk_pch_levels CORE GUI WIDGETS)
 set(_zk_pch_modules Qt6::Core Qt6::Gui Qt6::Widgets)
 
+set(_zk_pch_source ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+
+# The host library zk_pch_<name> that precompiles <headers…> for targets linking <modules…>.
+function(zk_add_pch_host name)
+  cmake_parse_arguments(H "" "" "MODULES;HEADERS" ${ARGN})
+  add_library(zk_pch_${name} STATIC ${_zk_pch_source})
+  set_target_properties(zk_pch_${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_link_libraries(zk_pch_${name} PRIVATE ${H_MODULES})
+  target_precompile_headers(zk_pch_${name} PRIVATE ${H_HEADERS})
+endfunction()
+
 foreach(index RANGE 2)
   list(GET _zk_pch_levels ${index} level)
   string(TOLOWER ${level} lower)
-  add_library(zk_pch_${lower} STATIC ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
-  set_target_properties(zk_pch_${lower} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   list(GET _zk_pch_modules ${index} module)
-  target_link_libraries(zk_pch_${lower} PRIVATE ${module})
-  target_precompile_headers(zk_pch_${lower} PRIVATE ${ZK_PCH_${level}})
+  zk_add_pch_host(${lower} MODULES ${module} HEADERS ${ZK_PCH_${level}})
 endforeach()
 
 # The highest Qt level (0 none, 1 core, 2 gui, 3 widgets) that <target> links, following
@@ -58,6 +67,11 @@ function(zk_precompile_all_targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(target MATCHES "^zk_pch_" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(TARGET zk_pch_test AND "Qt6::Test" IN_LIST libs)
+      target_precompile_headers(${target} REUSE_FROM zk_pch_test)
       continue()
     endif()
     _zk_qt_level(${target} level)

@@ -1,17 +1,22 @@
-# Unity (jumbo) builds of our libraries: the sources of a library are
-# compiled in batches, each one translation unit, so the Qt and standard
-# headers are read once per batch instead of once per file. File-local
-# helpers therefore need names that are unique within their library. Test
-# programs stay one unit per file: a failing test names its own file.
+# Unity (jumbo) builds: the sources of each library and each test program
+# are compiled in batches, each one translation unit, so the Qt, QtTest and
+# standard headers are read once per batch instead of once per file. File-local
+# helpers therefore need names that are unique within their target (shared
+# test helpers live in tests/support). A failing test still names its own
+# file: each source keeps its name inside the batch.
 
 include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
 
-# Call once, after every library exists.
-function(zk_unity_build_libraries)
-  zk_targets_in(${CMAKE_SOURCE_DIR}/src targets)
-  foreach(target IN LISTS targets)
+# Call once, after every target exists.
+function(zk_unity_build)
+  zk_targets_in(${CMAKE_SOURCE_DIR}/src libraries)
+  zk_targets_in(${CMAKE_SOURCE_DIR}/tests tests)
+  foreach(target IN LISTS libraries tests)
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
+    # The test support library stays file by file: one of its files holds the
+    # tests' main(), which the linker must be free to leave out.
+    if(type STREQUAL "STATIC_LIBRARY" AND target IN_LIST libraries
+       OR type STREQUAL "EXECUTABLE" AND target IN_LIST tests)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     endif()
   endforeach()

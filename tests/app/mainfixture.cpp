@@ -60,6 +60,13 @@ void MainFixture::updateActions() {
     QCoreApplication::processEvents();
 }
 
+QStringList MainFixture::shownCaptions() const {
+    QStringList list;
+    for (int i = 0; i < form->panel->Kontaktliste->count(); ++i)
+        list << form->panel->Kontaktliste->caption(i);
+    return list;
+}
+
 QByteArray MainFixture::listFile() const {
     return readFile(folders.KontaktMappe + "kontakter.txt");
 }

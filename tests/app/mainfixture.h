@@ -24,6 +24,8 @@ struct MainFixture {
     void updateActions();
     QString kontakter() const { return folders.KontaktMappe; }
     QByteArray listFile() const;
+    // The captions the contact list shows, top to bottom.
+    QStringList shownCaptions() const;
 
     Sandbox box;
     ScriptedDialogs dialogs;

@@ -36,13 +36,6 @@ void insert(MainFixture& f, const QStringList& names, bool favorit = false) {
     }
 }
 
-QStringList shownCaptions(MainFixture& f) {
-    QStringList list;
-    for (int i = 0; i < f.form->panel->Kontaktliste->count(); ++i)
-        list << f.form->panel->Kontaktliste->caption(i);
-    return list;
-}
-
 } // namespace
 
 class ListCommandsTest : public QObject {
@@ -90,7 +83,7 @@ void ListCommandsTest::insertWithEnterAsANewUserWould() {
     QVERIFY(!f.form->panel->familieCheck->isChecked());
     QVERIFY(f.form->panel->navnEdit->text().isEmpty());
     f.form->panel->listebut2->click();
-    QCOMPARE(shownCaptions(f), QStringList{"Tandlæge"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Tandlæge"});
     QVERIFY(f.form->panel->favoritCheck->isChecked());
 }
 
@@ -101,7 +94,7 @@ void ListCommandsTest::enterWithAContactSelectedDoesNothing() {
     QCOMPARE(f.form->panel->navnEdit->text(), QString("Anna"));
     f.typeName("Bo");
     QTest::keyClick(f.form->panel->navnEdit, Qt::Key_Return); // would ask if it ran
-    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Anna"});
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Bo"));
 }
 
@@ -112,7 +105,7 @@ void ListCommandsTest::insertingInOtherCaseTakesOverTheContact() {
     insert(f, {"Bager"}, true);
     // The question says what happens: the contact is renamed.
     QCOMPARE(f.dialogs.shown.last(), QString("Skal bager omdøbes til Bager?"));
-    QCOMPARE(shownCaptions(f), (QStringList{"Bager", "Anna"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"Bager", "Anna"}));
     QCOMPARE(readFile(f.kontakter() + "Bager/memo1.txt"), QByteArray("note"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "bager"));
     QCOMPARE(f.form->Kontakter->entry(0)->Favorit, 1);
@@ -136,7 +129,7 @@ void ListCommandsTest::insertingInOtherCaseKeepsTheChangedCardOpen() {
     card->gemKontaktExecute();
     QVERIFY(readFile(f.kontakter() + "tandlæge/kontaktfil.txt").contains("12345678"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Tandlæge"));
-    QCOMPARE(shownCaptions(f), (QStringList{"tandlæge", "Anna"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"tandlæge", "Anna"}));
 }
 
 void ListCommandsTest::otherListsDisableEveryCommand() {
@@ -179,7 +172,7 @@ void ListCommandsTest::updateMovesContactToTopWithNewFlag() {
     f.dialogs.answerNext(1, false, &question);
     f.form->commands->redigerKontakt->trigger();
     QCOMPARE(question, QString("Skal Anna opdateres med Favorit og Familie valg?"));
-    QCOMPARE(shownCaptions(f), (QStringList{"Anna", "Bo"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"Anna", "Bo"}));
     QCOMPARE(f.form->Kontakter->entry(0)->Familie, 1);
     QVERIFY(f.form->panel->familieCheck->isChecked());
 }
@@ -235,7 +228,7 @@ void ListCommandsTest::renameKeepsPlaceAndFolder() {
     f.dialogs.answerNext(1, false, &question);
     f.form->commands->renameItem->trigger();
     QCOMPARE(question, QString("Skal Anna omdøbes til Annette"));
-    QCOMPARE(shownCaptions(f), (QStringList{"Bo", "Annette"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"Bo", "Annette"}));
     QCOMPARE(readFile(f.kontakter() + "Annette/memo1.txt"), QByteArray("note"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna"));
     QVERIFY(f.listFile().contains("Annette\r\n" + f.kontakter().toUtf8() + "Annette\r\n1\r\n"));
@@ -265,7 +258,7 @@ void ListCommandsTest::renameOntoExistingNameInOtherCase() {
     QCOMPARE(texts,
              (QStringList{"Skal Anna omdøbes til BO",
                           "Kontakten BO\neksisterer allerede i forvejen. Indfør et andet navn."}));
-    QCOMPARE(shownCaptions(f), (QStringList{"Bo", "Anna"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"Bo", "Anna"}));
     QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
     QCOMPARE(f.form->panel->navnEdit->text(), QString("BO"));
     QCoreApplication::processEvents();
@@ -284,7 +277,7 @@ void ListCommandsTest::renameTheFileSystemRefuses() {
     f.form->commands->renameItem->trigger();
     QCOMPARE(texts.value(1), QString("Kontaktmappen Anna kunne ikke omdøbes til Optaget.\n"
                                      "Mappen er måske anvendt andet sted."));
-    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Anna"});
     QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
 }
 
@@ -299,7 +292,7 @@ void ListCommandsTest::renameWhoseFolderIsGone() {
     f.dialogs.answerEach({{1}, {1}}, &texts);
     f.form->commands->renameItem->trigger();
     QCOMPARE(texts.value(1), QString("Der er valgt Anna\nDen tilhørende mappe kunne ikke findes."));
-    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Anna"});
     QVERIFY(f.form->panel->navnEdit->text().isEmpty());
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Annette"));
 }
@@ -322,7 +315,7 @@ void ListCommandsTest::deleteToTrashAndForGood() {
     f.dialogs.answerNext(1, toTrash, &question);
     f.form->commands->sletValgteItem->trigger();
     QCOMPARE(question, QString("Skal kontakten Anna slettes?"));
-    QCOMPARE(shownCaptions(f), QStringList{"Bo"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Bo"});
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Anna"));
     QCOMPARE(readFile(f.box.dataHome() + "/Trash/files/Anna/memo1.txt"),
              toTrash ? QByteArray("note") : QByteArray());
@@ -358,7 +351,7 @@ void ListCommandsTest::deleteAllOneByOneWithOneNo() {
     f.form->commands->sletAlleItems->trigger();
     QCOMPARE(texts, (QStringList{"Skal kontakten C slettes?", "Skal kontakten B slettes?",
                                  "Skal kontakten A slettes?"}));
-    QCOMPARE(shownCaptions(f), QStringList{"B"});
+    QCOMPARE(f.shownCaptions(), QStringList{"B"});
     QVERIFY(QFileInfo(f.kontakter() + "B").isDir());
     QVERIFY(!QFileInfo::exists(f.kontakter() + "A"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "C"));
@@ -374,7 +367,7 @@ void ListCommandsTest::deleteAllAtOnce() {
     f.dialogs.answerNext(1, false, &question);
     f.form->commands->sletAllePermanent->trigger();
     QCOMPARE(question, QString("Skal alle kontakter slettes?"));
-    QCOMPARE(shownCaptions(f), QStringList{});
+    QCOMPARE(f.shownCaptions(), QStringList{});
     QCOMPARE(f.listFile(), QByteArray());
     QCOMPARE(QDir(f.kontakter()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
     QCoreApplication::processEvents();
@@ -397,7 +390,7 @@ void ListCommandsTest::deleteEntryWhoseFolderIsGone() {
     f.dialogs.answerNext(1, false, &question);
     f.form->commands->sletValgteItem->trigger();
     QCOMPARE(question, QString("Skal kontakten Gone slettes?"));
-    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Anna"});
     QVERIFY(!f.listFile().contains("Gone"));
     QVERIFY(QFileInfo(f.kontakter() + "Anna").isDir());
     // A contact with its folder still needs the name field to name it.
@@ -420,7 +413,7 @@ void ListCommandsTest::handEditedListNeverReachesOutside() {
     f.form->commands->sletValgteItem->trigger();
     QVERIFY(texts.value(1).contains("slettes ikke"));
     QCOMPARE(readFile(f.folders.UserDir + "Egenskaber/keep.txt"), QByteArray("keep"));
-    QCOMPARE(shownCaptions(f), QStringList{});
+    QCOMPARE(f.shownCaptions(), QStringList{});
 }
 
 void ListCommandsTest::deletingNeverRemovesTheListFile() {
@@ -438,7 +431,7 @@ void ListCommandsTest::deletingNeverRemovesTheListFile() {
     f.dialogs.answerNext(1, false, &message);
     f.form->commands->sletValgteItem->trigger();
     QVERIFY(message.contains("kunne ikke flyttes til papirkurven"));
-    QCOMPARE(shownCaptions(f), QStringList{"Anna"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Anna"});
     QVERIFY(f.listFile().startsWith("Anna\r\n"));
 }
 
@@ -448,11 +441,11 @@ void ListCommandsTest::moveThenSwitchListsRestoresFileOrder() {
     f.clickItem(2);
     f.updateActions();
     f.form->commands->ItemOp->trigger();
-    QCOMPARE(shownCaptions(f), (QStringList{"A", "C", "B"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"A", "C", "B"}));
     QCOMPARE(f.form->panel->Kontaktliste->selectedIndex(), 1);
     f.form->panel->listebut1->click();
     f.form->panel->listebut1->click();
-    QCOMPARE(shownCaptions(f), (QStringList{"A", "B", "C"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"A", "B", "C"}));
 }
 
 void ListCommandsTest::moveThenInsertSavesMovedOrder() {
@@ -464,7 +457,7 @@ void ListCommandsTest::moveThenInsertSavesMovedOrder() {
     QCOMPARE(f.form->panel->Kontaktliste->selectedIndex(), 1);
     insert(f, {"D"});
     f.form->Kontakter->HentReopenFiler();
-    QCOMPARE(shownCaptions(f), (QStringList{"D", "B", "A", "C"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"D", "B", "A", "C"}));
 }
 
 void ListCommandsTest::sortAsksWhenAskingIsOn() {
@@ -475,17 +468,17 @@ void ListCommandsTest::sortAsksWhenAskingIsOn() {
     f.dialogs.answerNext(2, false, &question);
     f.form->commands->alfaSorterListen->trigger();
     QVERIFY(question.startsWith("Skal kontaktlisten sorteres alfabetisk?"));
-    QCOMPARE(shownCaptions(f), (QStringList{"læge", "bager", "Anna"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"læge", "bager", "Anna"}));
     f.dialogs.answerNext(1);
     f.form->commands->alfaSorterListen->trigger();
-    QCOMPARE(shownCaptions(f), (QStringList{"Anna", "bager", "læge"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"Anna", "bager", "læge"}));
     struct NoAsking : UserOptions {
         bool askChecked() const override { return false; }
     } noAsking;
     f.form->setUserOptions(&noAsking);
     insert(f, {"Åse"}); // no question now; the driver's click goes unused
     f.form->commands->alfaSorterListen->trigger();
-    QCOMPARE(shownCaptions(f), (QStringList{"Anna", "bager", "læge", "Åse"}));
+    QCOMPARE(f.shownCaptions(), (QStringList{"Anna", "bager", "læge", "Åse"}));
     f.form->setUserOptions(nullptr);
 }
 

@@ -39,13 +39,6 @@ QString fixture(const QString& name) {
     return QStringLiteral(ZK_VCARD_FIXTURES "/") + name;
 }
 
-QStringList shownCaptions(MainFixture& f) {
-    QStringList list;
-    for (int i = 0; i < f.form->panel->Kontaktliste->count(); ++i)
-        list << f.form->panel->Kontaktliste->caption(i);
-    return list;
-}
-
 // Imports `files`, answering the preview with `answer` after `choose` has
 // set the user's choices; returns the rows the preview showed.
 Rows importFiles(MainFixture& f, const QStringList& files, bool answer = true,
@@ -141,7 +134,7 @@ void VCardCommandsTest::importMakesContactsAsTyped() {
     insertTyped(f, "Eksisterende");
     const Rows rows = importFiles(f, {fixture("google-30.vcf"), fixture("nokia-21.vcf")});
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(shownCaptions(f),
+    QCOMPARE(f.shownCaptions(),
              QStringList({"Anna Jensen", "Dr. Peter Hansen", "Bjørn Sørensen", "Eksisterende"}));
     // The list's own insert: folder and entry with the card's flags.
     const TReopenRec* anna = f.form->Kontakter->entry(0);
@@ -213,8 +206,8 @@ void VCardCommandsTest::nameClashes() {
     QVERIFY(rows[2].exists && rows[2].freeName == "Søren Ørsted (2)" && !rows[2].chosen);
     QVERIFY(!rows[3].exists);
     QVERIFY(rows[4].exists && rows[4].freeName == "ny (2)");
-    QCOMPARE(shownCaptions(f), QStringList({"Anna Jensen (3)", "Dr. Peter Hansen", "Ny",
-                                            "Anna Jensen (2)", "anna jensen"}));
+    QCOMPARE(f.shownCaptions(), QStringList({"Anna Jensen (3)", "Dr. Peter Hansen", "Ny",
+                                             "Anna Jensen (2)", "anna jensen"}));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Søren Ørsted/kontaktfil.txt"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "anna jensen/kontaktfil.txt"));
 }
@@ -274,7 +267,7 @@ void VCardCommandsTest::badInputsAreListedAndTheRestImports() {
     QVERIFY(rows[7].problem.contains("almindelig fil"));
     QCOMPARE(rows[8].problem, QString("Filen er tom."));
     QVERIFY(rows[9].warning.contains("link"));
-    QCOMPARE(shownCaptions(f), QStringList({"Stor", "Forkert", "Link", "Anna Jensen"}));
+    QCOMPARE(f.shownCaptions(), QStringList({"Stor", "Forkert", "Link", "Anna Jensen"}));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Stor/kontaktbillede.bmp"));
     QCOMPARE(cardOf(f, "Anna Jensen").info2, QString("uændret"));
 }
@@ -307,7 +300,7 @@ void VCardCommandsTest::dropOfCardFilesImports() {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(f.form.get(), &drop);
     QTRY_VERIFY(previewed);
-    QCOMPARE(shownCaptions(f), QStringList({"Søren Ørsted"}));
+    QCOMPARE(f.shownCaptions(), QStringList({"Søren Ørsted"}));
 
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(fixture("apple-40.txt"))});
@@ -370,7 +363,7 @@ void VCardCommandsTest::roundTripIntoAnEmptyDataFolder() {
     MainFixture empty;
     importFiles(empty, {target});
     QFile::remove(target);
-    QCOMPARE(shownCaptions(empty), QStringList({"Tandlæge", "Uden kort"}));
+    QCOMPARE(empty.shownCaptions(), QStringList({"Tandlæge", "Uden kort"}));
     QVERIFY(cardOf(empty, "Tandlæge") == full);
     QCOMPARE(cardOf(empty, "Uden kort").info1, QString("Uden kort"));
     QCOMPARE(rgb32(pictureOf(empty, "Tandlæge")), rgb32(photo));
@@ -437,14 +430,14 @@ void VCardCommandsTest::fullDiskLeavesTheListAsItWas() {
     fault.reset();
     QVERIFY2(seen.contains("ingen kontakter er importeret") && seen.contains("Disken er fuld"),
              qPrintable(seen));
-    QCOMPARE(shownCaptions(f), QStringList{"Eksisterende"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Eksisterende"});
     QCOMPARE(f.listFile(), list);
     QCOMPARE(entriesOf(f.kontakter()), before);
     // With room again the next import writes them whole.
     if (tmpfs)
         return;
     importFiles(f, {manyCards(f, 40, 2000)});
-    QCOMPARE(shownCaptions(f).size(), 41);
+    QCOMPARE(f.shownCaptions().size(), 41);
     QCOMPARE(cardOf(f, "Kort 40").Memo5, QString(2000, 'n'));
 }
 
@@ -470,7 +463,7 @@ void VCardCommandsTest::cancelKeepsTheContactsWritten() {
     importFiles(f, {manyCards(f, 10)});
     QCOMPARE(labels.size(), 1);
     QVERIFY(labels[0].startsWith("Importerer ") && labels[0].endsWith(" af 10…"));
-    QCOMPARE(shownCaptions(f), QStringList({"Kort 1", "Kort 2", "Kort 3", "Eksisterende"}));
+    QCOMPARE(f.shownCaptions(), QStringList({"Kort 1", "Kort 2", "Kort 3", "Eksisterende"}));
     QVERIFY(f.listFile().startsWith("Kort 1\r\n"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Kort 4"));
     QCOMPARE(cardOf(f, "Kort 3").Memo5, QString(10, 'n'));
@@ -487,7 +480,7 @@ void VCardCommandsTest::unfinishedImportIsOffered() {
     f.dialogs.answerNext(1, false, &seen);
     f.form->vcardCommands->offerUnfinished();
     QVERIFY(seen.contains("Halv") && !seen.contains("Tom"));
-    QCOMPARE(shownCaptions(f), QStringList{"Halv"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Halv"});
     QVERIFY(!QFileInfo::exists(f.kontakter() + "Tom"));
     QVERIFY(!QFileInfo::exists(f.kontakter() + "nyekontakter.txt"));
 }
@@ -503,7 +496,7 @@ void VCardCommandsTest::cardsTheCardWindowCannotOpenAreRefused() {
     QCOMPARE(rows.size(), 2);
     QVERIFY2(rows[0].problem.contains("\"Noter\" er for langt"), qPrintable(rows[0].problem));
     QVERIFY(rows[1].importable());
-    QCOMPARE(shownCaptions(f), QStringList{"Kort note"});
+    QCOMPARE(f.shownCaptions(), QStringList{"Kort note"});
     // What is imported opens in the card as it stands.
     TKontaktInfo info("Kort note");
     QVERIFY(card::readKontaktInfo(f.kontakter() + "Kort note", info).ok);

@@ -34,7 +34,7 @@ using namespace card;
 
 namespace {
 
-const QString kGolden = QStringLiteral(ZK_FORMATS "/soeren");
+const QString kGoldenCard = QStringLiteral(ZK_FORMATS "/soeren");
 
 // The main window as a card sees it: records every call, in order, with the
 // caption of the active card where the call works on the active card.
@@ -101,8 +101,8 @@ QString lineOf(const QString& path, int line) {
 
 void copyGolden(const QString& to) {
     QDir().mkpath(to);
-    for (const QString& name : QDir(kGolden).entryList(QDir::Files))
-        QFile::copy(kGolden + "/" + name, to + "/" + name);
+    for (const QString& name : QDir(kGoldenCard).entryList(QDir::Files))
+        QFile::copy(kGoldenCard + "/" + name, to + "/" + name);
 }
 
 QAction* menuItem(Twinform* card, const QString& name) {
@@ -277,8 +277,8 @@ void WinformTest::savedAndReopenedCardIsWhole() {
     QVERIFY(!card->gemKontakt()->isEnabled());
 
     // The six files are exactly those of the golden folder.
-    for (const QString& file : QDir(kGolden).entryList(QDir::Files))
-        QCOMPARE(readFile(folder(name) + "/" + file), readFile(kGolden + "/" + file));
+    for (const QString& file : QDir(kGoldenCard).entryList(QDir::Files))
+        QCOMPARE(readFile(folder(name) + "/" + file), readFile(kGoldenCard + "/" + file));
     QCOMPARE(lineOf(folder(name) + "/kontaktfil.txt", 20), QStringLiteral("-1"));
 
     const TKontaktInfo saved = card->kontaktInfo();

@@ -10,7 +10,7 @@
 
 namespace {
 
-QImage solid(int w, int h, TColor c) {
+QImage solidColour(int w, int h, TColor c) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(toQRgb(c));
     return img;
@@ -130,7 +130,7 @@ void ColourTest::pixelRules() {
     QFETCH(PixelOp, op);
     QFETCH(TColor, before);
     QFETCH(TColor, after);
-    QImage img = solid(3, 2, before);
+    QImage img = solidColour(3, 2, before);
     QCOMPARE(op(img, QRect(-5, -5, 100, 100)), QRect(0, 0, 3, 2));
     QCOMPARE(at(img, 0, 0), after);
     QCOMPARE(at(img, 2, 1), after);
@@ -213,7 +213,7 @@ void ColourTest::fadeOrderAndLength() {
     QFETCH(QRect, area);
     QFETCH(bool, rowByRow);
     QFETCH(QList<int>, reds);
-    QImage img = solid(3, 3, rgbColor(100, 100, 100));
+    QImage img = solidColour(3, 3, rgbColor(100, 100, 100));
     pixelops::fade(img, area, kBlack, 0x0000FF, rowByRow);
     const QRect inside = area.intersected(img.rect());
     QList<int> got;
@@ -341,7 +341,7 @@ void ColourTest::emptyAreaStillOpensUndoPoint() {
 
 void ColourTest::outlinesDroppedWhilePainting() {
     PaintProbe p;
-    p.show(solid(10, 10, 0x0000FF));
+    p.show(solidColour(10, 10, 0x0000FF));
     p.SetMetaFarve(kFill);
     p.SetPainting(true);
     p.TegnOmrids();
@@ -359,7 +359,7 @@ void ColourTest::outlinesDroppedWhilePainting() {
 
 void ColourTest::intFadeKeepsGradientLengthInFocus() {
     PaintProbe p;
-    p.show(solid(10, 10, rgbColor(100, 100, 100)));
+    p.show(solidColour(10, 10, rgbColor(100, 100, 100)));
     p.SetBrushColor(0x0000FF);
     p.NewFocus(4, 4, 5, 5);
     p.IntFade(false);

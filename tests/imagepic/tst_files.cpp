@@ -12,12 +12,6 @@
 
 namespace {
 
-QImage solid(int w, int h, QRgb c) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
-
 QImage clipboardImage() {
     return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 }

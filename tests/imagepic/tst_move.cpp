@@ -36,12 +36,6 @@ QImage withCopy(const QImage& picture, int fromX, int fromY, int w, int h, int t
     return out;
 }
 
-QImage solid(int w, int h, QRgb c) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
-
 using Step = std::function<void(MoveProbe&)>;
 
 } // namespace

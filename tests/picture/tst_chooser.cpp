@@ -53,10 +53,6 @@ QString states(const TBilForm& f) {
     return s;
 }
 
-QRgb at(const QImage& image, int x, int y) {
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-}
-
 // Runs a command the way a user can: once its update handler enabled it.
 // Triggers `a` when its update enables it, as a click would.
 bool run(toolkit::Action* a) {
@@ -360,7 +356,7 @@ void ChooserTest::roundPictureShownTransparentSavedAsTicked() {
     const QImage shown = firstBil->shown().toImage();
     QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(shown.pixel(56, 56)), 255);
-    QCOMPARE(at(firstBil->picture(), 0, 0), kMaskColour);
+    QCOMPARE(pixelAt(firstBil->picture(), 0, 0), kMaskColour);
 
     // Unticked before saving: stored round, to be shown opaque.
     form->page()->circleCheck->setChecked(false);
@@ -368,7 +364,7 @@ void ChooserTest::roundPictureShownTransparentSavedAsTicked() {
     QVERIFY(!form->transBil);
     QImage saved;
     QVERIFY(picturecodecs::readBmp(form->pictureFilename, saved));
-    QCOMPARE(at(saved, 111, 111), kMaskColour);
+    QCOMPARE(pixelAt(saved, 111, 111), kMaskColour);
     form->page()->circleCheck->setChecked(true);
 }
 
@@ -446,8 +442,8 @@ void ChooserTest::figureRoadRoundTripThroughACard() {
     QImage saved;
     QVERIFY(picturecodecs::readBmp(folder + "/kontaktbillede.bmp", saved));
     QCOMPARE(saved.size(), QSize(112, 112));
-    QCOMPARE(at(saved, 0, 0), QRgb(0xFF000000));
-    QCOMPARE(at(saved, 50, 50), kTurkis);
+    QCOMPARE(pixelAt(saved, 0, 0), QRgb(0xFF000000));
+    QCOMPARE(pixelAt(saved, 50, 50), kTurkis);
 
     int seenIndex = -1;
     std::optional<TColor> seenColour;

@@ -37,10 +37,6 @@ MadePicture fromPhoto(const QImage& photo, bool rounded, const QString& circle,
     return made;
 }
 
-QRgb at(const QImage& image, int x, int y) {
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-}
-
 } // namespace
 
 void MakerTest::shippedMasks() {
@@ -49,15 +45,15 @@ void MakerTest::shippedMasks() {
     int white = 0, mask = 0;
     for (int y = 0; y < 112; ++y)
         for (int x = 0; x < 112; ++x)
-            (at(circle, x, y) == 0xFFFFFFFF ? white : mask) += 1;
+            (pixelAt(circle, x, y) == 0xFFFFFFFF ? white : mask) += 1;
     QCOMPARE(white + mask, 112 * 112); // two colours, nothing else
-    QCOMPARE(at(circle, 0, 111), kMaskColour);
-    QCOMPARE(at(circle, 56, 56), QRgb(0xFFFFFFFF));
+    QCOMPARE(pixelAt(circle, 0, 111), kMaskColour);
+    QCOMPARE(pixelAt(circle, 56, 56), QRgb(0xFFFFFFFF));
     // A clean circle touching the four edges at their middles.
-    QCOMPARE(at(circle, 0, 56), QRgb(0xFFFFFFFF));
-    QCOMPARE(at(circle, 56, 111), QRgb(0xFFFFFFFF));
-    QCOMPARE(at(circle, 15, 15), kMaskColour);
-    QCOMPARE(at(circle, 16, 16), QRgb(0xFFFFFFFF));
+    QCOMPARE(pixelAt(circle, 0, 56), QRgb(0xFFFFFFFF));
+    QCOMPARE(pixelAt(circle, 56, 111), QRgb(0xFFFFFFFF));
+    QCOMPARE(pixelAt(circle, 15, 15), kMaskColour);
+    QCOMPARE(pixelAt(circle, 16, 16), QRgb(0xFFFFFFFF));
 
     const QImage canvas(kShippedProgram + "onlyColor.bmp");
     QCOMPARE(canvas.size(), QSize(112, 112));
@@ -115,10 +111,10 @@ void MakerTest::roundMaskTakesTheCorners() {
     const MadePicture made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
     QCOMPARE(made.transparent, std::optional<bool>(true));
     for (QPoint corner : {QPoint(0, 0), QPoint(111, 0), QPoint(0, 111), QPoint(111, 111)})
-        QCOMPARE(at(made.image, corner.x(), corner.y()), kMaskColour);
+        QCOMPARE(pixelAt(made.image, corner.x(), corner.y()), kMaskColour);
     const MadePicture square = fromPhoto(photo, false, kShippedProgram + "circle.bmp");
-    QCOMPARE(at(made.image, 56, 56), at(square.image, 56, 56));
-    QCOMPARE(at(made.image, 1, 56), at(square.image, 1, 56));
+    QCOMPARE(pixelAt(made.image, 56, 56), pixelAt(square.image, 56, 56));
+    QCOMPARE(pixelAt(made.image, 1, 56), pixelAt(square.image, 1, 56));
 }
 
 // The card leaves out the mask's colour; a photo of exactly that colour must
@@ -127,9 +123,9 @@ void MakerTest::photoInTheMaskColourKeepsNoHoles() {
     QImage photo(150, 150, QImage::Format_RGB32);
     photo.fill(kMaskColour);
     const MadePicture made = fromPhoto(photo, true, kShippedProgram + "circle.bmp");
-    QCOMPARE(at(made.image, 0, 111), kMaskColour);
-    QVERIFY(at(made.image, 56, 56) != kMaskColour);
-    QCOMPARE(at(made.image, 56, 56), kMaskColour + 1);
+    QCOMPARE(pixelAt(made.image, 0, 111), kMaskColour);
+    QVERIFY(pixelAt(made.image, 56, 56) != kMaskColour);
+    QCOMPARE(pixelAt(made.image, 56, 56), kMaskColour + 1);
 }
 
 void MakerTest::missingCircleLeavesItSquare() {
@@ -169,22 +165,22 @@ void MakerTest::figures() {
     const QRgb fill = index == 19 ? kTurkis : kCanvasColour;
     if (rounded) {
         // A 62-pixel circle in (20, 20)-(82, 82), the canvas colour around it.
-        QCOMPARE(at(b, 51, 51), fill);
-        QCOMPARE(at(b, 20, 51), QRgb(0xFF000000));
-        QCOMPARE(at(b, 81, 51), QRgb(0xFF000000));
-        QCOMPARE(at(b, 19, 51), kCanvasColour);
-        QCOMPARE(at(b, 82, 51), kCanvasColour);
-        QCOMPARE(at(b, 21, 21), kCanvasColour);
-        QCOMPARE(at(b, 0, 111), kCanvasColour);
+        QCOMPARE(pixelAt(b, 51, 51), fill);
+        QCOMPARE(pixelAt(b, 20, 51), QRgb(0xFF000000));
+        QCOMPARE(pixelAt(b, 81, 51), QRgb(0xFF000000));
+        QCOMPARE(pixelAt(b, 19, 51), kCanvasColour);
+        QCOMPARE(pixelAt(b, 82, 51), kCanvasColour);
+        QCOMPARE(pixelAt(b, 21, 21), kCanvasColour);
+        QCOMPARE(pixelAt(b, 0, 111), kCanvasColour);
     } else {
         // A square from (0, 0) to (111, 111): the last row and column stay canvas.
-        QCOMPARE(at(b, 0, 0), QRgb(0xFF000000));
-        QCOMPARE(at(b, 110, 110), QRgb(0xFF000000));
-        QCOMPARE(at(b, 55, 0), QRgb(0xFF000000));
-        QCOMPARE(at(b, 1, 1), fill);
-        QCOMPARE(at(b, 109, 109), fill);
-        QCOMPARE(at(b, 111, 50), kCanvasColour);
-        QCOMPARE(at(b, 50, 111), kCanvasColour);
+        QCOMPARE(pixelAt(b, 0, 0), QRgb(0xFF000000));
+        QCOMPARE(pixelAt(b, 110, 110), QRgb(0xFF000000));
+        QCOMPARE(pixelAt(b, 55, 0), QRgb(0xFF000000));
+        QCOMPARE(pixelAt(b, 1, 1), fill);
+        QCOMPARE(pixelAt(b, 109, 109), fill);
+        QCOMPARE(pixelAt(b, 111, 50), kCanvasColour);
+        QCOMPARE(pixelAt(b, 50, 111), kCanvasColour);
     }
 }
 

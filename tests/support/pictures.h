@@ -14,6 +14,17 @@ inline QImage patterned(int w, int h) {
     return img;
 }
 
+// One colour all over.
+inline QImage solid(int w, int h, QRgb c) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+inline QRgb pixelAt(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
 // A PNG file's bytes whose header declares `w` x `h` pixels, with one pixel
 // of data: a reader that trusts the header before it allocates shows here.
 inline QByteArray pngDeclaring(quint32 w, quint32 h) {

@@ -82,6 +82,7 @@ class SyncWindowTest : public QObject {
         QVERIFY(!dialog().isVisible());
     }
     void pressKey() {
+        m->updateActions(); // the command is enabled again once its run has ended
         m->form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m->form.get()));
         QTest::keyClick(m->form.get(), Qt::Key_F5);
@@ -89,8 +90,12 @@ class SyncWindowTest : public QObject {
     sync::SyncOutcome pressF5() {
         QSignalSpy ended(&commands(), &SyncCommands::ended);
         pressKey();
-        if (!ended.wait(60'000))
-            return {};
+        // A run may end before the key press returns; one that never ends fails.
+        if (ended.isEmpty() && !ended.wait(60'000)) {
+            sync::SyncOutcome none;
+            none.report.error = QStringLiteral("no answer");
+            return none;
+        }
         return ended.first().first().value<sync::SyncOutcome>();
     }
 

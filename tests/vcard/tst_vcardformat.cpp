@@ -23,7 +23,7 @@ private slots:
 
 namespace {
 
-QByteArray card(const QByteArray& body, const QByteArray& version = "3.0") {
+QByteArray vcardOf(const QByteArray& body, const QByteArray& version = "3.0") {
     return "BEGIN:VCARD\r\nVERSION:" + version + "\r\n" + body + "\r\nEND:VCARD\r\n";
 }
 
@@ -33,25 +33,27 @@ void VCardFormatTest::values_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("text");
     QTest::newRow("quoted-printable-utf8")
-        << card("FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Bj=C3=B8rn S=C3=B8rensen", "2.1")
+        << vcardOf("FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Bj=C3=B8rn S=C3=B8rensen", "2.1")
         << "Bjørn Sørensen";
     QTest::newRow("quoted-printable-soft-break-latin1")
-        << card("FN;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:F=F8rste=0D=0A=\r\nlinje", "2.1")
+        << vcardOf("FN;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:F=F8rste=0D=0A=\r\nlinje",
+                   "2.1")
         << "Første\nlinje";
     QTest::newRow("soft-break-before-card-end")
         << QByteArray("BEGIN:VCARD\r\nFN;QUOTED-PRINTABLE:Slut=\r\nEND:VCARD\r\n") << "Slut=";
     QTest::newRow("windows-1252-euro")
-        << card("FN;CHARSET=WINDOWS-1252;QUOTED-PRINTABLE:=80 5", "2.1") << "€ 5";
-    QTest::newRow("undeclared-latin1-bytes") << card("FN:J\xF8rgen \xC6"
-                                                     "bel\xF8")
+        << vcardOf("FN;CHARSET=WINDOWS-1252;QUOTED-PRINTABLE:=80 5", "2.1") << "€ 5";
+    QTest::newRow("undeclared-latin1-bytes") << vcardOf("FN:J\xF8rgen \xC6"
+                                                        "bel\xF8")
                                              << "Jørgen Æbelø";
     QTest::newRow("folded-lf-and-tab")
         << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Anna\n  Marie\n\t Jensen\nEND:VCARD\n")
         << "Anna Marie Jensen";
-    QTest::newRow("escapes") << card("FN:a\\,b\\;c\\nd\\\\e\\Nf") << "a,b;c\nd\\e\nf";
-    QTest::newRow("unknown-escape-kept") << card("FN:C:\\temp") << "C:\\temp";
-    QTest::newRow("utf8-byte-order-mark") << QByteArray("\xEF\xBB\xBF" + card("FN:Åse")) << "Åse";
-    const QString utf16 = QString::fromUtf8(card("FN:Ærø"));
+    QTest::newRow("escapes") << vcardOf("FN:a\\,b\\;c\\nd\\\\e\\Nf") << "a,b;c\nd\\e\nf";
+    QTest::newRow("unknown-escape-kept") << vcardOf("FN:C:\\temp") << "C:\\temp";
+    QTest::newRow("utf8-byte-order-mark")
+        << QByteArray("\xEF\xBB\xBF" + vcardOf("FN:Åse")) << "Åse";
+    const QString utf16 = QString::fromUtf8(vcardOf("FN:Ærø"));
     QTest::newRow("utf16-le") << QByteArray("\xFF\xFE") +
                                      QByteArray(reinterpret_cast<const char*>(utf16.utf16()),
                                                 utf16.size() * 2)
@@ -80,7 +82,7 @@ void VCardFormatTest::typesInEveryForm_data() {
 
 void VCardFormatTest::typesInEveryForm() {
     QFETCH(QByteArray, line);
-    const Card c = read(card(line)).cards.value(0);
+    const Card c = read(vcardOf(line)).cards.value(0);
     const Property* tel = c.first("TEL");
     QVERIFY(tel);
     QVERIFY(tel->hasType("cell"));
@@ -90,9 +92,9 @@ void VCardFormatTest::typesInEveryForm() {
 }
 
 void VCardFormatTest::groupsAndQuotedParameters() {
-    const Card c = read(card("item1.EMAIL;type=INTERNET:a@b.dk\r\nitem1.X-ABLabel:Privat\r\n"
-                             "ADR;LABEL=\"Vej 1^nBy; ^'ja^':\";TYPE=home:;;Vej 1;By;;;\r\n"
-                             "ORG:Jensen\\, Hansen;Salg"))
+    const Card c = read(vcardOf("item1.EMAIL;type=INTERNET:a@b.dk\r\nitem1.X-ABLabel:Privat\r\n"
+                                "ADR;LABEL=\"Vej 1^nBy; ^'ja^':\";TYPE=home:;;Vej 1;By;;;\r\n"
+                                "ORG:Jensen\\, Hansen;Salg"))
                        .cards.value(0);
     QCOMPARE(c.properties.size(), 4);
     QCOMPARE(c.properties[0].group, QString("item1"));
@@ -115,13 +117,13 @@ void VCardFormatTest::damagedAndForeignFiles_data() {
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << QStringList()
                             << QList<bool>() << true;
     QTest::newRow("truncated-at-end")
-        << QByteArray(card("FN:A") + "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:B\r\nTEL:1")
+        << QByteArray(vcardOf("FN:A") + "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:B\r\nTEL:1")
         << QStringList{"A", "B"} << QList<bool>{false, true} << false;
     QTest::newRow("truncated-by-next-card")
-        << QByteArray("BEGIN:VCARD\r\nFN:A\r\n" + card("FN:B")) << QStringList{"A", "B"}
+        << QByteArray("BEGIN:VCARD\r\nFN:A\r\n" + vcardOf("FN:B")) << QStringList{"A", "B"}
         << QList<bool>{true, false} << false;
     QTest::newRow("text-around-cards-and-junk-lines")
-        << QByteArray("Eksport fra telefon\r\n" + card("FN:A\r\nno colon here\r\n:\r\nX-Y:z") +
+        << QByteArray("Eksport fra telefon\r\n" + vcardOf("FN:A\r\nno colon here\r\n:\r\nX-Y:z") +
                       "slut\r\n")
         << QStringList{"A"} << QList<bool>{false} << false;
 }
@@ -209,7 +211,7 @@ void VCardFormatTest::inlineData() {
     QFETCH(int, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, mediaType);
-    const Card c = read(card(line)).cards.value(0);
+    const Card c = read(vcardOf(line)).cards.value(0);
     QVERIFY(c.first("PHOTO"));
     const InlineData d = vcard::inlineData(*c.first("PHOTO"));
     QCOMPARE(int(d.kind), kind);

@@ -12,23 +12,23 @@ using namespace testpictures;
 
 namespace {
 
-const QVector<QRgb> kPalette = {0x000000, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF,
-                                0xFFFF00, 0xFFFFFF, 0x808080, 0x800000, 0x008000, 0x000080,
-                                0x808000, 0x800080, 0x008080, 0xC0C0C0};
+const QVector<QRgb> kIcoPalette = {0x000000, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF,
+                                   0xFFFF00, 0xFFFFFF, 0x808080, 0x800000, 0x008000, 0x000080,
+                                   0x808000, 0x800080, 0x008080, 0xC0C0C0};
 // The top-left pixel is stored black, the bottom-right one is not: both are
 // transparent and come back black in the colour bitmap.
-const Grid kIndexes = {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}};
+const Grid kIcoIndexes = {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}};
 const Grid kTransparent = {{1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 1}};
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
 Grid colours(quint32 alphaOpaque, quint32 alphaTransparent) {
-    Grid g = kIndexes;
+    Grid g = kIcoIndexes;
     for (int y = 0; y < g.size(); ++y) {
         for (int x = 0; x < g[y].size(); ++x) {
             const quint32 alpha = kTransparent[y][x] ? alphaTransparent : alphaOpaque;
-            g[y][x] = alpha << 24 | (kPalette[int(g[y][x])] & 0xFFFFFF);
+            g[y][x] = alpha << 24 | (kIcoPalette[int(g[y][x])] & 0xFFFFFF);
         }
     }
     return g;
@@ -39,7 +39,7 @@ QByteArray iconImage(int bitCount, const Grid& grid, const QByteArray& andMask, 
     d.width = grid[0].size();
     d.height = 2 * grid.size();
     d.bitCount = bitCount;
-    d.palette = kPalette.mid(0, entries);
+    d.palette = kIcoPalette.mid(0, entries);
     if (entries && entries != (1 << bitCount))
         d.colorsUsed = quint32(entries);
     d.pixels = rows(grid, bitCount) + andMask;
@@ -47,7 +47,7 @@ QByteArray iconImage(int bitCount, const Grid& grid, const QByteArray& andMask, 
 }
 
 QImage expectedColour(const Grid& grid) {
-    QImage image = picture(grid, grid == kIndexes ? kPalette : QVector<QRgb>());
+    QImage image = picture(grid, grid == kIcoIndexes ? kIcoPalette : QVector<QRgb>());
     for (int y = 0; y < grid.size(); ++y) {
         for (int x = 0; x < grid[y].size(); ++x) {
             if (kTransparent[y][x])
@@ -126,12 +126,12 @@ void IcoCodecTest::readsEntryDepths_data() {
     const QByteArray andMask = maskRows(kTransparent);
     const QByteArray noMask = maskRows(Grid(3, QVector<quint32>(5, 0)));
     QTest::newRow("1-bit") << iconImage(1, bits, andMask, 2) << [&] {
-        QImage c = picture(bits, kPalette);
+        QImage c = picture(bits, kIcoPalette);
         c.setPixel(4, 2, kBlack);
         return c;
     }();
-    QTest::newRow("4-bit") << iconImage(4, kIndexes, andMask, 16) << expectedColour(kIndexes);
-    QTest::newRow("8-bit") << iconImage(8, kIndexes, andMask, 16) << expectedColour(kIndexes);
+    QTest::newRow("4-bit") << iconImage(4, kIcoIndexes, andMask, 16) << expectedColour(kIcoIndexes);
+    QTest::newRow("8-bit") << iconImage(8, kIcoIndexes, andMask, 16) << expectedColour(kIcoIndexes);
     QTest::newRow("24-bit") << iconImage(24, colours(0, 0), andMask)
                             << expectedColour(colours(0, 0));
     // Old 32-bit icons leave alpha 0 everywhere; their AND mask counts.
@@ -172,7 +172,7 @@ void IcoCodecTest::keepsStoredColoursUnderTheMask() {
         QByteArray image;
         QImage colour;
     } cases[] = {
-        {iconImage(8, kIndexes, andMask, 16), picture(kIndexes, kPalette)},
+        {iconImage(8, kIcoIndexes, andMask, 16), picture(kIcoIndexes, kIcoPalette)},
         {iconImage(24, colours(0, 0), andMask), picture(colours(0, 0))},
         {iconImage(32, colours(255, 0), noMask), expectedColour(colours(0, 0))},
     };
@@ -205,7 +205,7 @@ void IcoCodecTest::picksLargestThenDeepest() {
 
 void IcoCodecTest::rejectsMalformed_data() {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray image = iconImage(8, kIndexes, maskRows(kTransparent), 16);
+    const QByteArray image = iconImage(8, kIcoIndexes, maskRows(kTransparent), 16);
     const QByteArray good = ico({image});
     auto with = [&](int offset, const QByteArray& patch) {
         QByteArray b = good;
@@ -214,7 +214,7 @@ void IcoCodecTest::rejectsMalformed_data() {
     };
     const int dib = 6 + 16;
     QTest::newRow("empty-file") << QByteArray();
-    QTest::newRow("cursor") << ico({iconImage(8, kIndexes, maskRows(kTransparent), 16)}, 2);
+    QTest::newRow("cursor") << ico({iconImage(8, kIcoIndexes, maskRows(kTransparent), 16)}, 2);
     QTest::newRow("reserved-not-0") << with(0, QByteArray::fromHex("0100"));
     QTest::newRow("no-entries") << with(4, QByteArray::fromHex("0000"));
     QTest::newRow("directory-cut") << with(4, QByteArray::fromHex("0300")).left(6 + 16 * 2);

@@ -8,7 +8,7 @@
 
 // Main text in the test font: 8 wide, 16 high per character. Extra texts at
 // 10 pixels: 6 wide, 11 high.
-constexpr int kW = 8, kMerW = 6, kMerH = 11;
+constexpr int kCharW = 8, kMerW = 6, kMerH = 11;
 
 namespace {
 
@@ -66,7 +66,7 @@ void TextLinesTest::lineGrid() {
         const TextPiece& p = l.Pieces[i];
         QCOMPARE(p.Tekst, s.TekstListe[i]);
         QVERIFY(!p.Mer);
-        const int width = kW * int(p.Tekst.size());
+        const int width = kCharW * int(p.Tekst.size());
         QCOMPARE(p.R, Rect(5, 10 + tops[i], 5 + width, 10 + tops[i] + lineHeight));
     }
     QCOMPARE(l.Working, w);
