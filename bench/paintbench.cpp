@@ -81,18 +81,23 @@ int main(int argc, char** argv) {
             pic.CutToFocus();
         },
         restore));
-    rows.push_back(bench::measure(
-        "filled ellipse with mmFarve over the whole picture", runs,
-        [&] {
-            pic.SetToolNr(8);
-            pic.SetMetaMetode(mmFarve);
-            pic.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
-            pic.MouseMove(Qt::NoModifier, loaded.width(), loaded.height());
-            pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), loaded.height());
-            pic.SetMetaMetode(mmNormal);
-            bench::keep(pic.Picture().Image().constBits());
-        },
-        restore));
+    const auto ellipse = [&] {
+        pic.SetToolNr(8);
+        pic.SetMetaMetode(mmFarve);
+        pic.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
+        pic.MouseMove(Qt::NoModifier, loaded.width(), loaded.height());
+        pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), loaded.height());
+        pic.SetMetaMetode(mmNormal);
+        bench::keep(pic.Picture().Image().constBits());
+    };
+    rows.push_back(bench::measure("filled ellipse with mmFarve over the whole picture", runs,
+                                  ellipse, restore));
+    // While painting, the picture has been changed before: the undo point then
+    // holds pixels of its own, which the next change may write into.
+    rows.push_back(bench::measure("  the same on a picture changed before", runs, ellipse, [&] {
+        pic.SetPicture(loaded.copy());
+        pic.Update();
+    }));
     rows.push_back(bench::measure("putting the photo back alone", runs, restore));
     bench::printTable("Picture operations, ratio to a plain copy", plain, rows);
     return 0;

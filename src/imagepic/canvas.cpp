@@ -3,6 +3,7 @@
 #include "canvasbox.h"
 #include "checkedint.h"
 #include "coverage.h"
+#include "pixelops/streamfill.h"
 #include "resample.h"
 #include "tools/floodfill.h"
 
@@ -116,18 +117,20 @@ void Canvas::changed(const QRect& r) {
         OnChange(c);
 }
 
-void Canvas::applyColor(const Coverage& c, TColor color, BrushStyle pattern, PenMode mode) {
-    const QRect& box = c.box();
+// Run by run of the mask: a solid colour fills each run in one go.
+void Canvas::applyColor(Coverage& c, TColor color, BrushStyle pattern, PenMode mode) {
     const QRgb rgb = toQRgb(color);
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const uchar* m = c.row(y);
+    const bool solid = pattern == BrushStyle::Solid;
+    c.takeRuns([&](int y, int left, int right) {
         auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (!m[x - box.left()] || !hatchOn(pattern, x, y))
-                continue;
-            line[x] = mode == PenMode::Not ? (line[x] ^ 0x00FFFFFFu) : rgb;
+        if (mode != PenMode::Not && solid) {
+            std::fill(line + left, line + right + 1, rgb);
+            return;
         }
-    }
+        for (int x = left; x <= right; ++x)
+            if (solid || hatchOn(pattern, x, y))
+                line[x] = mode == PenMode::Not ? (line[x] ^ 0x00FFFFFFu) : rgb;
+    });
 }
 
 void Canvas::fillRows(const QRect& area, TColor color) {
@@ -142,14 +145,14 @@ void Canvas::fillRows(const QRect& area, TColor color) {
             throw PaintError("Der er ikke hukommelse nok til billedet.");
         image() = fresh;
     }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image().scanLine(y)) + box.left();
-        if (Pen.Mode == PenMode::Not)
+    if (Pen.Mode != PenMode::Not)
+        pixelops::fillArea(image(), box, rgb);
+    else
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image().scanLine(y)) + box.left();
             for (int x = 0; x < box.width(); ++x)
                 line[x] ^= 0x00FFFFFFu;
-        else
-            std::fill_n(line, box.width(), rgb);
-    }
+        }
     changed(box);
 }
 
@@ -160,12 +163,12 @@ void Canvas::FillColour(const QRect& r, TColor color) {
     Pen.Mode = mode;
 }
 
-void Canvas::applyPen(const Coverage& c) {
+void Canvas::applyPen(Coverage& c) {
     if (Pen.Style != PenStyle::Clear)
         applyColor(c, Pen.Color, BrushStyle::Solid, Pen.Mode);
 }
 
-void Canvas::applyBrush(const Coverage& c) {
+void Canvas::applyBrush(Coverage& c) {
     if (Brush.Style != BrushStyle::Clear)
         applyColor(c, Brush.Color, Brush.Style, Pen.Mode);
 }

@@ -1,6 +1,7 @@
 #include "metaimage.h"
 
 #include "imagepic/objects/metamerge.h"
+#include "imagepic/pixelops/streamfill.h"
 #include "imagepic/tools/tooltable.h"
 
 TMetaImage::TMetaImage(QObject* AOwner) : TImagePreEdit(AOwner), MetaBitmap(new Bitmap) {}
@@ -25,11 +26,19 @@ TColor TMetaImage::toolTransFarve() const {
     }
 }
 
+// The last figure's pixels are filled again when nothing else holds them:
+// fresh memory the size of a photo costs more page faults than the fill.
 void TMetaImage::NewMeta(bool NewTrans) {
     MetaTransFarve = NewTrans ? toolTransFarve() : TransFarve();
-    MetaBitmap = std::make_unique<Bitmap>(Picture().Width(), Picture().Height());
-    if (MetaTransFarve != kWhite && !MetaBitmap->Empty())
-        MetaBitmap->Image().fill(QColor::fromRgb(toQRgb(MetaTransFarve)));
+    QImage pixels = std::move(MetaBitmap->Image());
+    const QSize size = Picture().Image().size();
+    if (!pixels.isDetached() || pixels.size() != size)
+        pixels = Picture().Empty() ? QImage() : Bitmap::NewPixels(size.width(), size.height());
+    MetaBitmap = std::make_unique<Bitmap>();
+    MetaBitmap->Assign(pixels);
+    pixels = QImage();
+    if (!MetaBitmap->Empty())
+        pixelops::fillArea(MetaBitmap->Image(), MetaBitmap->Image().rect(), toQRgb(MetaTransFarve));
     MetaCanvas();
     ReportObjekt(true, ToolNr());
 }

@@ -2,6 +2,7 @@
 #include "imagepic/pixelops/channelops.h"
 #include "imagepic/pixelops/fade.h"
 #include "imagepic/pixelops/outlines.h"
+#include "imagepic/pixelops/streamfill.h"
 #include "paintprobe.h"
 #include "testprogram.h"
 
@@ -38,6 +39,8 @@ private slots:
     void grayToColourBlackToWhiteKeepsEveryValue();
     void toneSaturatesEveryValueAlone();
     void grayIsTheWeightedSumOfEveryPixel();
+    void grayOfEveryColourIsTheIntegerDivision();
+    void largeFillsWriteExactlyTheirArea();
     void sharedPicturePassMatchesInPlace();
     void fadeOrderAndLength_data();
     void fadeOrderAndLength();
@@ -165,6 +168,48 @@ void ColourTest::toneSaturatesEveryValueAlone() {
 // copy) gives the same result as the change in place, outside the area too.
 // Rows of odd length over pixels of every red and blue and many greens, in
 // place and into new pixels: each gray is the integer sum divided by 10.
+// Every colour once, in rows of an odd length, so the eight-pixel steps start
+// at every offset; the row is also grayed where it stands.
+void ColourTest::grayOfEveryColourIsTheIntegerDivision() {
+    constexpr quint32 kColours = 1u << 24, kRow = 4099;
+    std::vector<QRgb> row(kRow), out(kRow);
+    for (quint32 first = 0; first < kColours; first += kRow) {
+        const int n = int(std::min(kRow, kColours - first));
+        for (int i = 0; i < n; ++i)
+            row[size_t(i)] = 0xFF000000u | (first + quint32(i));
+        pixelops::grayRow(row.data(), out.data(), n);
+        pixelops::grayRow(row.data(), row.data(), n);
+        for (int i = 0; i < n; ++i) {
+            const QRgb p = first + quint32(i);
+            const QRgb g = (3 * qRed(p) + 5 * qGreen(p) + 2 * qBlue(p)) / 10;
+            if (out[size_t(i)] != qRgb(int(g), int(g), int(g)) || row[size_t(i)] != out[size_t(i)])
+                QFAIL(qPrintable(QString::number(p, 16)));
+        }
+    }
+}
+
+// Large enough for the streaming stores, with areas starting and ending at
+// every offset within 16 bytes.
+void ColourTest::largeFillsWriteExactlyTheirArea() {
+    QImage img(1501, 1003, QImage::Format_RGB32);
+    const QRect areas[] = {img.rect(), QRect(1, 0, 1500, 1003), QRect(2, 5, 1497, 990),
+                           QRect(3, 1, 1495, 1000), QRect(0, 2, 1501, 1001)};
+    for (const QRect& area : areas) {
+        img.fill(0xFF123456u);
+        pixelops::fillArea(img, area, 0xFFABCDEFu);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != (area.contains(x, y) ? 0xFFABCDEFu : 0xFF123456u))
+                    QFAIL(qPrintable(QString("(%1, %2) of %3, %4 %5 x %6")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(area.left())
+                                         .arg(area.top())
+                                         .arg(area.width())
+                                         .arg(area.height())));
+    }
+}
+
 void ColourTest::grayIsTheWeightedSumOfEveryPixel() {
     QImage img(251, 263, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)

@@ -1,6 +1,7 @@
 #include "channelops.h"
 
 #include "pixelloop.h"
+#include "simd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,48 @@ int roundHalfEven(double v) {
 
 } // namespace
 
+// The weighted sum is an integer below 2551, so its division by 10 in double
+// precision truncates exactly like the integer division here. Below 16384,
+// multiplying by 6554 and keeping the high 16 bits is that division too, so
+// eight pixels go at once in 16-bit lanes.
+void grayRow(const QRgb* from, QRgb* to, int count) {
+    int x = 0;
+#ifdef ZK_SSE2
+    const __m128i byte = _mm_set1_epi32(0xFF), opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i tenth = _mm_set1_epi16(6554);
+    // The channel at `shift` of eight pixels, in 16-bit lanes.
+    const auto lanes = [byte](__m128i a, __m128i b, int shift) {
+        return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(a, shift), byte),
+                               _mm_and_si128(_mm_srli_epi32(b, shift), byte));
+    };
+    // Gray g in each 32-bit lane as the opaque pixel (g, g, g).
+    const auto spread = [opaque](__m128i g) {
+        return _mm_or_si128(_mm_or_si128(opaque, g),
+                            _mm_or_si128(_mm_slli_epi32(g, 8), _mm_slli_epi32(g, 16)));
+    };
+    for (; x + 8 <= count; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 4));
+        const __m128i red = lanes(a, b, 16), green = lanes(a, b, 8), blue = lanes(a, b, 0);
+        const __m128i sum =
+            _mm_add_epi16(_mm_add_epi16(_mm_add_epi16(red, _mm_slli_epi16(red, 1)),
+                                        _mm_add_epi16(green, _mm_slli_epi16(green, 2))),
+                          _mm_slli_epi16(blue, 1));
+        const __m128i gray = _mm_mulhi_epu16(sum, tenth);
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         spread(_mm_unpacklo_epi16(gray, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 4),
+                         spread(_mm_unpackhi_epi16(gray, zero)));
+    }
+#endif
+    for (; x < count; ++x) {
+        const QRgb p = from[x];
+        const QRgb g = (3 * ((p >> 16) & 0xFF) + 5 * ((p >> 8) & 0xFF) + 2 * (p & 0xFF)) / 10;
+        to[x] = 0xFF000000u | (g << 16) | (g << 8) | g;
+    }
+}
+
 // The per-channel rules that are plain integer arithmetic go through the loop
 // as such: the compiler turns them into vector code, several times faster than
 // three table lookups per pixel. Rules with rounding go through the tables.
@@ -38,12 +81,7 @@ QRect invert(QImage& picture, const QRect& area, TColor mask) {
 }
 
 QRect makeGray(QImage& picture, const QRect& area) {
-    // The weighted sum is an integer below 2551, so its division by 10 in
-    // double precision truncates exactly like the integer division here.
-    return mapPixels(picture, area, [](QRgb p) {
-        const QRgb g = (3 * ((p >> 16) & 0xFF) + 5 * ((p >> 8) & 0xFF) + 2 * (p & 0xFF)) / 10;
-        return 0xFF000000u | (g << 16) | (g << 8) | g;
-    });
+    return mapRows(picture, area, grayRow);
 }
 
 QRect reduceColours(QImage& picture, const QRect& area, int red, int green, int blue) {
