@@ -3,7 +3,6 @@
 #include "canvasbox.h"
 #include "checkedint.h"
 #include "coverage.h"
-#include "pixelops/streamfill.h"
 #include "resample.h"
 #include "tools/floodfill.h"
 
@@ -145,14 +144,14 @@ void Canvas::fillRows(const QRect& area, TColor color) {
             throw PaintError("Der er ikke hukommelse nok til billedet.");
         image() = fresh;
     }
-    if (Pen.Mode != PenMode::Not)
-        pixelops::fillArea(image(), box, rgb);
-    else
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image().scanLine(y)) + box.left();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image().scanLine(y)) + box.left();
+        if (Pen.Mode == PenMode::Not)
             for (int x = 0; x < box.width(); ++x)
                 line[x] ^= 0x00FFFFFFu;
-        }
+        else
+            std::fill_n(line, box.width(), rgb);
+    }
     changed(box);
 }
 

@@ -1,7 +1,6 @@
 #include "metaimage.h"
 
 #include "imagepic/objects/metamerge.h"
-#include "imagepic/pixelops/streamfill.h"
 #include "imagepic/tools/tooltable.h"
 
 TMetaImage::TMetaImage(QObject* AOwner) : TImagePreEdit(AOwner), MetaBitmap(new Bitmap) {}
@@ -38,7 +37,7 @@ void TMetaImage::NewMeta(bool NewTrans) {
     MetaBitmap->Assign(pixels);
     pixels = QImage();
     if (!MetaBitmap->Empty())
-        pixelops::fillArea(MetaBitmap->Image(), MetaBitmap->Image().rect(), toQRgb(MetaTransFarve));
+        MetaBitmap->Image().fill(toQRgb(MetaTransFarve));
     MetaCanvas();
     ReportObjekt(true, ToolNr());
 }

@@ -2,7 +2,6 @@
 #include "imagepic/pixelops/channelops.h"
 #include "imagepic/pixelops/fade.h"
 #include "imagepic/pixelops/outlines.h"
-#include "imagepic/pixelops/streamfill.h"
 #include "paintprobe.h"
 #include "testprogram.h"
 
@@ -40,7 +39,6 @@ private slots:
     void toneSaturatesEveryValueAlone();
     void grayIsTheWeightedSumOfEveryPixel();
     void grayOfEveryColourIsTheIntegerDivision();
-    void largeFillsWriteExactlyTheirArea();
     void sharedPicturePassMatchesInPlace();
     void fadeOrderAndLength_data();
     void fadeOrderAndLength();
@@ -185,28 +183,6 @@ void ColourTest::grayOfEveryColourIsTheIntegerDivision() {
             if (out[size_t(i)] != qRgb(int(g), int(g), int(g)) || row[size_t(i)] != out[size_t(i)])
                 QFAIL(qPrintable(QString::number(p, 16)));
         }
-    }
-}
-
-// Large enough for the streaming stores, with areas starting and ending at
-// every offset within 16 bytes.
-void ColourTest::largeFillsWriteExactlyTheirArea() {
-    QImage img(1501, 1003, QImage::Format_RGB32);
-    const QRect areas[] = {img.rect(), QRect(1, 0, 1500, 1003), QRect(2, 5, 1497, 990),
-                           QRect(3, 1, 1495, 1000), QRect(0, 2, 1501, 1001)};
-    for (const QRect& area : areas) {
-        img.fill(0xFF123456u);
-        pixelops::fillArea(img, area, 0xFFABCDEFu);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != (area.contains(x, y) ? 0xFFABCDEFu : 0xFF123456u))
-                    QFAIL(qPrintable(QString("(%1, %2) of %3, %4 %5 x %6")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(area.left())
-                                         .arg(area.top())
-                                         .arg(area.width())
-                                         .arg(area.height())));
     }
 }
 

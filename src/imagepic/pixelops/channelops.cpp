@@ -36,32 +36,27 @@ int roundHalfEven(double v) {
 void grayRow(const QRgb* from, QRgb* to, int count) {
     int x = 0;
 #ifdef ZK_SSE2
-    const __m128i byte = _mm_set1_epi32(0xFF), opaque = _mm_set1_epi32(int(0xFF000000u));
-    const __m128i tenth = _mm_set1_epi16(6554);
-    // The channel at `shift` of eight pixels, in 16-bit lanes.
-    const auto lanes = [byte](__m128i a, __m128i b, int shift) {
-        return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(a, shift), byte),
-                               _mm_and_si128(_mm_srli_epi32(b, shift), byte));
-    };
-    // Gray g in each 32-bit lane as the opaque pixel (g, g, g).
-    const auto spread = [opaque](__m128i g) {
-        return _mm_or_si128(_mm_or_si128(opaque, g),
-                            _mm_or_si128(_mm_slli_epi32(g, 8), _mm_slli_epi32(g, 16)));
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+    // Blue, green, red and the unused top byte of two pixels.
+    const __m128i weights = _mm_setr_epi16(2, 5, 3, 0, 2, 5, 3, 0);
+    const __m128i tenth = _mm_set1_epi16(6554), opaque = _mm_set1_epi32(int(0xFF000000u));
+    // The weighted sums of four pixels, in 32-bit lanes.
+    const auto sums = [&](__m128i pixels) {
+        const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi8(pixels, zero), weights);
+        const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi8(pixels, zero), weights);
+        return _mm_madd_epi16(_mm_packs_epi32(lo, hi), ones);
     };
     for (; x + 8 <= count; x += 8) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 4));
-        const __m128i red = lanes(a, b, 16), green = lanes(a, b, 8), blue = lanes(a, b, 0);
-        const __m128i sum =
-            _mm_add_epi16(_mm_add_epi16(_mm_add_epi16(red, _mm_slli_epi16(red, 1)),
-                                        _mm_add_epi16(green, _mm_slli_epi16(green, 2))),
-                          _mm_slli_epi16(blue, 1));
-        const __m128i gray = _mm_mulhi_epu16(sum, tenth);
-        const __m128i zero = _mm_setzero_si128();
+        const __m128i gray = _mm_mulhi_epu16(_mm_packs_epi32(sums(a), sums(b)), tenth);
+        // Each gray byte four times over, the top one made opaque.
+        const __m128i bytes = _mm_packus_epi16(gray, gray);
+        const __m128i pairs = _mm_unpacklo_epi8(bytes, bytes);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
-                         spread(_mm_unpacklo_epi16(gray, zero)));
+                         _mm_or_si128(opaque, _mm_unpacklo_epi16(pairs, pairs)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 4),
-                         spread(_mm_unpackhi_epi16(gray, zero)));
+                         _mm_or_si128(opaque, _mm_unpackhi_epi16(pairs, pairs)));
     }
 #endif
     for (; x < count; ++x) {
