@@ -7,7 +7,8 @@
 // 112, TransKopierBitmap with a 112 x 112 mask, saving the BMP) step by step
 // and as a whole, then Drej(1), Spejlvend and CutToFocus on the loaded photo,
 // and a filled ellipse over the whole photo under the colour rule mmFarve
-// (the figure is drawn as an object and merged only where the rule allows).
+// (the figure is drawn as an object and merged only where the rule allows),
+// on the photo as loaded and on a picture changed before.
 
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"

@@ -29,10 +29,13 @@ TColor TMetaImage::toolTransFarve() const {
 // fresh memory the size of a photo costs more page faults than the fill.
 void TMetaImage::NewMeta(bool NewTrans) {
     MetaTransFarve = NewTrans ? toolTransFarve() : TransFarve();
-    QImage pixels = std::move(MetaBitmap->Image());
     const QSize size = Picture().Image().size();
-    if (!pixels.isDetached() || pixels.size() != size)
-        pixels = Picture().Empty() ? QImage() : Bitmap::NewPixels(size.width(), size.height());
+    QImage& last = MetaBitmap->Image();
+    QImage pixels;
+    if (last.isDetached() && last.size() == size)
+        pixels = std::move(last);
+    else if (!Picture().Empty())
+        pixels = Bitmap::NewPixels(size.width(), size.height());
     MetaBitmap = std::make_unique<Bitmap>();
     MetaBitmap->Assign(pixels);
     pixels = QImage();
