@@ -7,7 +7,8 @@
 // 112, TransKopierBitmap with a 112 x 112 mask, saving the BMP) step by step
 // and as a whole, then Drej(1), Spejlvend and CutToFocus on the loaded photo,
 // and a filled ellipse over the whole photo under the colour rule mmFarve
-// (the figure is drawn as an object and merged only where the rule allows).
+// (the figure is drawn as an object and merged only where the rule allows),
+// on the photo as loaded and on a picture changed before.
 
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
@@ -81,18 +82,23 @@ int main(int argc, char** argv) {
             pic.CutToFocus();
         },
         restore));
-    rows.push_back(bench::measure(
-        "filled ellipse with mmFarve over the whole picture", runs,
-        [&] {
-            pic.SetToolNr(8);
-            pic.SetMetaMetode(mmFarve);
-            pic.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
-            pic.MouseMove(Qt::NoModifier, loaded.width(), loaded.height());
-            pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), loaded.height());
-            pic.SetMetaMetode(mmNormal);
-            bench::keep(pic.Picture().Image().constBits());
-        },
-        restore));
+    const auto ellipse = [&] {
+        pic.SetToolNr(8);
+        pic.SetMetaMetode(mmFarve);
+        pic.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
+        pic.MouseMove(Qt::NoModifier, loaded.width(), loaded.height());
+        pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), loaded.height());
+        pic.SetMetaMetode(mmNormal);
+        bench::keep(pic.Picture().Image().constBits());
+    };
+    rows.push_back(bench::measure("filled ellipse with mmFarve over the whole picture", runs,
+                                  ellipse, restore));
+    // While painting, the picture has been changed before: the undo point then
+    // holds pixels of its own, which the next change may write into.
+    rows.push_back(bench::measure("  the same on a picture changed before", runs, ellipse, [&] {
+        pic.SetPicture(loaded.copy());
+        pic.Update();
+    }));
     rows.push_back(bench::measure("putting the photo back alone", runs, restore));
     bench::printTable("Picture operations, ratio to a plain copy", plain, rows);
     return 0;

@@ -116,18 +116,20 @@ void Canvas::changed(const QRect& r) {
         OnChange(c);
 }
 
-void Canvas::applyColor(const Coverage& c, TColor color, BrushStyle pattern, PenMode mode) {
-    const QRect& box = c.box();
+// Run by run of the mask: a solid colour fills each run in one go.
+void Canvas::applyColor(Coverage& c, TColor color, BrushStyle pattern, PenMode mode) {
     const QRgb rgb = toQRgb(color);
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const uchar* m = c.row(y);
+    const bool solid = pattern == BrushStyle::Solid;
+    c.takeRuns([&](int y, int left, int right) {
         auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (!m[x - box.left()] || !hatchOn(pattern, x, y))
-                continue;
-            line[x] = mode == PenMode::Not ? (line[x] ^ 0x00FFFFFFu) : rgb;
+        if (mode != PenMode::Not && solid) {
+            std::fill(line + left, line + right + 1, rgb);
+            return;
         }
-    }
+        for (int x = left; x <= right; ++x)
+            if (solid || hatchOn(pattern, x, y))
+                line[x] = mode == PenMode::Not ? (line[x] ^ 0x00FFFFFFu) : rgb;
+    });
 }
 
 void Canvas::fillRows(const QRect& area, TColor color) {
@@ -160,12 +162,12 @@ void Canvas::FillColour(const QRect& r, TColor color) {
     Pen.Mode = mode;
 }
 
-void Canvas::applyPen(const Coverage& c) {
+void Canvas::applyPen(Coverage& c) {
     if (Pen.Style != PenStyle::Clear)
         applyColor(c, Pen.Color, BrushStyle::Solid, Pen.Mode);
 }
 
-void Canvas::applyBrush(const Coverage& c) {
+void Canvas::applyBrush(Coverage& c) {
     if (Brush.Style != BrushStyle::Clear)
         applyColor(c, Brush.Color, Brush.Style, Pen.Mode);
 }

@@ -79,9 +79,10 @@ public:
 private:
     QImage& image() const { return *target_; }
     void changed(const QRect& r);
-    void applyPen(const Coverage& c);
-    void applyBrush(const Coverage& c);
-    void applyColor(const Coverage& c, TColor color, BrushStyle pattern, PenMode mode);
+    // Each takes the runs out of the mask as it paints them.
+    void applyPen(Coverage& c);
+    void applyBrush(Coverage& c);
+    void applyColor(Coverage& c, TColor color, BrushStyle pattern, PenMode mode);
     // Every pixel of `area` (clipped) in `color`, or inverted under PenMode::Not:
     // the solid fills need no mask.
     void fillRows(const QRect& area, TColor color);

@@ -1,5 +1,7 @@
 #include "coverage.h"
 
+#include "pixelops/simd.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -32,6 +34,42 @@ int clampInt(long long v) {
     return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
+// Mask memory of finished calls, every byte of it 0. At most two masks are
+// alive at once (a figure's outline and its fill), so two are kept.
+std::vector<std::vector<uchar>>& keptMasks() {
+    static thread_local std::vector<std::vector<uchar>> kept;
+    return kept;
+}
+
+// At least `bytes` of zeros: the smallest kept memory that holds them, else
+// the largest, grown.
+std::vector<uchar> emptyMask(size_t bytes) {
+    auto& kept = keptMasks();
+    auto better = [bytes](const std::vector<uchar>& a, const std::vector<uchar>& b) {
+        const bool aFits = a.size() >= bytes, bFits = b.size() >= bytes;
+        if (aFits != bFits)
+            return aFits;
+        return aFits ? a.size() < b.size() : a.size() > b.size();
+    };
+    std::vector<uchar> memory;
+    if (const auto best = std::min_element(kept.begin(), kept.end(), better); best != kept.end()) {
+        memory = std::move(*best);
+        kept.erase(best);
+    }
+    if (memory.size() < bytes)
+        memory.resize(bytes, 0);
+    return memory;
+}
+
+void keepMask(std::vector<uchar>&& memory) {
+    auto& kept = keptMasks();
+    kept.push_back(std::move(memory));
+    if (kept.size() > 2)
+        kept.erase(std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+            return a.size() < b.size();
+        }));
+}
+
 } // namespace
 
 bool dashOn(PenStyle style, long long index) {
@@ -55,20 +93,57 @@ bool dashOn(PenStyle style, long long index) {
 }
 
 Coverage::Coverage(const QRect& box, const QRect& bounds) : box_(box.intersected(bounds)) {
-    if (!box_.isEmpty()) {
-        mask_ = QImage(box_.size(), QImage::Format_Grayscale8);
-        mask_.fill(0);
+    if (box_.isEmpty())
+        return;
+    // Rows 32-bit aligned, as QImage wants them.
+    const qsizetype bpl = (qsizetype(box_.width()) + 3) & ~qsizetype(3);
+    memory_ = emptyMask(size_t(bpl) * size_t(box_.height()));
+    mask_ = QImage(memory_.data(), box_.width(), box_.height(), bpl, QImage::Format_Grayscale8);
+}
+
+Coverage::~Coverage() {
+    if (memory_.empty())
+        return;
+    if (dirty_)
+        std::fill_n(memory_.data(), mask_.sizeInBytes(), uchar(0));
+    mask_ = QImage(); // it points into the memory given back
+    keepMask(std::move(memory_));
+}
+
+int Coverage::maskColumn(const uchar* m, int x, int end, bool covered) {
+#ifdef ZK_SSE2
+    // Whole blocks of 16 that hold no pixel sought are passed over at once.
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= end; x += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != (covered ? 0xFFFF : 0))
+            break;
     }
+#endif
+    for (; x < end; ++x)
+        if ((m[x] != 0) == covered)
+            return x;
+    return end;
 }
 
 void Coverage::subtract(const Coverage& other) {
     const QRect common = box_.intersected(other.box_);
+    const int n = common.width();
     for (int y = common.top(); y <= common.bottom(); ++y) {
-        uchar* dst = mask_.scanLine(y - box_.top());
-        const uchar* src = other.row(y);
-        for (int x = common.left(); x <= common.right(); ++x)
-            if (src[x - other.box_.left()])
-                dst[x - box_.left()] = 0;
+        uchar* dst = mask_.scanLine(y - box_.top()) + (common.left() - box_.left());
+        const uchar* src = other.row(y) + (common.left() - other.box_.left());
+        int i = 0;
+#ifdef ZK_SSE2
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            auto* d = reinterpret_cast<__m128i*>(dst + i);
+            _mm_storeu_si128(d, _mm_and_si128(_mm_loadu_si128(d), _mm_cmpeq_epi8(s, zero)));
+        }
+#endif
+        for (; i < n; ++i)
+            if (src[i])
+                dst[i] = 0;
     }
 }
 
@@ -117,6 +192,7 @@ void Coverage::addRectFrame(const QRect& r, PenStyle style) {
 void Coverage::strokePath(const QPainterPath& path, int width, PenStyle style) {
     if (isEmpty() || style == PenStyle::Clear)
         return;
+    dirty_ = true;
     QPainter p(&mask_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.translate(-box_.topLeft());
@@ -140,6 +216,7 @@ void Coverage::strokePath(const QPainterPath& path, int width, PenStyle style) {
 void Coverage::fillPath(const QPainterPath& path) {
     if (isEmpty())
         return;
+    dirty_ = true;
     QPainter p(&mask_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.translate(-box_.topLeft());
@@ -148,6 +225,7 @@ void Coverage::fillPath(const QPainterPath& path) {
 
 void Coverage::fillRect(const QRect& r) {
     const QRect c = r.intersected(box_);
+    dirty_ = dirty_ || !c.isEmpty();
     for (int y = c.top(); y <= c.bottom(); ++y)
         std::fill_n(mask_.scanLine(y - box_.top()) + (c.left() - box_.left()), c.width(), 255);
 }

@@ -6,23 +6,32 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <vector>
 
 class QPainterPath;
 
 // The set of pixels one drawing call touches, kept as a byte mask over a
 // bounding box that is already clipped to the target. Every figure is first
 // rasterised into a mask and then applied once, so a pixel that two segments
-// of an outline share is painted (or inverted) exactly once.
+// of an outline share is painted (or inverted) exactly once. The mask's memory
+// is kept for the next call, cleared: a figure over a whole photo needs tens
+// of megabytes, and fresh memory that size, or clearing it whole, costs more
+// than drawing the figure.
 class Coverage {
 public:
     // `box` in target coordinates; clipped to `bounds`.
     Coverage(const QRect& box, const QRect& bounds);
+    ~Coverage();
+    Coverage(const Coverage&) = delete;
+    Coverage& operator=(const Coverage&) = delete;
 
     bool isEmpty() const { return box_.isEmpty(); }
     const QRect& box() const { return box_; }
     void set(int x, int y) {
-        if (box_.contains(x, y))
+        if (box_.contains(x, y)) {
             mask_.scanLine(y - box_.top())[x - box_.left()] = 255;
+            dirty_ = true;
+        }
     }
     bool test(int x, int y) const {
         return box_.contains(x, y) && mask_.constScanLine(y - box_.top())[x - box_.left()] != 0;
@@ -30,6 +39,23 @@ public:
     const uchar* row(int y) const { return mask_.constScanLine(y - box_.top()); }
     // Pixels of `other` are removed from this mask (a figure's fill without its outline).
     void subtract(const Coverage& other);
+    // Calls fn(y, left, right) for every run of covered pixels, in target
+    // coordinates, top to bottom and left to right, and takes the run out of
+    // the mask; the gaps between runs are passed over many pixels at a time.
+    // The mask is empty afterwards.
+    template <typename Fn> void takeRuns(Fn fn) {
+        const int w = box_.width();
+        for (int y = box_.top(); y <= box_.bottom(); ++y) {
+            uchar* m = mask_.scanLine(y - box_.top());
+            for (int x = maskColumn(m, 0, w, true); x < w; x = maskColumn(m, x, w, true)) {
+                const int end = maskColumn(m, x, w, false);
+                fn(y, box_.left() + x, box_.left() + end - 1);
+                std::fill(m + x, m + end, uchar(0));
+                x = end;
+            }
+        }
+        dirty_ = false;
+    }
 
     // Rasterisers. Lines leave out their end pixel; `dashIndex` counts pixels
     // along a styled outline so a pattern runs on across segments.
@@ -42,8 +68,14 @@ public:
     void fillRect(const QRect& r);
 
 private:
+    // The first column in [x, end) of the mask row whose pixel is (`covered`)
+    // or is not covered, or `end`.
+    static int maskColumn(const uchar* m, int x, int end, bool covered);
+
     QRect box_;
-    QImage mask_; // Grayscale8, 0 = not covered
+    std::vector<uchar> memory_; // kept mask memory, all 0 when lent
+    QImage mask_;               // Grayscale8 over memory_, 0 = not covered
+    bool dirty_ = false;        // something may be covered
 };
 
 // Whether a pixel `index` steps along a styled outline is drawn.

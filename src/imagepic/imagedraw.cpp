@@ -18,6 +18,7 @@ bool TImageDraw::filledTool() const {
 
 void TImageDraw::startStroke() {
     NewMeta(true);
+    FStrokeSpare = recyclablePixels();
     StartEdit(StrokeCaption());
 }
 
@@ -26,11 +27,15 @@ void TImageDraw::startStroke() {
 void TImageDraw::drawFigure(const Make& make, bool filled, const Step& beforeMerge,
                             const Step& afterDrawing) {
     make(Meta().canvas(), filled);
+    // The picture shares its pixels with the undo point the stroke opened:
+    // its first change is written into the old undo point's.
+    const pixelops::SparePixels lent(std::move(FStrokeSpare));
     if (MetaMetode() != mmNormal) {
         if (beforeMerge)
             beforeMerge();
         MakeMeta();
     } else {
+        pixelops::ownPixels(Picture().Image());
         make(Picture().canvas(), filled);
         make(ScreenCanvas(), filled);
         if (afterDrawing)

@@ -150,6 +150,9 @@ private:
     bool filledTool() const;
 
     DrawSettings FDraw;
+    // The old undo point's pixels, taken when a stroke opens the next one, for
+    // the stroke's first change of the picture (pixelops::SparePixels).
+    QImage FStrokeSpare;
     QPoint FSprayCentre;
     int redX = -1, redY = -1;
 };

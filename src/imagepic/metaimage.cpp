@@ -25,11 +25,22 @@ TColor TMetaImage::toolTransFarve() const {
     }
 }
 
+// The last figure's pixels are filled again when nothing else holds them:
+// fresh memory the size of a photo costs more page faults than the fill.
 void TMetaImage::NewMeta(bool NewTrans) {
     MetaTransFarve = NewTrans ? toolTransFarve() : TransFarve();
-    MetaBitmap = std::make_unique<Bitmap>(Picture().Width(), Picture().Height());
-    if (MetaTransFarve != kWhite && !MetaBitmap->Empty())
-        MetaBitmap->Image().fill(QColor::fromRgb(toQRgb(MetaTransFarve)));
+    const QSize size = Picture().Image().size();
+    QImage& last = MetaBitmap->Image();
+    QImage pixels;
+    if (last.isDetached() && last.size() == size)
+        pixels = std::move(last);
+    else if (!Picture().Empty())
+        pixels = Bitmap::NewPixels(size.width(), size.height());
+    MetaBitmap = std::make_unique<Bitmap>();
+    MetaBitmap->Assign(pixels);
+    pixels = QImage();
+    if (!MetaBitmap->Empty())
+        MetaBitmap->Image().fill(toQRgb(MetaTransFarve));
     MetaCanvas();
     ReportObjekt(true, ToolNr());
 }

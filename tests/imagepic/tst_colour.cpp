@@ -38,6 +38,7 @@ private slots:
     void grayToColourBlackToWhiteKeepsEveryValue();
     void toneSaturatesEveryValueAlone();
     void grayIsTheWeightedSumOfEveryPixel();
+    void grayOfEveryColourIsTheIntegerDivision();
     void sharedPicturePassMatchesInPlace();
     void fadeOrderAndLength_data();
     void fadeOrderAndLength();
@@ -165,6 +166,26 @@ void ColourTest::toneSaturatesEveryValueAlone() {
 // copy) gives the same result as the change in place, outside the area too.
 // Rows of odd length over pixels of every red and blue and many greens, in
 // place and into new pixels: each gray is the integer sum divided by 10.
+// Every colour once, in rows of an odd length, so the eight-pixel steps start
+// at every offset; the row is also grayed where it stands.
+void ColourTest::grayOfEveryColourIsTheIntegerDivision() {
+    constexpr quint32 kColours = 1u << 24, kRow = 4099;
+    std::vector<QRgb> row(kRow), out(kRow);
+    for (quint32 first = 0; first < kColours; first += kRow) {
+        const int n = int(std::min(kRow, kColours - first));
+        for (int i = 0; i < n; ++i)
+            row[size_t(i)] = 0xFF000000u | (first + quint32(i));
+        pixelops::grayRow(row.data(), out.data(), n);
+        pixelops::grayRow(row.data(), row.data(), n);
+        for (int i = 0; i < n; ++i) {
+            const QRgb p = first + quint32(i);
+            const QRgb g = (3 * qRed(p) + 5 * qGreen(p) + 2 * qBlue(p)) / 10;
+            if (out[size_t(i)] != qRgb(int(g), int(g), int(g)) || row[size_t(i)] != out[size_t(i)])
+                QFAIL(qPrintable(QString::number(p, 16)));
+        }
+    }
+}
+
 void ColourTest::grayIsTheWeightedSumOfEveryPixel() {
     QImage img(251, 263, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)

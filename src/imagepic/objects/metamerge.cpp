@@ -1,6 +1,8 @@
 #include "metamerge.h"
 
 #include "imagepic/bitmap.h"
+#include "imagepic/pixelops/simd.h"
+#include "imagepic/pixelops/sparepixels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,10 +12,30 @@ namespace {
 constexpr QRgb kRgbMask = 0x00FFFFFFu;
 
 // One row of the merge; the rule and the transparency are template
-// arguments so the inner loop carries no branches on them.
+// arguments so the inner loop carries no branches on them. Four pixels at a
+// time take the figure's pixel or keep the picture's by a mask.
 template <bool Transparent, TMetaMetode Metode>
 void mergeRow(QRgb* dst, const QRgb* src, int count, QRgb trans, QRgb farve) {
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+#ifdef ZK_SSE2
+    const __m128i rgb = _mm_set1_epi32(int(kRgbMask));
+    const __m128i transparent = _mm_set1_epi32(int(trans)), ruled = _mm_set1_epi32(int(farve));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i take = _mm_set1_epi32(-1);
+        if (Transparent)
+            take = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(s, rgb), transparent), take);
+        const __m128i onRuled = _mm_cmpeq_epi32(_mm_and_si128(d, rgb), ruled);
+        if (Metode == mmFarve)
+            take = _mm_and_si128(take, onRuled);
+        if (Metode == mmNotFarve)
+            take = _mm_andnot_si128(onRuled, take);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_or_si128(_mm_and_si128(take, s), _mm_andnot_si128(take, d)));
+    }
+#endif
+    for (; i < count; ++i) {
         const QRgb s = src[i];
         if (Transparent && (s & kRgbMask) == trans)
             continue;
@@ -26,6 +48,11 @@ void mergeRow(QRgb* dst, const QRgb* src, int count, QRgb trans, QRgb farve) {
 }
 
 using RowMerge = void (*)(QRgb*, const QRgb*, int, QRgb, QRgb);
+
+// Without transparency or a rule the figure's row replaces the picture's.
+void copyRow(QRgb* dst, const QRgb* src, int count, QRgb, QRgb) {
+    std::memcpy(dst, src, size_t(count) * sizeof(QRgb));
+}
 
 template <bool Transparent> RowMerge rowMergeFor(TMetaMetode m) {
     switch (m) {
@@ -49,18 +76,16 @@ QRect MergeMeta(QImage& picture, const QImage& meta, const QRect& area, TColor t
     const auto metaLine = [&](int y) {
         return reinterpret_cast<const QRgb*>(meta.constScanLine(y - metaAt.y())) + metaLeft;
     };
-    if (!transparent && rule.Metode == mmNormal) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left, metaLine(y),
-                        size_t(r.width()) * sizeof(QRgb));
-        return r;
-    }
-    const RowMerge merge =
-        transparent ? rowMergeFor<true>(rule.Metode) : rowMergeFor<false>(rule.Metode);
     const QRgb trans = toQRgb(transFarve) & kRgbMask, farve = toQRgb(rule.Farve) & kRgbMask;
-    for (int y = r.top(); y <= r.bottom(); ++y)
+    const RowMerge merge = !transparent && rule.Metode == mmNormal ? copyRow
+                           : transparent                           ? rowMergeFor<true>(rule.Metode)
+                                         : rowMergeFor<false>(rule.Metode);
+    // A picture still sharing its pixels with the undo copy is copied and
+    // merged in one pass.
+    pixelops::ownPixels(picture, r.top(), r.bottom(), [&](int y) {
         merge(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left, metaLine(y), r.width(), trans,
               farve);
+    });
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "channelops.h"
 
 #include "pixelloop.h"
+#include "simd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,43 @@ int roundHalfEven(double v) {
 
 } // namespace
 
+// The weighted sum is an integer below 2551, so its division by 10 in double
+// precision truncates exactly like the integer division here. Below 16384,
+// multiplying by 6554 and keeping the high 16 bits is that division too, so
+// eight pixels go at once in 16-bit lanes.
+void grayRow(const QRgb* from, QRgb* to, int count) {
+    int x = 0;
+#ifdef ZK_SSE2
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+    // Blue, green, red and the unused top byte of two pixels.
+    const __m128i weights = _mm_setr_epi16(2, 5, 3, 0, 2, 5, 3, 0);
+    const __m128i tenth = _mm_set1_epi16(6554), opaque = _mm_set1_epi32(int(0xFF000000u));
+    // The weighted sums of four pixels, in 32-bit lanes.
+    const auto sums = [&](__m128i pixels) {
+        const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi8(pixels, zero), weights);
+        const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi8(pixels, zero), weights);
+        return _mm_madd_epi16(_mm_packs_epi32(lo, hi), ones);
+    };
+    for (; x + 8 <= count; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 4));
+        const __m128i gray = _mm_mulhi_epu16(_mm_packs_epi32(sums(a), sums(b)), tenth);
+        // Each gray byte four times over, the top one made opaque.
+        const __m128i bytes = _mm_packus_epi16(gray, gray);
+        const __m128i pairs = _mm_unpacklo_epi8(bytes, bytes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_or_si128(opaque, _mm_unpacklo_epi16(pairs, pairs)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 4),
+                         _mm_or_si128(opaque, _mm_unpackhi_epi16(pairs, pairs)));
+    }
+#endif
+    for (; x < count; ++x) {
+        const QRgb p = from[x];
+        const QRgb g = (3 * ((p >> 16) & 0xFF) + 5 * ((p >> 8) & 0xFF) + 2 * (p & 0xFF)) / 10;
+        to[x] = 0xFF000000u | (g << 16) | (g << 8) | g;
+    }
+}
+
 // The per-channel rules that are plain integer arithmetic go through the loop
 // as such: the compiler turns them into vector code, several times faster than
 // three table lookups per pixel. Rules with rounding go through the tables.
@@ -38,12 +76,7 @@ QRect invert(QImage& picture, const QRect& area, TColor mask) {
 }
 
 QRect makeGray(QImage& picture, const QRect& area) {
-    // The weighted sum is an integer below 2551, so its division by 10 in
-    // double precision truncates exactly like the integer division here.
-    return mapPixels(picture, area, [](QRgb p) {
-        const QRgb g = (3 * ((p >> 16) & 0xFF) + 5 * ((p >> 8) & 0xFF) + 2 * (p & 0xFF)) / 10;
-        return 0xFF000000u | (g << 16) | (g << 8) | g;
-    });
+    return mapRows(picture, area, grayRow);
 }
 
 QRect reduceColours(QImage& picture, const QRect& area, int red, int green, int blue) {

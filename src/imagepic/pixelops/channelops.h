@@ -15,6 +15,8 @@ QRect invert(QImage& picture, const QRect& area, TColor mask);
 
 // gray = trunc((3 R + 5 G + 2 B) / 10); red gives 76, green 127.
 QRect makeGray(QImage& picture, const QRect& area);
+// One row of it: to[i] becomes the gray of from[i] (the same pixels allowed).
+void grayRow(const QRgb* from, QRgb* to, int count);
 
 // Per channel n (0..255) levels: step = round(255 / n), halves to even, and v
 // becomes round(v / step) * step, at most 255; n = 0 removes the channel.

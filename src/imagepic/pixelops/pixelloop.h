@@ -13,12 +13,13 @@
 // operation returns the area it visited, which is what the caller shows.
 namespace pixelops {
 
-// Runs `op` (QRgb -> QRgb) over the pixels of `area` inside `picture`, row by
-// row from the top, each row from the left. A picture whose pixels are still
-// shared (with the undo copy taken just before) is written in one pass into
-// the lent spare pixels or fresh ones, instead of being copied whole first
-// and then changed.
-template <typename Op> QRect mapPixels(QImage& picture, const QRect& area, Op op) {
+// Runs `rowOp`(const QRgb* from, QRgb* to, int count) over the rows of
+// `area` inside `picture`, from the top, each with the row's part inside the
+// area: it writes to[i] from from[i], which may be the same pixels. A picture
+// whose pixels are still shared (with the undo copy taken just before) is
+// written in one pass into the lent spare pixels or fresh ones, instead of
+// being copied whole first and then changed.
+template <typename RowOp> QRect mapRows(QImage& picture, const QRect& area, RowOp rowOp) {
     const QRect r = area.intersected(picture.rect());
     if (r.isEmpty())
         return r;
@@ -26,8 +27,7 @@ template <typename Op> QRect mapPixels(QImage& picture, const QRect& area, Op op
     if (picture.isDetached()) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y)) + l;
-            for (int x = 0; x < w; ++x)
-                line[x] = op(line[x]);
+            rowOp(line, line, w);
         }
         return r;
     }
@@ -42,12 +42,20 @@ template <typename Op> QRect mapPixels(QImage& picture, const QRect& area, Op op
             continue;
         }
         std::memcpy(dst, src, size_t(l) * 4);
-        for (int x = l; x < l + w; ++x)
-            dst[x] = op(src[x]);
+        rowOp(src + l, dst + l, w);
         std::memcpy(dst + l + w, src + l + w, size_t(source.width() - l - w) * 4);
     }
     picture = out;
     return r;
+}
+
+// Runs `op` (QRgb -> QRgb) over the pixels of `area` inside `picture`, row by
+// row from the top, each row from the left (mapRows).
+template <typename Op> QRect mapPixels(QImage& picture, const QRect& area, Op op) {
+    return mapRows(picture, area, [op](const QRgb* from, QRgb* to, int count) {
+        for (int x = 0; x < count; ++x)
+            to[x] = op(from[x]);
+    });
 }
 
 // A pixel with `rule`(channel, value) -> value applied to each channel,

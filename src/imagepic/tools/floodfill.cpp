@@ -1,19 +1,15 @@
 #include "floodfill.h"
 
+#include "imagepic/pixelops/simd.h"
 #include "imagepic/pixelops/sparepixels.h"
 
 #include <cstring>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define ZK_FLOOD_SSE2 1
-#endif
 
 namespace {
 
 constexpr QRgb kRgbBits = 0x00FFFFFFu;
 
-#ifdef ZK_FLOOD_SSE2
+#ifdef ZK_SSE2
 // Per pixel of the four at `at`: all bits set where its colour is `want`.
 inline __m128i sameColour(const QRgb* row, int at, __m128i want) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
@@ -38,7 +34,7 @@ inline bool allAre(const QRgb* row, int at, __m128i want, bool equal) {
 // over is painted with it on the way (the run and the fill in one pass).
 template <bool Paint = false>
 int findColumn(QRgb* row, int x, int end, QRgb key, bool equal, QRgb paint = 0) {
-#ifdef ZK_FLOOD_SSE2
+#ifdef ZK_SSE2
     const __m128i want = _mm_set1_epi32(int(key)), colour = _mm_set1_epi32(int(paint));
     for (; x + 16 <= end && allAre(row, x, want, !equal); x += 16)
         if (Paint)
