@@ -100,26 +100,34 @@ double ColourSequence::numberAt(long long k) const {
     return a + (b - a) * double(k) / RepAntal_;
 }
 
-TColor ColourSequence::GetFarve() {
+void ColourSequence::step() {
     if (++RepCount_ >= RepAntal_) {
         SetNyInt();
         RepCount_ = 0;
     }
-    switch (s_.FarveMetode()) {
-    case fmRandom: {
+}
+
+TColor ColourSequence::randomColour() {
+    if (s_.FarveMetode() == fmRandom) {
         // Uniform in the box of the interval's two colours (its top side left out).
         auto pick = [&](int a, int b) { return std::min(a, b) + random_->Random(std::abs(a - b)); };
         return rgbColor(pick(from_.r, to_.r), pick(from_.g, to_.g), pick(from_.b, to_.b));
     }
+    // Below the interpolated colour in every channel.
+    const Bytes top = channelsAt(RepCount_ + 1);
+    return rgbColor(random_->Random(top.r), random_->Random(top.g), random_->Random(top.b));
+}
+
+TColor ColourSequence::GetFarve() {
+    step();
+    switch (s_.FarveMetode()) {
+    case fmRandom:
+    case fmRanInt:
+        return randomColour();
     case fmInterval: {
         const TColor before = pos_.colour();
         pos_ = channelsAt(RepCount_ + 1);
         return before;
-    }
-    case fmRanInt: {
-        // Below the interpolated colour in every channel.
-        const Bytes top = channelsAt(RepCount_ + 1);
-        return rgbColor(random_->Random(top.r), random_->Random(top.g), random_->Random(top.b));
     }
     case fmCol: {
         const double v = std::nearbyint(numberAt(RepCount_ + 1));
@@ -127,4 +135,45 @@ TColor ColourSequence::GetFarve() {
     }
     }
     return kWhite;
+}
+
+void ColourSequence::Skip(long long n) {
+    if (n <= 0)
+        return;
+    if (s_.FarveMetode() == fmRandom || s_.FarveMetode() == fmRanInt) {
+        // How many values the source gives a colour depends on the values
+        // themselves (a channel without room draws none, and the distribution
+        // draws again on the rare value it cannot map evenly), so the source
+        // cannot be jumped without changing the colours that follow. The
+        // colours are drawn and dropped; only the figures are left out.
+        for (; n > 0; --n) {
+            step();
+            randomColour();
+        }
+        return;
+    }
+    // RepCount_ is the last colour's place in its interval (-1 before the
+    // first), and every RepAntal_-th colour opens the next interval.
+    const long long place = RepCount_ + n;
+    nextIntervals(place / RepAntal_);
+    RepCount_ = int(place % RepAntal_);
+    if (s_.FarveMetode() == fmInterval)
+        pos_ = channelsAt(RepCount_ + 1);
+}
+
+void ColourSequence::nextIntervals(long long m) {
+    // The intervals repeat every four once their ends stop drifting, which
+    // they do within a few hundred intervals: each channel of the start and
+    // the end moves one way until clamped, and the middle colour's two
+    // alternating drifts, clamped, are a monotone map of 0..255 over four
+    // intervals, whose iterates settle.
+    while (m > 0) {
+        const Bytes ends[3] = {start_, slut_, mel_};
+        const long long block = std::min<long long>(m, 4);
+        for (long long i = 0; i < block; ++i)
+            SetNyInt();
+        m -= block;
+        if (block == 4 && ends[0] == start_ && ends[1] == slut_ && ends[2] == mel_)
+            m %= 4;
+    }
 }

@@ -25,6 +25,10 @@ public:
     void SetIntVal(int Afstand, int frekvens);
     // The next colour.
     TColor GetFarve();
+    // Moves on by n colours, exactly as n calls of GetFarve would, for a run
+    // that leaves figures out. The interpolating methods jump there; the
+    // random ones still draw each colour's values (see Skip), but only those.
+    void Skip(long long n);
 
     int RepAntal() const { return RepAntal_; }
     long long ProdAntal() const { return ProdAntal_; }
@@ -34,10 +38,17 @@ private:
     struct Bytes {
         int r = 0, g = 0, b = 0;
         TColor colour() const { return rgbColor(r, g, b); }
+        bool operator==(const Bytes& o) const { return r == o.r && g == o.g && b == o.b; }
     };
 
+    // Counts one colour on, into the next interval after its last colour.
+    void step();
     void SetNyInt();
+    // m calls of SetNyInt, in at most a few hundred steps.
+    void nextIntervals(long long m);
     void drift();
+    // The colour of the random methods at the current step.
+    TColor randomColour();
     // The colour `k` steps into the current interval, per channel or as one
     // number. Computed from the interval's ends, not summed step by step, so
     // the last step lands on the end colour exactly.

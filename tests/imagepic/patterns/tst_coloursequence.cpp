@@ -174,5 +174,36 @@ void ColourSequenceTest::randomColoursStayInTheirBox() {
     }
 }
 
+// Skipping n colours leaves the sequence, and the random source, where
+// taking them would: the colours after are the same. Every method, with and
+// without the middle colour and the drift, across interval ends and far past
+// the point where the drifting ends settle.
+void ColourSequenceTest::skipIsTakingWithoutTheColours() {
+    const long long counts[] = {1, 2, 5, 6, 37, 1000, 4099, 100003};
+    for (int method = fmRandom; method <= fmCol; ++method)
+        for (int variant = 0; variant < 4; ++variant)
+            for (long long n : counts) {
+                PatternSettings s;
+                s.SetFarveMetode(TFarveMet(method));
+                s.SetUseMellem(variant & 1);
+                s.SetAnvendDybde(variant & 2);
+                s.SetProduAntal(3);
+                s.SetMellemFarve(0x30C020);
+                RandomSource takenRandom{quint32(n)}, skippedRandom{quint32(n)};
+                ColourSequence taken, skipped;
+                taken.Begin(s, 0x10E040, 0xF02090, takenRandom);
+                skipped.Begin(s, 0x10E040, 0xF02090, skippedRandom);
+                taken.SetIntVal(40, 1);
+                skipped.SetIntVal(40, 1);
+                take(taken, 3);
+                take(skipped, 3);
+                take(taken, int(n));
+                skipped.Skip(n);
+                QVERIFY2(take(taken, 30) == take(skipped, 30),
+                         qPrintable(
+                             QString("method %1 variant %2 n %3").arg(method).arg(variant).arg(n)));
+            }
+}
+
 ZK_TEST(PatternSettingsTest)
 ZK_TEST(ColourSequenceTest)

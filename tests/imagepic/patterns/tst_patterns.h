@@ -18,6 +18,7 @@ private slots:
     void colours_data();
     void colours();
     void randomColoursStayInTheirBox();
+    void skipIsTakingWithoutTheColours();
 };
 
 class FigureWalkTest : public QObject {
