@@ -6,6 +6,7 @@
 #include <QTest>
 #include <climits>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -203,6 +204,38 @@ void ColourSequenceTest::skipIsTakingWithoutTheColours() {
                          qPrintable(
                              QString("method %1 variant %2 n %3").arg(method).arg(variant).arg(n)));
             }
+}
+
+// The interpolated colours, k steps into an interval of d + 1, are
+// from + (to - from) * k / d per channel, truncated and clamped: on random
+// ends and lengths up to the largest, at random places (reached by Skip)
+// and up to the interval's end, the same as that formula in doubles.
+void ColourSequenceTest::interpolationIsTheExactQuotient() {
+    std::mt19937 chance(91);
+    auto pick = [&](long long lo, long long hi) {
+        return std::uniform_int_distribution<long long>(lo, hi)(chance);
+    };
+    for (int i = 0; i < 300; ++i) {
+        const TColor start = TColor(pick(0, 0xFFFFFF)), end = TColor(pick(0, 0xFFFFFF));
+        const int afstand = int(pick(0, 2) ? pick(1, 5000) : pick(1, INT_MAX));
+        PatternSettings s;
+        s.SetFarveMetode(fmInterval);
+        HighestRandom random;
+        ColourSequence seq;
+        seq.Begin(s, start, end, random);
+        seq.SetIntVal(afstand, 1);
+        const long long rep = seq.RepAntal(), d = std::max<long long>(rep - 1, 1);
+        const long long from = pick(0, std::max<long long>(rep - 60, 0));
+        seq.Skip(from);
+        for (long long k = from; k < std::min(rep, from + 60); ++k) {
+            auto channel = [&](int shift) {
+                const int a = int((start >> shift) & 255), b = int((end >> shift) & 255);
+                const double v = a + double(b - a) * double(k) / double(d);
+                return quint32(v < 0 ? 0 : v > 255 ? 255 : int(v)) << shift;
+            };
+            QCOMPARE(seq.GetFarve(), channel(0) | channel(8) | channel(16));
+        }
+    }
 }
 
 ZK_TEST(PatternSettingsTest)

@@ -19,6 +19,7 @@ private slots:
     void colours();
     void randomColoursStayInTheirBox();
     void skipIsTakingWithoutTheColours();
+    void interpolationIsTheExactQuotient();
 };
 
 class FigureWalkTest : public QObject {
