@@ -9,7 +9,9 @@
 // of the rectangle) and sine curves across a 6000 x 400 rectangle. Then the
 // growing rectangles and ellipses over the whole layer with their centre far
 // to the right, where most outlines miss the picture, against the same
-// pattern centred on the right edge, which draws the outlines that land.
+// pattern centred on the right edge, which draws the outlines that land. The
+// rectangle stands 10 pixels out on every side, as a drag across the
+// picture from outside it does.
 
 #include "benchrunner.h"
 #include "imagepic/patterns/patterngenerators.h"
@@ -117,9 +119,9 @@ void compare(const char* title, PatternGenerator generator, const Reference& ref
                       {pattern, fill});
 }
 
-// A growing pattern over the whole w x h layer, centred `centre` per cent of
-// the width to the right and half way down, against the same centred on the
-// right edge.
+// A growing pattern over the w x h layer on a rectangle 10 pixels larger on
+// every side, centred `centre` per cent of its width to the right and half
+// way down, against the same centred on its right edge.
 void farCentre(const char* title, PatternGenerator generator, int w, int h, int centre,
                TFarveMet method, int runs) {
     Bitmap near(w, h), far(w, h);
@@ -129,7 +131,7 @@ void farCentre(const char* title, PatternGenerator generator, int w, int h, int 
         PatternSettings s;
         s.SetFarveMetode(method);
         s.SetCentrumX(centrumX);
-        PatternRun run(s, 0, 0, w, h, kStart, kEnd, seq, random, layer);
+        PatternRun run(s, -10, -10, w + 10, h + 10, kStart, kEnd, seq, random, layer);
         generator(run);
         bench::keep(layer.Image().constBits());
     };

@@ -18,7 +18,7 @@ public:
                TColor slutFarve, ColourSequence& seq, RandomSource& random, Bitmap& layer)
         : S(s), W(x1, y1, x2, y2, S), Seq(seq), Layer(layer), Can(layer.canvas()),
           bits_(layer.Empty() ? nullptr : layer.Image().bits()),
-          stride_(layer.Image().bytesPerLine()) {
+          stride_(layer.Image().bytesPerLine()), width_(layer.Width()), height_(layer.Height()) {
         Seq.Begin(S, startFarve, slutFarve, random);
     }
     PatternRun(const PatternRun&) = delete;
@@ -44,7 +44,7 @@ public:
         const long long before = PenReachBefore(), after = PenReachAfter();
         const long long left = std::min(x1, x2) - before, right = std::max(x1, x2) + after;
         const long long top = std::min(y1, y2) - before, bottom = std::max(y1, y2) + after;
-        return {(left < Layer.Width()), (right > 0), (top < Layer.Height()), (bottom > 0)};
+        return {(left < width_), (right > 0), (top < height_), (bottom > 0)};
     }
     bool Reaches(int x1, int y1, int x2, int y2) const {
         const std::array<bool, 4> c = ReachConditions(x1, y1, x2, y2);
@@ -52,7 +52,7 @@ public:
     }
     // One pixel of the layer; points outside it are ignored.
     void Pixel(long long x, long long y, TColor c) {
-        if (x >= 0 && y >= 0 && x < Layer.Width() && y < Layer.Height())
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = toQRgb(c);
     }
 
@@ -81,8 +81,10 @@ private:
     }
     static bool near(int v) { return v > -(1 << 30) && v < (1 << 30); }
 
+    // The layer's pixels and size, read once: dots are drawn one at a time.
     uchar* bits_;
     qsizetype stride_;
+    int width_, height_;
 };
 
 // The second direction of a cross pattern steps by at least 2, so that it
