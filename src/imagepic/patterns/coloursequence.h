@@ -36,7 +36,8 @@ public:
     }
     // Moves on by n colours, exactly as n calls of GetFarve would, for a run
     // that leaves figures out. The interpolating methods jump there; the
-    // random ones still draw each colour's values (see Skip), but only those.
+    // random ones still draw each skipped colour's values from the source,
+    // so that the colours after are the same, but compute nothing else.
     void Skip(long long n);
 
     int RepAntal() const { return RepAntal_; }
