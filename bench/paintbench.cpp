@@ -8,10 +8,13 @@
 // and as a whole, then Drej(1), Spejlvend and CutToFocus on the loaded photo,
 // and a filled ellipse over the whole photo under the colour rule mmFarve
 // (the figure is drawn as an object and merged only where the rule allows),
-// on the photo as loaded and on a picture changed before.
+// on the photo as loaded and on a picture changed before. Last a line of 10
+// and one of 1,000,000 characters through the text tool across the top of the
+// photo (a different line each run, so none is measured before).
 
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
+#include "imagepic/text/tekstx.h"
 #include "plaincopy.h"
 #include "roundmask.h"
 
@@ -99,6 +102,28 @@ int main(int argc, char** argv) {
         pic.SetPicture(loaded.copy());
         pic.Update();
     }));
+    TTekstX bog;
+    pic.SetTekstBog(&bog);
+    pic.SetAutolinier(false);
+    QChar letter = QLatin1Char('V');
+    auto textLine = [&](const char* name, int characters) {
+        rows.push_back(bench::measure(
+            name, runs,
+            [&] {
+                pic.SetToolNr(40);
+                pic.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
+                pic.MouseMove(Qt::NoModifier, loaded.width(), 40);
+                pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), 40);
+                bench::keep(pic.Picture().Image().constBits());
+            },
+            [&, characters] {
+                restore();
+                letter = letter == QLatin1Char('V') ? QLatin1Char('W') : QLatin1Char('V');
+                pic.SetTekstListe({QString(characters, letter)});
+            }));
+    };
+    textLine("a line of 10 characters through the text tool", 10);
+    textLine("a line of 1,000,000 characters through the text tool", 1000000);
     rows.push_back(bench::measure("putting the photo back alone", runs, restore));
     bench::printTable("Picture operations, ratio to a plain copy", plain, rows);
     return 0;

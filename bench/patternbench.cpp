@@ -6,7 +6,12 @@
 //   pattern_bench [--runs N]
 //
 // Dots with Frekvens 1 over 2000 x 2000 (a colour and a pixel for every pixel
-// of the rectangle) and sine curves across a 6000 x 400 rectangle.
+// of the rectangle) and sine curves across a 6000 x 400 rectangle. Then the
+// growing rectangles and ellipses over the whole layer with their centre far
+// to the right, where most outlines miss the picture, against the same
+// pattern centred on the right edge, which draws the outlines that land. The
+// rectangle stands 10 pixels out on every side, as a drag across the
+// picture from outside it does.
 
 #include "benchrunner.h"
 #include "imagepic/patterns/patterngenerators.h"
@@ -114,6 +119,29 @@ void compare(const char* title, PatternGenerator generator, const Reference& ref
                       {pattern, fill});
 }
 
+// A growing pattern over the w x h layer on a rectangle 10 pixels larger on
+// every side, centred `centre` per cent of its width to the right and half
+// way down, against the same centred on its right edge.
+void farCentre(const char* title, PatternGenerator generator, int w, int h, int centre,
+               TFarveMet method, int runs) {
+    Bitmap near(w, h), far(w, h);
+    RandomSource random(1);
+    ColourSequence seq;
+    auto grow = [&](Bitmap& layer, int centrumX) {
+        PatternSettings s;
+        s.SetFarveMetode(method);
+        s.SetCentrumX(centrumX);
+        PatternRun run(s, -10, -10, w + 10, h + 10, kStart, kEnd, seq, random, layer);
+        generator(run);
+        bench::keep(layer.Image().constBits());
+    };
+    const auto [ref, pattern] = bench::measureSideBySide(
+        "centred on the right edge", [&] { grow(near, 100); }, title, [&] { grow(far, centre); },
+        runs);
+    bench::printTable(std::string(title) + ", ratio to the same centred on the right edge", ref,
+                      {pattern});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,5 +155,11 @@ int main(int argc, char** argv) {
             2000, 2000, fmInterval, runs);
     compare("sine curves across 6000 x 400", MakeFunktioner, sineCurves, 6000, 400, fmInterval,
             runs);
+    farCentre("growing rectangles, 2000 x 2000, centre at 100000 %, interpolated", MakeZoomRekter,
+              2000, 2000, 100000, fmInterval, runs);
+    farCentre("growing rectangles, 2000 x 2000, centre at 100000 %, random", MakeZoomRekter, 2000,
+              2000, 100000, fmRandom, runs);
+    farCentre("growing ellipses, 400 x 400, centre at 100000 %, interpolated", MakeZoomElipser, 400,
+              400, 100000, fmInterval, runs);
     return 0;
 }

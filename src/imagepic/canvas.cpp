@@ -4,6 +4,7 @@
 #include "checkedint.h"
 #include "coverage.h"
 #include "resample.h"
+#include "textadvance.h"
 #include "tools/floodfill.h"
 
 #include <QFontMetrics>
@@ -509,7 +510,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     if (image().isNull())
         return;
     const QFontMetrics fm(Font);
-    const QRect cell(x, y, fm.horizontalAdvance(text), fm.height());
+    const QRect cell(x, y, textAdvance(Font, text), fm.height());
     if (Brush.Style == BrushStyle::Solid)
         FillRect(cell);
     QPainter p(target_);
@@ -523,7 +524,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 int Canvas::TextWidth(const QString& text) const {
-    return QFontMetrics(Font).horizontalAdvance(text);
+    return textAdvance(Font, text);
 }
 
 int Canvas::TextHeight(const QString& text) const {

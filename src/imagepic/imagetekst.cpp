@@ -4,6 +4,7 @@
 #include "longoperation.h"
 #include "text/tekstx.h"
 #include "text/textlines.h"
+#include "textadvance.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void TImageTekst::UdskrivTekst() {
     if (!TekstBog() || FTekstListe.isEmpty())
         return;
     LongOperation busy;
+    TextAdvanceKept measured;
     OmbytXY();
     KeepMetaTrans keep(*this);
     SetMetaTrans(true);

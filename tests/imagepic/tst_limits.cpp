@@ -142,6 +142,8 @@ void LimitsTest::extremeCoordinates_data() {
         << patternCentredAt(70, hi, lo) << false;
     QTest::newRow("growing-rectangles-centre-at-the-limits")
         << patternCentredAt(63, hi, lo) << false;
+    // About 10^9 rings, none reaching the picture a pixel beside them.
+    QTest::newRow("growing-ellipses-centre-at-the-limits") << patternCentredAt(71, hi, lo) << false;
     QTest::newRow("circle-fan-to-the-last-angle") << raysToTheLimit() << false;
     QTest::newRow("text-line-of-a-million-characters") << millionCharacterLine() << false;
 }

@@ -3,6 +3,7 @@
 #include "patternrun.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,35 +36,64 @@ void shrinking(PatternRun& run, Shape shape) {
     }
 }
 
-// Whether a figure from here on can reach the layer: each side moves only
-// toward its end, so every later figure lies in the box round the current
-// figure and the rectangle.
-bool laterFiguresReach(const PatternRun& run, const FigureWalk& w) {
-    return run.Reaches(
-        std::min({w.Fx1, w.Fx2, w.SlutX1, w.SlutX2}), std::min({w.Fy1, w.Fy2, w.SlutY1, w.SlutY2}),
-        std::max({w.Fx1, w.Fx2, w.SlutX1, w.SlutX2}), std::max({w.Fy1, w.Fy2, w.SlutY1, w.SlutY2}));
+// The steps 1..last at which `holds`, known to be true on a run of steps
+// that begins or ends the walk (or on all or none), is true: [first, end],
+// empty when first > end.
+template <typename Holds> std::pair<long long, long long> runOf(long long last, Holds holds) {
+    const bool atFirst = holds(1), atLast = holds(last);
+    if (atFirst == atLast)
+        return atFirst ? std::pair(1LL, last) : std::pair(1LL, 0LL);
+    long long lo = 1, hi = last; // holds(lo) == atFirst, holds(hi) == atLast
+    while (hi - lo > 1) {
+        const long long mid = lo + (hi - lo) / 2;
+        (holds(mid) == atFirst ? lo : hi) = mid;
+    }
+    return atFirst ? std::pair(1LL, lo) : std::pair(hi, last);
 }
 
-// Outlines growing from the pattern centre to the whole rectangle. Once no
-// later outline can reach the layer the run ends: a centre far outside the
-// picture beside it walks no further.
+// The growing outlines that can change a pixel of the layer, as the steps
+// [first, end]. The outline after no step is a point and paints nothing.
+// After that each side moves one way only (or stays), so each of the four
+// conditions of PatternRun::Reaches holds on a run of steps that begins or
+// ends the walk, and the outlines that reach are the steps where all four do.
+std::pair<long long, long long> reachingSteps(const PatternRun& run) {
+    const long long last = run.W.GrowingSteps();
+    if (last < 1)
+        return {1, 0};
+    long long first = 1, end = last;
+    FigureWalk probe = run.W;
+    for (int condition = 0; condition < 4; ++condition) {
+        const auto [a, b] = runOf(last, [&](long long k) {
+            probe.SetGrowing(k);
+            return run.ReachConditions(probe.Fx1, probe.Fy1, probe.Fx2, probe.Fy2)[condition];
+        });
+        first = std::max(first, a);
+        end = std::min(end, b);
+    }
+    return {first, end};
+}
+
+// Outlines growing from the pattern centre to the whole rectangle, each in
+// the next colour. Only those that can reach the layer are drawn: the
+// colours of the ones before are skipped, and the run ends after the last.
+// A centre far outside the picture costs no more than one near it.
 void growing(PatternRun& run, Shape shape, int afstand) {
     FigureWalk& w = run.W;
     const BrushStyle style = run.Can.Brush.Style;
     run.Can.Brush.Style = BrushStyle::Clear;
     run.SetIntVal(afstand);
     w.SetStartVal(G::Growing);
-    bool reaching = laterFiguresReach(run, w);
-    while (reaching &&
-           (w.Fx1 > w.SlutX1 || w.Fy1 > w.SlutY1 || w.Fx2 < w.SlutX2 || w.Fy2 < w.SlutY2)) {
-        run.Can.Pen.Color = run.Next();
-        draw(run.Can, shape, w);
-        w.SetVal(G::Growing);
-        reaching = laterFiguresReach(run, w);
-    }
-    if (reaching) {
-        run.Can.Pen.Color = run.Next();
-        draw(run.Can, shape, w);
+    const auto [first, end] = reachingSteps(run);
+    if (first <= end) {
+        run.Seq.Skip(first);
+        w.SetGrowing(first);
+        for (long long k = first;; ++k) {
+            run.Can.Pen.Color = run.Next();
+            draw(run.Can, shape, w);
+            if (k == end)
+                break;
+            w.SetVal(G::Growing);
+        }
     }
     run.Can.Brush.Style = style;
 }

@@ -140,6 +140,31 @@ void FigureWalk::SetVal(int Nr) {
     }
 }
 
+long long FigureWalk::GrowingSteps() const {
+    // Each side steps by F toward its end and stops there; a centre on or
+    // beyond a side's end puts that side there at once or never moves it.
+    const long long F = S->Frekvens();
+    auto steps = [F](long long distance) { return distance <= 0 ? 0 : (distance + F - 1) / F; };
+    return std::max(
+        {steps(static_cast<long long>(FCentX) - X1), steps(static_cast<long long>(FCentY) - Y1),
+         steps(static_cast<long long>(X2) - FCentX), steps(static_cast<long long>(Y2) - FCentY)});
+}
+
+void FigureWalk::SetGrowing(long long k) {
+    SlutX1 = X1, SlutY1 = Y1, SlutX2 = X2, SlutY2 = Y2;
+    if (k <= 0) {
+        Fx1 = Fx2 = FCentX;
+        Fy1 = Fy2 = FCentY;
+        return;
+    }
+    // Past the last step nothing moves, and up to it k * F stays within 33 bits.
+    const long long d = std::min(k, GrowingSteps()) * S->Frekvens();
+    Fx1 = int(std::max(FCentX - d, static_cast<long long>(X1)));
+    Fy1 = int(std::max(FCentY - d, static_cast<long long>(Y1)));
+    Fx2 = int(std::min(FCentX + d, static_cast<long long>(X2)));
+    Fy2 = int(std::min(FCentY + d, static_cast<long long>(Y2)));
+}
+
 // A point walking clockwise round the border; after coming back up the left
 // side it leaves the border above the top and the walk ends. A step past a
 // corner is cut back to the corner on one axis only, as the fan expects.

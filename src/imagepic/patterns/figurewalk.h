@@ -40,6 +40,12 @@ struct FigureWalk {
     // The size of concentric figures: the largest (or, with MinColDim, the
     // smallest) distance from the pattern centre to an edge.
     int MaxA() const;
+    // The growing walk in closed form: the number of steps after which the
+    // figure is the whole rectangle (the walk's last figure), and the figure
+    // after k steps, as SetStartVal(Growing) and k calls of SetVal(Growing)
+    // leave it.
+    long long GrowingSteps() const;
+    void SetGrowing(long long k);
 
     const PatternSettings* S;
     int X1, Y1, X2, Y2;

@@ -6,6 +6,7 @@
 #include "patternsettings.h"
 
 #include <algorithm>
+#include <array>
 
 // One pattern run: a copy of the settings (a generator may raise Frekvens for
 // its second direction), the walk over the rectangle, the colour sequence and
@@ -17,7 +18,7 @@ public:
                TColor slutFarve, ColourSequence& seq, RandomSource& random, Bitmap& layer)
         : S(s), W(x1, y1, x2, y2, S), Seq(seq), Layer(layer), Can(layer.canvas()),
           bits_(layer.Empty() ? nullptr : layer.Image().bits()),
-          stride_(layer.Image().bytesPerLine()) {
+          stride_(layer.Image().bytesPerLine()), width_(layer.Width()), height_(layer.Height()) {
         Seq.Begin(S, startFarve, slutFarve, random);
     }
     PatternRun(const PatternRun&) = delete;
@@ -35,17 +36,23 @@ public:
         }
     }
     TColor Next() { return Seq.GetFarve(); }
-    // Whether a figure in the box (x1, y1)-(x2, y2), drawn with the current
-    // pen, can change a pixel of the layer; the pen may stand out of the box
-    // by its width.
+    // The four conditions under which a figure in the box (x1, y1)-(x2, y2),
+    // drawn with the current pen, can change a pixel of the layer: that its
+    // columns do not all lie right of the layer, nor left of it, and its rows
+    // not all below, nor above.
+    std::array<bool, 4> ReachConditions(int x1, int y1, int x2, int y2) const {
+        const long long before = PenReachBefore(), after = PenReachAfter();
+        const long long left = std::min(x1, x2) - before, right = std::max(x1, x2) + after;
+        const long long top = std::min(y1, y2) - before, bottom = std::max(y1, y2) + after;
+        return {(left < width_), (right > 0), (top < height_), (bottom > 0)};
+    }
     bool Reaches(int x1, int y1, int x2, int y2) const {
-        const long long m = Can.Pen.Width;
-        return std::min(x1, x2) - m < Layer.Width() && std::max(x1, x2) + m >= 0 &&
-               std::min(y1, y2) - m < Layer.Height() && std::max(y1, y2) + m >= 0;
+        const std::array<bool, 4> c = ReachConditions(x1, y1, x2, y2);
+        return c[0] && c[1] && c[2] && c[3];
     }
     // One pixel of the layer; points outside it are ignored.
     void Pixel(long long x, long long y, TColor c) {
-        if (x >= 0 && y >= 0 && x < Layer.Width() && y < Layer.Height())
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = toQRgb(c);
     }
 
@@ -56,10 +63,28 @@ public:
     Canvas& Can;
 
 private:
+    // A figure whose box runs from column lo to hi (hi the first outside)
+    // paints columns lo - PenReachBefore() .. hi - 1 + PenReachAfter() at
+    // most. A one-pixel pen paints lo .. hi - 1, though a curve through the
+    // last column's centres may round into hi. A wider pen strokes a line
+    // through those centres, painting the pixels whose centres lie within
+    // half its width: (width + 1) / 2 is a column more than that for an odd
+    // width, and the width / 1024 covers the stroker's round joins, which
+    // are curves drawn to a fraction of that.
+    long long PenReachBefore() const {
+        const long long w = Can.Pen.Width;
+        return w <= 1 ? 0 : (w + 1) / 2 + w / 1024;
+    }
+    long long PenReachAfter() const {
+        const long long w = Can.Pen.Width;
+        return w <= 1 ? 1 : (w + 1) / 2 + w / 1024;
+    }
     static bool near(int v) { return v > -(1 << 30) && v < (1 << 30); }
 
+    // The layer's pixels and size, read once: dots are drawn one at a time.
     uchar* bits_;
     qsizetype stride_;
+    int width_, height_;
 };
 
 // The second direction of a cross pattern steps by at least 2, so that it

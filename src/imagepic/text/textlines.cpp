@@ -1,15 +1,20 @@
 #include "textlines.h"
 
 #include "imagepic/checkedint.h"
+#include "imagepic/textadvance.h"
 
 #include <QFontMetrics>
 
 namespace {
 
 // Measured as the canvas measures what it writes.
-QFontMetrics metrics(QFont f) {
+QFont canvasFont(QFont f) {
     f.setStyleStrategy(QFont::NoAntialias);
-    return QFontMetrics(f);
+    return f;
+}
+
+QFontMetrics metrics(const QFont& f) {
+    return QFontMetrics(canvasFont(f));
 }
 
 TRect shiftedRight(const TRect& r, int dx) {
@@ -47,12 +52,13 @@ Lines lineGrid(const TextLinesSettings& s, const TRect& w, bool oneRow) {
 }
 
 void multiLine(const TextLinesSettings& s, const Lines& g, TextLinesLayout& out) {
-    const QFontMetrics fm = metrics(s.Font), mfm = metrics(s.MerFont);
+    const QFont font = canvasFont(s.Font);
+    const QFontMetrics mfm = metrics(s.MerFont);
     const int x1 = out.Working.Left;
     for (int i = 0; i < g.Antal; ++i) {
         const QString& line = s.TekstListe[i];
         const int top = checked::add(g.StartY, checked::mul(i, g.LinH));
-        const int W = fm.horizontalAdvance(line);
+        const int W = textAdvance(font, line);
         TRect r = Rect(x1, top, checked::add(x1, W), checked::add(top, g.LinH));
         const QString mer = s.MerTekst.value(i);
         if (!s.AnvendMerFont || mer.isEmpty()) {
@@ -78,7 +84,8 @@ void multiLine(const TextLinesSettings& s, const Lines& g, TextLinesLayout& out)
 }
 
 void singleRow(const TextLinesSettings& s, const Lines& g, TextLinesLayout& out) {
-    const QFontMetrics fm = metrics(s.Font), mfm = metrics(s.MerFont);
+    const QFont font = canvasFont(s.Font);
+    const QFontMetrics mfm = metrics(s.MerFont);
     TRect& w = out.Working;
     w.Top = g.StartY;
     w.Bottom = checked::add(g.StartY, g.LinH);
@@ -87,7 +94,7 @@ void singleRow(const TextLinesSettings& s, const Lines& g, TextLinesLayout& out)
     for (int i = 0; i < s.TekstListe.size(); ++i) {
         const QString& line = s.TekstListe[i];
         const QString mer = s.MerTekst.value(i);
-        const TRect r = Rect(p, g.StartY, checked::add(p, fm.horizontalAdvance(line)), w.Bottom);
+        const TRect r = Rect(p, g.StartY, checked::add(p, textAdvance(font, line)), w.Bottom);
         const TRect rr = Rect(r.Right, mtop, checked::add(r.Right, mfm.horizontalAdvance(mer)),
                               checked::add(mtop, mfm.height()));
         p = checked::add(rr.Right, s.LinieAfstand);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <climits>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -171,6 +172,69 @@ void ColourSequenceTest::randomColoursStayInTheirBox() {
         QVERIFY((c & 0xFF) >= 0x10 && (c & 0xFF) < 0x40);
         QCOMPARE((c >> 8) & 0xFF, 0x20u); // no width: always the one value
         QVERIFY((c >> 16) >= 0x10 && (c >> 16) < 0x40);
+    }
+}
+
+// Skipping n colours leaves the sequence, and the random source, where
+// taking them would: the colours after are the same. Every method, with and
+// without the middle colour and the drift, across interval ends and far past
+// the point where the drifting ends settle.
+void ColourSequenceTest::skipIsTakingWithoutTheColours() {
+    const long long counts[] = {1, 2, 5, 6, 37, 1000, 4099, 100003};
+    for (int method = fmRandom; method <= fmCol; ++method)
+        for (int variant = 0; variant < 4; ++variant)
+            for (long long n : counts) {
+                PatternSettings s;
+                s.SetFarveMetode(TFarveMet(method));
+                s.SetUseMellem(variant & 1);
+                s.SetAnvendDybde(variant & 2);
+                s.SetProduAntal(3);
+                s.SetMellemFarve(0x30C020);
+                RandomSource takenRandom{quint32(n)}, skippedRandom{quint32(n)};
+                ColourSequence taken, skipped;
+                taken.Begin(s, 0x10E040, 0xF02090, takenRandom);
+                skipped.Begin(s, 0x10E040, 0xF02090, skippedRandom);
+                taken.SetIntVal(40, 1);
+                skipped.SetIntVal(40, 1);
+                take(taken, 3);
+                take(skipped, 3);
+                take(taken, int(n));
+                skipped.Skip(n);
+                QVERIFY2(take(taken, 30) == take(skipped, 30),
+                         qPrintable(
+                             QString("method %1 variant %2 n %3").arg(method).arg(variant).arg(n)));
+            }
+}
+
+// The interpolated colours, k steps into an interval of d + 1, are
+// from + (to - from) * k / d per channel, truncated and clamped: on random
+// ends and lengths up to the largest, at random places (reached by Skip)
+// and up to the interval's end, the same as that formula in doubles.
+void ColourSequenceTest::interpolationIsTheExactQuotient() {
+    std::mt19937 chance(91);
+    auto pick = [&](long long lo, long long hi) {
+        return std::uniform_int_distribution<long long>(lo, hi)(chance);
+    };
+    for (int i = 0; i < 300; ++i) {
+        const TColor start = TColor(pick(0, 0xFFFFFF)), end = TColor(pick(0, 0xFFFFFF));
+        const int afstand = int(pick(0, 2) ? pick(1, 5000) : pick(1, INT_MAX));
+        PatternSettings s;
+        s.SetFarveMetode(fmInterval);
+        HighestRandom random;
+        ColourSequence seq;
+        seq.Begin(s, start, end, random);
+        seq.SetIntVal(afstand, 1);
+        const long long rep = seq.RepAntal(), d = std::max<long long>(rep - 1, 1);
+        const long long from = pick(0, std::max<long long>(rep - 60, 0));
+        seq.Skip(from);
+        for (long long k = from; k < std::min(rep, from + 60); ++k) {
+            auto channel = [&](int shift) {
+                const int a = int((start >> shift) & 255), b = int((end >> shift) & 255);
+                const double v = a + double(b - a) * double(k) / double(d);
+                return quint32(v < 0 ? 0 : v > 255 ? 255 : int(v)) << shift;
+            };
+            QCOMPARE(seq.GetFarve(), channel(0) | channel(8) | channel(16));
+        }
     }
 }
 

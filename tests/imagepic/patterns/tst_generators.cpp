@@ -236,15 +236,19 @@ template <typename Draw> void onRandomConcentricSettings(unsigned seed, int a, i
         const int toolNr = pick(0, 1) ? a : b;
         const int x1 = pick(-30, 20), y1 = pick(-30, 20);
         const int x2 = x1 + pick(1, 60), y2 = y1 + pick(1, 60);
-        const int cx = pick(-400, 500), cy = pick(-400, 500), f = pick(1, 3), pen = pick(1, 3);
-        const int method = pick(fmRandom, fmCol);
+        // A third of the centres lie far out, where most figures miss the layer.
+        auto centre = [&] { return pick(0, 2) ? pick(-400, 500) : pick(-3000, 3000); };
+        const int cx = centre(), cy = centre(), f = pick(1, 3), pen = pick(1, 6);
+        const int method = pick(fmRandom, fmCol), passes = pick(1, 5), colours = pick(0, 3);
         Layer clipped(16, 12), reference(16, 12);
         for (Layer* l : {&clipped, &reference}) {
             l->s.SetCentrumX(cx);
             l->s.SetCentrumY(cy);
             l->s.SetFrekvens(f);
             l->s.SetFarveMetode(TFarveMet(method));
-            l->s.SetProduAntal(3);
+            l->s.SetProduAntal(passes);
+            l->s.SetUseMellem(colours & 1);
+            l->s.SetAnvendDybde(colours & 2);
             l->bitmap.canvas().Pen.Width = pen;
         }
         draw(toolNr, clipped, reference, x1, y1, x2, y2, i);

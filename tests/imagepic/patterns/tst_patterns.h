@@ -18,6 +18,8 @@ private slots:
     void colours_data();
     void colours();
     void randomColoursStayInTheirBox();
+    void skipIsTakingWithoutTheColours();
+    void interpolationIsTheExactQuotient();
 };
 
 class FigureWalkTest : public QObject {

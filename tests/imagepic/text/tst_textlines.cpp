@@ -1,6 +1,7 @@
 #include "tst_textlines.h"
 
 #include "imagepic/text/textlines.h"
+#include "imagepic/textadvance.h"
 #include "testfont.h"
 #include "testprogram.h"
 
@@ -170,6 +171,21 @@ void TextLinesTest::objectRect() {
     const TRect o = textObjectRect(Rect(10, 10, 110, 60), rects, shadow, aktiv);
     QCOMPARE(o, Rect(expected.left(), expected.top(), expected.left() + expected.width(),
                      expected.top() + expected.height()));
+}
+
+// A long line's kept advance is given again only for the same font and the
+// same characters: a line changed after it was measured, or the same line in
+// another size, is measured anew.
+void TextLinesTest::keptAdvanceFollowsFontAndText() {
+    const TextAdvanceKept kept;
+    QString line(300, QLatin1Char('W'));
+    QCOMPARE(textAdvance(testFont(), line), 300 * kW);
+    QCOMPARE(textAdvance(testFont(10), line), 300 * kMerW);
+    const QString measured = line;
+    line.append(QLatin1Char('W'));
+    QCOMPARE(textAdvance(testFont(), line), 301 * kW);
+    QCOMPARE(textAdvance(testFont(), measured), 300 * kW);
+    QCOMPARE(textAdvance(testFont(), line.left(299)), 299 * kW);
 }
 
 ZK_TEST(TextLinesTest)

@@ -13,4 +13,5 @@ private slots:
     void singleRow();
     void objectRect_data();
     void objectRect();
+    void keptAdvanceFollowsFontAndText();
 };
