@@ -69,6 +69,7 @@ ContactBatch::Added ContactBatch::add(const NewContact& contact) {
     for (const auto& [name, bytes] : contact.files) {
         const QString path = folder + u'/' + name;
         storage::AtomicFile file(path, storage::AtomicFile::Sync::Deferred);
+        file.setModificationTime(fileTimeMs_);
         if (!isPlainName(name) || !file.open() || !file.write(bytes) || !file.commit()) {
             fail(path, errno);
             return Added::Failed;

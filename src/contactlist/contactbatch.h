@@ -51,6 +51,9 @@ public:
     // folder of that name appeared meanwhile, and is left alone. Failed:
     // error() says why; the batch can only be rolled back then.
     Added add(const NewContact& contact);
+    // The modification time of the files `add` writes from now on, in
+    // milliseconds since 1970 (see AtomicFile); -1: the time they are written.
+    void setFileTime(qint64 msSinceEpoch) { fileTimeMs_ = msSinceEpoch; }
     // Makes everything written so far durable.
     bool sync();
     // Syncs unless done, then puts the written contacts on top of `list` in
@@ -76,6 +79,7 @@ private:
     QString mappe_;
     std::vector<TReopenRec> made_;
     std::atomic<int> written_{0};
+    qint64 fileTimeMs_ = -1;
     QString error_;
     bool synced_ = false;
     bool open_ = false;

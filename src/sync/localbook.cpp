@@ -93,22 +93,35 @@ std::optional<vcard::Contact> LocalBook::read(const QString& name) const {
     return c;
 }
 
-QByteArray LocalBook::stamp(const QString& name, const QDateTime& now) const {
+namespace {
+
+// How long a file's times must lie behind for its stamp to be kept.
+constexpr qint64 kSettleMs = 2000;
+
+qint64 settledBeforeNs(const QDateTime& now) {
+    return (now.toMSecsSinceEpoch() - kSettleMs) * 1'000'000;
+}
+
+} // namespace
+
+bool LocalBook::Stamp::settled(const QDateTime& now) const {
+    const qint64 before = settledBeforeNs(now);
+    return !text.isEmpty() && modifiedNs < before && changedNs < before;
+}
+
+LocalBook::Stamp LocalBook::stamp(const QString& name) const {
     const QString folder = folderOf(name);
-    const qint64 settledNs = (now.toMSecsSinceEpoch() - 2000) * 1'000'000;
-    QByteArray out;
+    Stamp out;
     for (const QString& file : card::fieldFileNames()) {
         const platform::FileStamp f = platform::fileStamp(card::fileInFolder(folder, file));
         if (!f.exists) {
-            out += "-;";
+            out.text += "-;";
             continue;
         }
-        // The change time too: a file put back with its old modification
-        // time (a restore, `touch -r`) still gets a new one.
-        if (f.modifiedNs >= settledNs || f.changedNs >= settledNs)
-            return QByteArray();
-        out += QByteArray::number(f.size) + ',' + QByteArray::number(f.modifiedNs) + ',' +
-               QByteArray::number(f.changedNs) + ';';
+        out.modifiedNs = qMax(out.modifiedNs, f.modifiedNs);
+        out.changedNs = qMax(out.changedNs, f.changedNs);
+        out.text += QByteArray::number(f.size) + ',' + QByteArray::number(f.modifiedNs) + ',' +
+                    QByteArray::number(f.changedNs) + ';';
     }
     return out;
 }
@@ -156,7 +169,7 @@ QString LocalBook::freeName(const QString& wanted, const QSet<QString>& takenKey
             return free;
 }
 
-QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
+QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts, QList<QByteArray>* stamps) {
     QStringList names;
     QSet<QString> taken = listedKeys();
     for (const vcard::Contact& c : contacts) {
@@ -168,7 +181,9 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
     captions.removeAll(QString());
     if (captions.isEmpty())
         return names;
+    QList<QByteArray> made(names.size());
     ContactBatch batch(KontaktMappe_);
+    batch.setFileTime(QDateTime::currentMSecsSinceEpoch() - kSettleMs - 1000);
     bool failed = !batch.begin(captions);
     for (int i = 0; i < contacts.size() && !failed; ++i) {
         if (names.at(i).isEmpty())
@@ -179,6 +194,13 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
         failed = added == ContactBatch::Added::Failed;
         if (added == ContactBatch::Added::Exists)
             names[i].clear(); // made meanwhile by someone else: left alone
+        if (added == ContactBatch::Added::Written) {
+            // Their status changes are our own renames, just now: the
+            // modification times tell any later write.
+            const Stamp s = stamp(names.at(i));
+            if (s.modifiedNs < settledBeforeNs(QDateTime::currentDateTime()))
+                made[i] = s.text;
+        }
     }
     const auto toList = [this](const std::vector<TReopenRec>& made) {
         // On top in the order made, as an import puts them.
@@ -208,6 +230,8 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
     };
     if (failed || !batch.commit(toList))
         return QStringList(names.size(), QString());
+    if (stamps)
+        *stamps = made;
     return names;
 }
 

@@ -36,6 +36,20 @@ RemoteChanges RemoteBook::changesSince(const QString& token,
     return out;
 }
 
+QString RemoteBook::tokenPastKnown(const QString& token, const QHash<QString, QByteArray>& known) {
+    RemoteChanges now;
+    bool unsupported = false;
+    if (token.isEmpty() || !syncCollection(token, now, unsupported))
+        return QString();
+    for (auto it = now.changed.cbegin(); it != now.changed.cend(); ++it)
+        if (it.value().isEmpty() || known.value(it.key()) != it.value())
+            return QString();
+    for (const QString& path : now.gone)
+        if (known.contains(path))
+            return QString();
+    return now.token;
+}
+
 bool RemoteBook::syncCollection(QString token, RemoteChanges& out, bool& unsupported) {
     for (int round = 0; round < kMaxRounds; ++round) {
         const DavResponse r =

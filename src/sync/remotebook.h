@@ -42,6 +42,12 @@ public:
     // ETag) is not a change.
     RemoteChanges changesSince(const QString& token, const QHash<QString, QByteArray>& known);
 
+    // The server's token now, when every change it lists since `token` is
+    // one `known` holds already (path → ETag: the card as we have it, a path
+    // missing from `known` gone); empty when any change is news to us, or the
+    // server offers no sync.
+    QString tokenPastKnown(const QString& token, const QHash<QString, QByteArray>& known);
+
     // The cards of `paths`, asked for in one addressbook-multiget; a path the
     // server does not answer for is missing from the result. False (with
     // `error`) when the request failed.

@@ -46,10 +46,7 @@ SyncReport SyncEngine::run() {
     report_ = SyncReport();
     if (!prepare())
         return report_;
-    QHash<QString, QByteArray> known;
-    for (const SyncedContact& c : state_.contacts)
-        known.insert(c.path, c.etag);
-    const RemoteChanges changes = remote_.changesSince(state_.token, known);
+    const RemoteChanges changes = remote_.changesSince(state_.token, etags());
     if (!changes.error.isEmpty()) {
         fail(changes.error);
         return report_;
@@ -88,8 +85,26 @@ SyncReport SyncEngine::run() {
     // tells the left-over changes again next time.
     if (!deferred_)
         state_.token = changes.token;
+    skipOwnEchoes();
     checkpoint();
     return report_;
+}
+
+// What this run sent comes back as the server's changes since the token. When
+// the server lists nothing else, the next run starts past them rather than
+// comparing every card this run sent.
+void SyncEngine::skipOwnEchoes() {
+    if (deferred_ || (report_.toServer == 0 && report_.deletedThere == 0))
+        return;
+    if (const QString token = remote_.tokenPastKnown(state_.token, etags()); !token.isEmpty())
+        state_.token = token;
+}
+
+QHash<QString, QByteArray> SyncEngine::etags() const {
+    QHash<QString, QByteArray> known;
+    for (const SyncedContact& c : state_.contacts)
+        known.insert(c.path, c.etag);
+    return known;
 }
 
 bool SyncEngine::prepare() {
@@ -131,18 +146,18 @@ bool SyncEngine::prepare() {
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& name : names) {
         // Taken before reading: a write in between shows in the next stamp.
-        const QByteArray stamp = book_.stamp(name, now);
+        const LocalBook::Stamp stamp = book_.stamp(name);
         const SyncedContact* c = byName.value(name);
-        if (c && !stamp.isEmpty() && stamp == c->stamp) {
+        if (c && !c->stamp.isEmpty() && stamp.text == c->stamp) {
             local_.insert(name, book_.withFlags(name, c->local)); // untouched since
+            stamps_.insert(name, stamp.text);
         } else if (const auto contact = book_.read(name)) {
             local_.insert(name, fieldsOf(*contact));
+            if (stamp.settled(now))
+                stamps_.insert(name, stamp.text);
         } else {
             synced_ << name; // unreadable: left alone, never deleted or sent
-            continue;
         }
-        if (!stamp.isEmpty())
-            stamps_.insert(name, stamp);
     }
     return true;
 }
@@ -282,7 +297,8 @@ void SyncEngine::addQueued() {
     QList<vcard::Contact> contacts;
     for (const NewHere& n : queue)
         contacts << n.contact;
-    const QStringList names = book_.addAll(contacts);
+    QList<QByteArray> stamps;
+    const QStringList names = book_.addAll(contacts, &stamps);
     for (int i = 0; i < queue.size(); ++i) {
         const NewHere& n = queue.at(i);
         const QString& name = names.at(i);
@@ -305,6 +321,8 @@ void SyncEngine::addQueued() {
         state_.contacts.insert(n.path, entry);
         synced_ << name;
         local_.insert(name, entry.local);
+        if (!stamps.at(i).isEmpty())
+            stamps_.insert(name, stamps.at(i));
     }
 }
 

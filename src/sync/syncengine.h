@@ -90,6 +90,8 @@ private:
     bool pushQueued();
     bool deleteThere(const SyncedContact& entry);
     bool putNew(const QString& name);
+    void skipOwnEchoes();
+    QHash<QString, QByteArray> etags() const; // path → ETag of the synced cards
     QString pairFor(const QString& name) const;
     bool refused(const QString& name, const Written& w);
     // Saves the list changes, and the state now or when it is due.

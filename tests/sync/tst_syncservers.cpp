@@ -238,6 +238,65 @@ private slots:
         syncedAndSettled();
     }
 
+    // The cards a run sent are not told back to the next run as the server's
+    // changes; a card the phone changes while the run sends still is.
+    void ownChangesNotToldBack() {
+        if (!begin())
+            return;
+        f->putThere("a.vcf", phoneCard("a", "Anne"));
+        f->addHere("Bo", {{"info2", "1"}});
+        f->addHere("Cille", {});
+        syncedAndSettled();
+        f->editHere("Bo", "info2", "2");
+        f->deleteHere("Cille");
+        f->addHere("Dan", {{"info2", "4"}});
+        sync::SyncReport r = f->sync();
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.toServer + r.deletedThere, 3);
+        QCOMPARE(f->changedSinceToken(), QStringList());
+
+        f->editHere("Bo", "info2", "3");
+        bool edited = false;
+        f->during = [&] {
+            if (!std::exchange(edited, true))
+                f->editThere("Anne", "FN:Anne", "FN:Anne\r\nTEL;TYPE=CELL:5");
+        };
+        r = f->sync();
+        f->during = nullptr;
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.toServer, 1);
+        const QStringList told = f->changedSinceToken(); // the phone's edit and our own
+        QVERIFY2(told.filter("a.vcf").size() == 1, qPrintable(told.join(' ')));
+        r = f->sync();
+        QCOMPARE(r.fromServer, 1);
+        QCOMPARE(f->here("Anne")->info.info2, QString("5"));
+        syncedAndSettled();
+    }
+
+    // Contacts the sync made are known by their files' stamps at once, not
+    // read again; an edit made right after, of the same size, still shows.
+    void editedRightAfterTheSyncMadeIt() {
+        if (!begin())
+            return;
+        f->putThere("a.vcf", phoneCard("a", "Anne", "TEL;TYPE=CELL:11\r\n"));
+        f->putThere("b.vcf", phoneCard("b", "Bo", "TEL;TYPE=CELL:21\r\n"));
+        QVERIFY(f->sync().ok());
+        for (const sync::SyncedContact& c : sync::SyncState::load(f->stateFile).contacts)
+            QVERIFY2(!c.stamp.isEmpty(), qPrintable(c.name));
+        // In place, as another program might write it.
+        QFile anne(f->KontaktMappe + "Anne/" + card::kCardFile);
+        QVERIFY(anne.open(QIODevice::ReadWrite));
+        const QByteArray text = anne.readAll();
+        QVERIFY(anne.seek(0));
+        QCOMPARE(anne.write(QByteArray(text).replace("\r\n11\r\n", "\r\n12\r\n")), text.size());
+        anne.close();
+        const sync::SyncReport r = f->sync();
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.toServer, 1);
+        QVERIFY(f->cardThere("Anne").contains("12"));
+        syncedAndSettled();
+    }
+
     void serverWithoutSyncCollection() {
         if (!begin())
             return;
