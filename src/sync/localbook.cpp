@@ -33,6 +33,17 @@ bool LocalBook::load(QString& problem) {
     return problem.isEmpty();
 }
 
+void LocalBook::rollBackUnfinished() {
+    // To the trash rather than away for good: a folder of that name someone
+    // made meanwhile is kept there. The server's cards come again, as the
+    // sync's state never had them.
+    bool all = true;
+    for (const QString& name : unfinishedContacts(KontaktMappe_, entries_, BatchKind::Sync))
+        all = removeContactFolder(KontaktMappe_, folderOf(name), true) && all;
+    if (all)
+        forgetUnfinished(KontaktMappe_, BatchKind::Sync);
+}
+
 bool LocalBook::saveList() {
     if (pending_.isEmpty())
         return true;
@@ -182,7 +193,7 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts, QList<QByte
     if (captions.isEmpty())
         return names;
     QList<QByteArray> made(names.size());
-    ContactBatch batch(KontaktMappe_);
+    ContactBatch batch(KontaktMappe_, BatchKind::Sync);
     batch.setFileTime(QDateTime::currentMSecsSinceEpoch() - kSettleMs - 1000);
     bool failed = !batch.begin(captions);
     for (int i = 0; i < contacts.size() && !failed; ++i) {

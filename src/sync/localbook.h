@@ -27,6 +27,9 @@ public:
     // Reads the list file; false (with a Danish `problem`) when it is there
     // but cannot be read: the sync must not write a list it could not read.
     bool load(QString& problem);
+    // Finishes the rollback of a batch of new contacts (addAll) that a crash
+    // cut short before they were listed: their folders go to the trash.
+    void rollBackUnfinished();
     // Hands the changes since the last call to the writer; false when it
     // could not save them (they are handed again next time).
     bool saveList();

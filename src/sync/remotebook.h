@@ -53,10 +53,21 @@ public:
     // `error`) when the request failed.
     bool fetch(const QStringList& paths, QHash<QString, FetchedCard>& cards, QString& error);
 
-    // PUT of a new card (If-None-Match: *, `etag` empty) or a changed one
-    // (If-Match: `etag`), DELETE with If-Match.
-    Written put(const QString& path, const QByteArray& card, const QByteArray& etag);
+    // PUTs of new cards (If-None-Match: *, `etag` empty) and changed ones
+    // (If-Match: `etag`), a few at once; what became of each, in order.
+    struct Upload {
+        QString path;
+        QByteArray card;
+        QByteArray etag;
+    };
+    QList<Written> put(const QList<Upload>& uploads);
+    // DELETE with If-Match.
     Written remove(const QString& path, const QByteArray& etag);
+
+    // PUTs on the way at once: enough to keep the server busy while one is
+    // made ready and the last one's answer read, few enough not to crowd a
+    // small server.
+    static constexpr int kPutsInFlight = 4;
 
     // The largest card taken from the server.
     static constexpr qint64 kMaxCardBytes = 16 * 1024 * 1024;

@@ -75,12 +75,9 @@ SyncReport SyncEngine::run() {
         if (!synced_.contains(it.key()))
             fresh << it.key();
     total_ += fresh.size();
-    for (int i = 0; i < fresh.size(); ++i) {
-        if (!putNew(fresh.at(i)))
+    for (int i = 0; i < fresh.size(); i += options_.batchSize)
+        if (!putNew(fresh.mid(i, options_.batchSize)) || !checkpoint(Save::WhenDue))
             return report_;
-        if ((i + 1) % options_.batchSize == 0 && !checkpoint(Save::WhenDue))
-            return report_;
-    }
     // The token moves on only when nothing was left over: the server then
     // tells the left-over changes again next time.
     if (!deferred_)
@@ -118,6 +115,7 @@ bool SyncEngine::prepare() {
     }
     if (!book_.load(problem))
         return fail(problem);
+    book_.rollBackUnfinished();
     // Every synced contact gone at once is a lost or replaced contacts folder
     // far more often than a wish to empty the address book: nothing is
     // deleted there, and the contacts come back from the server.
@@ -328,26 +326,30 @@ void SyncEngine::addQueued() {
 
 bool SyncEngine::pushQueued() {
     const QList<Push> queue = std::exchange(queue_, {});
-    for (const Push& p : queue) {
-        const QByteArray text = vcard::write({patchCard(p.serverCard, p.contact, p.fields)});
-        const Written w = remote_.put(p.path, text, p.etag);
+    QList<RemoteBook::Upload> uploads;
+    for (const Push& p : queue)
+        uploads << RemoteBook::Upload{
+            p.path, vcard::write({patchCard(p.serverCard, p.contact, p.fields)}), p.etag};
+    const QList<Written> results = remote_.put(uploads);
+    QString lost;
+    for (int i = 0; i < queue.size(); ++i) {
+        const Push& p = queue.at(i);
+        const Written& w = results.at(i);
         if (w.status == 412) {
             report_.problems << QStringLiteral("%1 blev ændret på serveren imens; det flettes ved "
                                                "næste synkronisering.")
                                     .arg(p.contact.name);
-            continue;
+        } else if (!w.error.isEmpty()) {
+            refused(p.contact.name, w, lost);
+        } else {
+            SyncedContact& entry = state_.contacts[p.path];
+            entry.etag = w.etag;
+            entry.local = p.result;
+            entry.server = sentFields(uploads.at(i).card);
+            ++report_.toServer;
         }
-        if (!w.error.isEmpty() && !refused(p.contact.name, w))
-            return false;
-        if (!w.error.isEmpty())
-            continue;
-        SyncedContact& entry = state_.contacts[p.path];
-        entry.etag = w.etag;
-        entry.local = p.result;
-        entry.server = sentFields(text);
-        ++report_.toServer;
     }
-    return true;
+    return lost.isEmpty() || fail(lost);
 }
 
 bool SyncEngine::deleteThere(const SyncedContact& entry) {
@@ -362,35 +364,51 @@ bool SyncEngine::deleteThere(const SyncedContact& entry) {
     return true;
 }
 
-bool SyncEngine::putNew(const QString& name) {
-    step();
-    const std::optional<vcard::Contact> contact = book_.read(name);
-    if (!contact)
-        return true;
-    SyncedContact entry;
-    entry.name = name;
-    entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    entry.path = remote_.url().path(QUrl::FullyDecoded) + entry.uid + QStringLiteral(".vcf");
-    const QByteArray text = vcard::write({newCard(*contact, entry.uid)});
-    const Written w = remote_.put(entry.path, text, QByteArray());
-    if (!w.error.isEmpty())
-        return refused(name, w);
-    entry.etag = w.etag;
-    entry.local = local_.value(name);
-    entry.server = sentFields(text);
-    state_.contacts.insert(entry.path, entry);
-    synced_ << name;
-    ++report_.toServer;
-    return true;
+bool SyncEngine::putNew(const QStringList& names) {
+    QList<SyncedContact> entries;
+    QList<RemoteBook::Upload> uploads;
+    for (const QString& name : names) {
+        const std::optional<vcard::Contact> contact = book_.read(name);
+        if (!contact) {
+            step();
+            continue;
+        }
+        SyncedContact entry;
+        entry.name = name;
+        entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        entry.path = remote_.url().path(QUrl::FullyDecoded) + entry.uid + QStringLiteral(".vcf");
+        uploads << RemoteBook::Upload{entry.path, vcard::write({newCard(*contact, entry.uid)}), {}};
+        entries << entry;
+    }
+    const QList<Written> results = remote_.put(uploads);
+    QString lost;
+    for (int i = 0; i < entries.size(); ++i) {
+        step();
+        SyncedContact entry = entries.at(i);
+        const Written& w = results.at(i);
+        if (!w.error.isEmpty()) {
+            refused(entry.name, w, lost);
+            continue;
+        }
+        entry.etag = w.etag;
+        entry.local = local_.value(entry.name);
+        entry.server = sentFields(uploads.at(i).card);
+        state_.contacts.insert(entry.path, entry);
+        synced_ << entry.name;
+        ++report_.toServer;
+    }
+    return lost.isEmpty() || fail(lost);
 }
 
 // A card the server would not take is that contact's problem; a request that
-// failed on the way ends the run.
-bool SyncEngine::refused(const QString& name, const Written& w) {
-    if (w.status == 0)
-        return fail(w.error);
+// failed on the way ends the run, once what the others did is kept.
+void SyncEngine::refused(const QString& name, const Written& w, QString& lost) {
+    if (w.status == 0) {
+        if (lost.isEmpty())
+            lost = w.error;
+        return;
+    }
     report_.problems << QStringLiteral("%1 kunne ikke gemmes på serveren: %2").arg(name, w.error);
-    return true;
 }
 
 bool SyncEngine::checkpoint(Save state) {

@@ -171,6 +171,7 @@ sync::SyncReport SyncFixture::sync(int timeoutMs) {
                              server.password()};
     account.timeoutMs = timeoutMs;
     sync::DavClient client(account);
+    client.setCancelled([this] { return cancelled; });
     sync::SyncOptions options;
     options.KontaktMappe = KontaktMappe;
     options.stateFile = stateFile;

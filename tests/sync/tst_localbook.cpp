@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(list.front().Favorit, 1);
         QCOMPARE(list.back().Caption, QString("Bo"));
         QCOMPARE(book.read("Bo")->info.info2, QString("20 30 40 50"));
-        QVERIFY(!QFileInfo::exists(mappe + "nyekontakter.txt")); // the batch's journal is gone
+        QVERIFY(!QFileInfo::exists(mappe + "nyekontakter-synk.txt")); // the batch's journal is gone
 
         QVERIFY(book.rename("Bo", "Bo Lund") == "Bo Lund");
         QVERIFY(book.trash("anne"));
@@ -90,6 +90,32 @@ private slots:
         QCOMPARE(in.write(QByteArray(text).replace("20 30 40 50", "20 30 40 51")), text.size());
         in.close();
         QVERIFY(book.stamp("Anne").text != stamps.at(0));
+    }
+
+    // A batch of the sync's cut short before its contacts were listed: its
+    // folders go to the trash at the next sync; the import's are left to the
+    // user, and listed contacts stay.
+    void aSyncBatchCutShortIsRolledBack() {
+        QTemporaryDir dir;
+        const QString mappe = dir.path() + "/Kontakter/";
+        for (const char* name : {"Anne", "Bo", "Cille"}) {
+            QDir().mkpath(mappe + name);
+            writeFile(mappe + name + "/" + card::kCardFile, "x");
+        }
+        writeListFile(listFilePath(mappe), {TReopenRec{"Bo", mappe + "Bo", 0, 0}});
+        writeFile(mappe + "nyekontakter-synk.txt", "Anne\r\nBo\r\n");
+        writeFile(mappe + "nyekontakter.txt", "Cille\r\n");
+        sync::LocalBook book(mappe);
+        QString problem;
+        QVERIFY(book.load(problem));
+        book.rollBackUnfinished();
+        QVERIFY(!QFileInfo::exists(mappe + "Anne"));
+        QVERIFY(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/Anne/" +
+                                  card::kCardFile));
+        QVERIFY(!QFileInfo::exists(mappe + "nyekontakter-synk.txt"));
+        QVERIFY(QFileInfo::exists(mappe + "Bo/" + card::kCardFile));
+        QVERIFY(QFileInfo::exists(mappe + "Cille/" + card::kCardFile));
+        QVERIFY(QFileInfo::exists(mappe + "nyekontakter.txt"));
     }
 
     void aListThatCannotBeSavedLeavesNoNewFolders() {

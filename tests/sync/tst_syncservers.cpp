@@ -356,6 +356,41 @@ private slots:
         QCOMPARE(f->namesHere(), (QStringList{"Anne", "Bo", "Lis", "Mads"}));
     }
 
+    // The PUTs of a batch go several at once: one that fails on the way ends
+    // the run, but what the others did is kept, and nothing goes twice.
+    void aPutLostAmongOthers() {
+        if (!begin())
+            return;
+        FaultProxy proxy(f->server.port());
+        f->via = proxy.url(f->server.addressBook());
+        for (const char* name : {"Asta", "Bent", "Carla"}) // one batch
+            f->addHere(name, {{"info2", name}});
+        proxy.breakNext("PUT", FaultProxy::NoAnswer);
+        const sync::SyncReport r = f->sync(1000);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.toServer, 2);
+        QCOMPARE(sync::SyncState::load(f->stateFile).contacts.size(), 2);
+        syncedAndSettled();
+        QCOMPARE(f->cardsThere().size(), 3);
+    }
+
+    // Cancelled between two batches of PUTs: the run ends with the first
+    // batch kept, and the next one sends the rest.
+    void cancelledWhileSending() {
+        if (!begin())
+            return;
+        for (const char* name : {"Asta", "Bent", "Carla", "Dorit", "Egon"})
+            f->addHere(name, {{"info2", name}});
+        f->during = [this] { f->cancelled = true; };
+        const sync::SyncReport r = f->sync();
+        f->during = nullptr;
+        f->cancelled = false;
+        QVERIFY(!r.ok());
+        QCOMPARE(r.toServer, 3);
+        syncedAndSettled();
+        QCOMPARE(f->cardsThere().size(), 5);
+    }
+
     // vdirsyncer, a client written elsewhere, reads what we put on the server
     // and puts a card there that we take in.
     void secondClient() {
