@@ -25,6 +25,7 @@ bool LocalBook::load(QString& problem) {
     const QString path = listFilePath(KontaktMappe_);
     const storage::ReadStatus status = readListFile(path, entries_);
     changedEntries();
+    found_.clear();
     if (status == storage::ReadStatus::Missing)
         entries_.clear();
     else if (status != storage::ReadStatus::Ok)
@@ -66,9 +67,17 @@ QStringList LocalBook::names() const {
 }
 
 bool LocalBook::exists(const QString& name) const {
+    // Asked several times for every contact of a run. Only a contact found is
+    // remembered: a folder that comes back meanwhile is never taken for gone
+    // (and deleted on the server); one that goes meanwhile is found next time.
+    if (found_.contains(name))
+        return true;
     const QString folder = folderOf(name);
-    return isContactFolder(KontaktMappe_, folder) && !linksOutsideContacts(KontaktMappe_, folder) &&
-           QFileInfo(folder).isDir();
+    const bool there = isContactFolder(KontaktMappe_, folder) &&
+                       !linksOutsideContacts(KontaktMappe_, folder) && QFileInfo(folder).isDir();
+    if (there)
+        found_.insert(name);
+    return there;
 }
 
 const TReopenRec* LocalBook::entry(const QString& name) const {
@@ -253,6 +262,7 @@ QString LocalBook::rename(const QString& name, const QString& wanted) {
     if (!isContactFolder(KontaktMappe_, folderOf(to)) ||
         !platform::renameFolder(folderOf(name), folderOf(to)))
         return name;
+    found_.remove(name);
     if (TReopenRec* r = entry(name)) {
         r->Caption = to;
         r->Filnavn = folderOf(to);
@@ -265,6 +275,7 @@ QString LocalBook::rename(const QString& name, const QString& wanted) {
 bool LocalBook::trash(const QString& name) {
     if (!removeContactFolder(KontaktMappe_, folderOf(name), true))
         return false;
+    found_.remove(name);
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const TReopenRec& r) { return r.Caption == name; }),
                    entries_.end());

@@ -94,6 +94,7 @@ private:
     ListWriter writer_;
     std::vector<TReopenRec> entries_;
     mutable QHash<QString, int> index_; // name → place in entries_; empty: to be made
+    mutable QSet<QString> found_;       // names whose folder `exists` found
     ListChanges pending_;
 };
 

@@ -14,8 +14,11 @@ namespace {
 // The state file holds every synced contact: rewritten after every batch of a
 // long first sync it would cost more than the sync. What a run did since the
 // last save is found again by the next run (the server's changes since the
-// old token, contacts paired by name), so saving once in a while is enough.
-constexpr int kStateEveryMs = 2000;
+// old token, contacts paired by name), so saving once in a while is enough:
+// every two seconds, and as the file grows no more than a twentieth of the
+// time.
+constexpr qint64 kStateEveryMs = 2000;
+constexpr qint64 kWorkPerSave = 20;
 
 // The fields that say whether two contacts are one, apart from their names.
 Fields withoutName(Fields f) {
@@ -413,9 +416,13 @@ void SyncEngine::refused(const QString& name, const Written& w, QString& lost) {
 
 bool SyncEngine::checkpoint(Save state) {
     bool ok = book_.saveList();
-    if (state == Save::Now || renamed_ || stateSaved_.hasExpired(kStateEveryMs)) {
+    if (state == Save::Now || renamed_ ||
+        stateSaved_.hasExpired(qMax(kStateEveryMs, kWorkPerSave * saveMs_))) {
+        QElapsedTimer saving;
+        saving.start();
         keepStamps();
         ok = state_.save(options_.stateFile) && ok;
+        saveMs_ = saving.elapsed();
         stateSaved_.start();
         renamed_ = false;
     }

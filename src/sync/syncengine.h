@@ -121,6 +121,7 @@ private:
     bool deferred_ = false; // a change was left for the next run
     bool renamed_ = false;  // a folder renamed since the state was saved
     QElapsedTimer stateSaved_;
+    qint64 saveMs_ = 0; // how long the last save of the state took
 };
 
 } // namespace sync
