@@ -15,8 +15,9 @@
 namespace {
 
 // Beside the list file: the names of the folders a batch is making.
-QString journalPath(const QString& KontaktMappe) {
-    return KontaktMappe + QStringLiteral("nyekontakter.txt");
+QString journalPath(const QString& KontaktMappe, BatchKind kind) {
+    return KontaktMappe + (kind == BatchKind::Import ? QStringLiteral("nyekontakter.txt")
+                                                     : QStringLiteral("nyekontakter-synk.txt"));
 }
 
 // A name that stays one folder directly inside the contacts folder.
@@ -32,7 +33,8 @@ bool isEmptyFolder(const QString& path) {
 
 } // namespace
 
-ContactBatch::ContactBatch(const QString& KontaktMappe) : mappe_(KontaktMappe) {}
+ContactBatch::ContactBatch(const QString& KontaktMappe, BatchKind kind)
+    : mappe_(KontaktMappe), journal_(journalPath(KontaktMappe, kind)) {}
 
 ContactBatch::~ContactBatch() {
     if (open_)
@@ -49,7 +51,7 @@ bool ContactBatch::fail(const QString& path, int error) {
 
 bool ContactBatch::begin(const QStringList& captions) {
     open_ = true;
-    return storage::writeLines(journalPath(mappe_), captions) || fail(journalPath(mappe_), errno);
+    return storage::writeLines(journal_, captions) || fail(journal_, errno);
 }
 
 ContactBatch::Added ContactBatch::add(const NewContact& contact) {
@@ -69,6 +71,7 @@ ContactBatch::Added ContactBatch::add(const NewContact& contact) {
     for (const auto& [name, bytes] : contact.files) {
         const QString path = folder + u'/' + name;
         storage::AtomicFile file(path, storage::AtomicFile::Sync::Deferred);
+        file.setModificationTime(fileTimeMs_);
         if (!isPlainName(name) || !file.open() || !file.write(bytes) || !file.commit()) {
             fail(path, errno);
             return Added::Failed;
@@ -129,15 +132,20 @@ void ContactBatch::rollback() {
 
 void ContactBatch::removeJournal() {
     open_ = false;
-    QFile::remove(journalPath(mappe_));
+    QFile::remove(journal_);
 }
 
 QStringList unfinishedContacts(const QString& KontaktMappe, const TReopenFilerX& list) {
+    return unfinishedContacts(KontaktMappe, list.entries(), BatchKind::Import);
+}
+
+QStringList unfinishedContacts(const QString& KontaktMappe, const std::vector<TReopenRec>& list,
+                               BatchKind kind) {
     QStringList names;
-    if (!storage::readLines(journalPath(KontaktMappe), names))
+    if (!storage::readLines(journalPath(KontaktMappe, kind), names))
         return {};
     QSet<QString> listed;
-    for (const TReopenRec& r : list.entries())
+    for (const TReopenRec& r : list)
         listed.insert(asciiUpper(r.Caption));
     QStringList found;
     for (const QString& name : names) {
@@ -151,8 +159,12 @@ QStringList unfinishedContacts(const QString& KontaktMappe, const TReopenFilerX&
             found << name;
     }
     if (found.isEmpty())
-        QFile::remove(journalPath(KontaktMappe));
+        forgetUnfinished(KontaktMappe, kind);
     return found;
+}
+
+void forgetUnfinished(const QString& KontaktMappe, BatchKind kind) {
+    QFile::remove(journalPath(KontaktMappe, kind));
 }
 
 void settleUnfinished(const QString& KontaktMappe, TReopenFilerX& list,
@@ -161,5 +173,5 @@ void settleUnfinished(const QString& KontaktMappe, TReopenFilerX& list,
     for (const QString& name : captions)
         items.push_back(TReopenRec{name, KontaktMappe + name, 0, 0});
     list.InsertItems(items);
-    QFile::remove(journalPath(KontaktMappe));
+    forgetUnfinished(KontaktMappe, BatchKind::Import);
 }

@@ -35,9 +35,13 @@ struct NewContact {
 //
 // begin, add and sync touch only files and may run on a worker thread while
 // the list is shown; commit changes the list and runs on the list's thread.
+// Whose batch: each keeps a journal of its own, so that a sync writing while
+// an import is open never replaces the import's (and the other way round).
+enum class BatchKind { Import, Sync };
+
 class ContactBatch {
 public:
-    explicit ContactBatch(const QString& KontaktMappe);
+    explicit ContactBatch(const QString& KontaktMappe, BatchKind kind = BatchKind::Import);
     ~ContactBatch(); // a batch never committed removes what it made
     ContactBatch(const ContactBatch&) = delete;
     ContactBatch& operator=(const ContactBatch&) = delete;
@@ -51,6 +55,9 @@ public:
     // folder of that name appeared meanwhile, and is left alone. Failed:
     // error() says why; the batch can only be rolled back then.
     Added add(const NewContact& contact);
+    // The modification time of the files `add` writes from now on, in
+    // milliseconds since 1970 (see AtomicFile); -1: the time they are written.
+    void setFileTime(qint64 msSinceEpoch) { fileTimeMs_ = msSinceEpoch; }
     // Makes everything written so far durable.
     bool sync();
     // Syncs unless done, then puts the written contacts on top of `list` in
@@ -74,8 +81,10 @@ private:
     void removeJournal();
 
     QString mappe_;
+    QString journal_;
     std::vector<TReopenRec> made_;
     std::atomic<int> written_{0};
+    qint64 fileTimeMs_ = -1;
     QString error_;
     bool synced_ = false;
     bool open_ = false;
@@ -85,6 +94,11 @@ private:
 // and not in `list`. The empty ones are removed here; the ones returned hold
 // files and are for the user to add (addUnfinished) or leave unlisted.
 QStringList unfinishedContacts(const QString& KontaktMappe, const TReopenFilerX& list);
+// The same for the batches of `kind`, against the entries of a list.
+QStringList unfinishedContacts(const QString& KontaktMappe, const std::vector<TReopenRec>& list,
+                               BatchKind kind);
+// Forgets the journal of the batches of `kind`.
+void forgetUnfinished(const QString& KontaktMappe, BatchKind kind);
 // Puts `captions` on top of the list (none: the folders stay unlisted) and
 // forgets the journal; throws storage::FileError when the list cannot be saved.
 void settleUnfinished(const QString& KontaktMappe, TReopenFilerX& list,

@@ -43,6 +43,10 @@ public:
     // False once any write failed; later writes then do nothing.
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    // The modification time the file gets in place of the time it was written
+    // (milliseconds since 1970), set before it takes its name: under that
+    // name it never shows another.
+    void setModificationTime(qint64 msSinceEpoch) { modifiedMs_ = msSinceEpoch; }
     // Syncs and renames; false (and the old file untouched) on any failure.
     bool commit();
     void cancel();
@@ -59,6 +63,7 @@ private:
     int lockFd_ = -1; // holds the lock while fd_ is closed and the file renamed
     WriteStatus status_ = WriteStatus::Ok;
     Sync sync_;
+    qint64 modifiedMs_ = -1; // -1: the time it was written
 };
 
 // Writes `bytes` as the whole new content of `path`, atomically as above.

@@ -254,6 +254,12 @@ bool AtomicFile::commit() {
     // second descriptor keeps the file locked until it has its final name.
     if (sync_ == Sync::EachFile && !syncFile(fd_))
         return failWithError(errno);
+    if (modifiedMs_ >= 0) {
+        // Where the file system refuses, the file keeps the time it was written.
+        const timespec times[2] = {
+            {0, UTIME_OMIT}, {time_t(modifiedMs_ / 1000), long(modifiedMs_ % 1000) * 1'000'000}};
+        ::futimens(fd_, times);
+    }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || !renameFile(temp_.constData(), target_.constData()))

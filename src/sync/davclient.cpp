@@ -4,6 +4,8 @@
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QTimer>
+#include <memory>
+#include <vector>
 #if QT_CONFIG(ssl)
 #include <QSslCertificate>
 #include <QSslError>
@@ -37,13 +39,20 @@ QString timeoutMessage(int ms) {
     return QStringLiteral("Serveren svarede ikke inden for %1 sekunder.").arg((ms + 999) / 1000);
 }
 
+const QString kCancelled = QStringLiteral("Synkroniseringen blev afbrudt.");
+
+} // namespace
+
 // The state of one request while its answer comes in.
-struct Exchange {
-    QNetworkReply* reply;
-    qint64 limit;
+struct DavClient::Exchange {
+    QNetworkReply* reply = nullptr;
+    qint64 limit = 0;
     DavResponse response;
     QString ownError; // why we ended it ourselves
+    QTimer idle;      // the server's silence
+    bool done = false;
 
+    ~Exchange() { delete reply; } // its signals are done: the loop has ended
     void read() {
         if (!reply->isOpen())
             return; // aborted
@@ -53,13 +62,15 @@ struct Exchange {
                      .arg(limit / (1024 * 1024)));
     }
     void stop(const QString& why) {
+        if (done)
+            return;
         if (ownError.isEmpty())
             ownError = why;
         reply->abort();
     }
 };
 
-} // namespace
+namespace {} // namespace
 
 DavClient::DavClient(DavAccount account) : account_(std::move(account)) {}
 
@@ -86,31 +97,35 @@ bool DavClient::sameServer(const QUrl& a, const QUrl& b) {
 
 DavResponse DavClient::send(const QByteArray& method, const QUrl& url, const Headers& headers,
                             const QByteArray& body) {
-    QUrl target = url;
+    return sendAll({DavRequest{method, url, headers, body}}, 1).first();
+}
+
+QList<DavResponse> DavClient::sendAll(const QList<DavRequest>& requests, int inFlight) {
+    QList<DavResponse> out = exchange(requests, qMax(1, inFlight));
+    for (int i = 0; i < out.size(); ++i)
+        out[i] = followRedirects(requests.at(i), out.at(i));
+    return out;
+}
+
+DavResponse DavClient::followRedirects(DavRequest request, DavResponse r) {
     for (int hop = 0;; ++hop) {
-        DavResponse r = sendOnce(method, target, headers, body);
         if (!r.ok() || !isRedirect(r.status) || hop == kMaxRedirects)
             return r;
-        const QUrl next = target.resolved(r.url);
+        const QUrl next = request.url.resolved(r.url);
         // Credentials go to the server the user named, never elsewhere.
-        if (!sameServer(next, target)) {
+        if (!sameServer(next, request.url)) {
             r.error = QStringLiteral("Serveren henviste til en anden server (%1), som ikke "
                                      "bruges.")
                           .arg(next.host());
             return r;
         }
-        target = next;
+        request.url = next;
+        r = exchange({request}, 1).first();
     }
 }
 
-DavResponse DavClient::sendOnce(const QByteArray& method, const QUrl& url, const Headers& headers,
-                                const QByteArray& body) {
-    DavResponse refused;
-    refused.url = url;
-    if (refused.error = refusal(url); !refused.error.isEmpty())
-        return refused;
-
-    QNetworkRequest request(url);
+QNetworkReply* DavClient::start(const DavRequest& q) {
+    QNetworkRequest request(q.url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("zunKontakter"));
@@ -118,46 +133,115 @@ DavResponse DavClient::sendOnce(const QByteArray& method, const QUrl& url, const
         request.setRawHeader("Authorization",
                              "Basic " +
                                  (account_.user + u':' + account_.password).toUtf8().toBase64());
-    for (const auto& [name, value] : headers)
+    for (const auto& [name, value] : q.headers)
         request.setRawHeader(name, value);
+    return manager_.sendCustomRequest(request, q.method, q.body);
+}
 
-    QNetworkReply* reply = manager_.sendCustomRequest(request, method, body);
-    Exchange x{reply, account_.maxResponseBytes, {}, {}};
+QList<DavResponse> DavClient::exchange(const QList<DavRequest>& requests, int inFlight) {
+    const int n = int(requests.size());
+    QList<DavResponse> out(n);
+    std::vector<std::unique_ptr<Exchange>> xs(static_cast<size_t>(n));
     QEventLoop loop;
-    QTimer idle;
-    idle.setSingleShot(true);
-    QTimer poll;
-    QObject::connect(&idle, &QTimer::timeout, &loop,
-                     [&] { x.stop(timeoutMessage(account_.timeoutMs)); });
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (cancelled_ && cancelled_())
-            x.stop(QStringLiteral("Synkroniseringen blev afbrudt."));
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        idle.start(account_.timeoutMs);
-        x.read();
-    });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop,
-                     [&] { idle.start(account_.timeoutMs); });
-#if QT_CONFIG(ssl)
-    QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&](const QList<QSslError>& errors) {
-        const QByteArray print =
-            reply->sslConfiguration().peerCertificate().digest(QCryptographicHash::Sha256).toHex();
-        if (account_.trustedCertificates.contains(print)) {
-            reply->ignoreSslErrors(errors); // exactly the certificate the user trusted
+    int next = 0, running = 0;
+    // Set once the user cancelled or a request failed on the way (the
+    // connection is as good as gone): no more are started, and those left
+    // fail with this.
+    QString halted;
+    std::function<void()> startMore;
+    const auto ended = [&](Exchange* x) {
+        if (x->done)
             return;
-        }
-        x.response.untrustedCertificate = print;
-        x.stop(QStringLiteral("Serverens certifikat kunne ikke bekræftes, og forbindelsen blev "
-                              "afvist."));
-    });
+        x->done = true;
+        x->idle.stop();
+        if (halted.isEmpty())
+            halted = failure(*x);
+        --running;
+        startMore();
+        if (running == 0)
+            loop.quit();
+    };
+    startMore = [&] {
+        while (halted.isEmpty() && running < inFlight && next < n) {
+            const int i = next++;
+            const DavRequest& q = requests.at(i);
+            out[i].url = q.url;
+            if (out[i].error = refusal(q.url); !out[i].error.isEmpty())
+                continue;
+            auto owned = std::make_unique<Exchange>();
+            Exchange* x = owned.get();
+            xs[size_t(i)] = std::move(owned);
+            x->limit = account_.maxResponseBytes;
+            x->reply = start(q);
+            ++running;
+            x->idle.setSingleShot(true);
+            QObject::connect(&x->idle, &QTimer::timeout, &loop,
+                             [this, x] { x->stop(timeoutMessage(account_.timeoutMs)); });
+            QObject::connect(x->reply, &QNetworkReply::readyRead, &loop, [this, x] {
+                x->idle.start(account_.timeoutMs);
+                x->read();
+            });
+            QObject::connect(x->reply, &QNetworkReply::uploadProgress, &loop,
+                             [this, x] { x->idle.start(account_.timeoutMs); });
+#if QT_CONFIG(ssl)
+            QObject::connect(
+                x->reply, &QNetworkReply::sslErrors, &loop,
+                [this, x](const QList<QSslError>& errors) {
+                    const QByteArray print = x->reply->sslConfiguration()
+                                                 .peerCertificate()
+                                                 .digest(QCryptographicHash::Sha256)
+                                                 .toHex();
+                    if (account_.trustedCertificates.contains(print)) {
+                        x->reply->ignoreSslErrors(errors); // exactly the certificate trusted
+                        return;
+                    }
+                    x->response.untrustedCertificate = print;
+                    x->stop(QStringLiteral("Serverens certifikat kunne ikke bekræftes, og "
+                                           "forbindelsen blev afvist."));
+                });
 #endif
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    idle.start(account_.timeoutMs);
+            QObject::connect(x->reply, &QNetworkReply::finished, &loop, [&ended, x] { ended(x); });
+            x->idle.start(account_.timeoutMs);
+            if (x->reply->isFinished())
+                ended(x);
+        }
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!cancelled_ || !cancelled_())
+            return;
+        halted = kCancelled;
+        for (const auto& x : xs)
+            if (x)
+                x->stop(kCancelled);
+    });
     poll.start(kCancelPollMs);
-    if (!reply->isFinished())
+    if (cancelled_ && cancelled_())
+        halted = kCancelled;
+    startMore();
+    if (running > 0)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
+    for (int i = 0; i < n; ++i) {
+        if (xs[size_t(i)])
+            out[i] = finish(*xs[size_t(i)], requests.at(i).url);
+        else if (out.at(i).error.isEmpty()) // never started
+            out[i].error = halted;
+    }
+    return out;
+}
+
+QString DavClient::failure(const Exchange& x) {
+    if (!x.ownError.isEmpty())
+        return x.ownError;
+    if (isTransportError(x.reply->error()))
+        return QStringLiteral("Forbindelsen til serveren mislykkedes: %1")
+            .arg(x.reply->errorString());
+    return QString();
+}
+
+DavResponse DavClient::finish(Exchange& x, const QUrl& url) const {
+    QNetworkReply* reply = x.reply;
     x.read();
     DavResponse r = x.response;
     r.url = url;
@@ -165,14 +249,9 @@ DavResponse DavClient::sendOnce(const QByteArray& method, const QUrl& url, const
     r.etag = reply->rawHeader("ETag");
     if (isRedirect(r.status))
         r.url = QUrl::fromEncoded(reply->rawHeader("Location"));
-    if (!x.ownError.isEmpty())
-        r.error = x.ownError;
-    else if (isTransportError(reply->error()))
-        r.error =
-            QStringLiteral("Forbindelsen til serveren mislykkedes: %1").arg(reply->errorString());
+    r.error = failure(x);
     if (!r.ok())
         r.status = 0;
-    delete reply; // its signals are done: the loop has ended
     return r;
 }
 

@@ -9,9 +9,9 @@
 #include <QUrl>
 #include <functional>
 
-// HTTP for WebDAV, one request at a time. A request waits in a local event
-// loop, so the sync reads as plain sequential code; run the sync on a thread
-// of its own where a window must stay responsive.
+// HTTP for WebDAV. Requests wait in a local event loop, one at a time or a
+// few at once, so the sync reads as plain sequential code; run the sync on a
+// thread of its own where a window must stay responsive.
 //
 // Everything a server sends is hostile: an answer larger than the limit is
 // cut off and fails, an answer that stalls longer than the timeout fails,
@@ -49,6 +49,13 @@ struct DavResponse {
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
+struct DavRequest {
+    QByteArray method;
+    QUrl url;
+    Headers headers;
+    QByteArray body;
+};
+
 class DavClient {
 public:
     explicit DavClient(DavAccount account);
@@ -59,6 +66,11 @@ public:
 
     DavResponse send(const QByteArray& method, const QUrl& url, const Headers& headers = {},
                      const QByteArray& body = {});
+    // The requests with at most `inFlight` of them on the way at once; the
+    // answers in their order. One that fails on the way (no connection, a
+    // timeout) starts no more: those fail with it, while the ones under way
+    // still end as they will; a cancel ends those too.
+    QList<DavResponse> sendAll(const QList<DavRequest>& requests, int inFlight);
 
     // Whether the account may be used over this URL at all: https, or http to
     // this machine. Empty when it may; else the Danish reason.
@@ -67,8 +79,13 @@ public:
     static bool sameServer(const QUrl& a, const QUrl& b);
 
 private:
-    DavResponse sendOnce(const QByteArray& method, const QUrl& url, const Headers& headers,
-                         const QByteArray& body);
+    struct Exchange;
+    // The requests without following redirects.
+    QList<DavResponse> exchange(const QList<DavRequest>& requests, int inFlight);
+    QNetworkReply* start(const DavRequest& request);
+    DavResponse finish(Exchange& x, const QUrl& url) const;
+    static QString failure(const Exchange& x); // empty: an answer came
+    DavResponse followRedirects(DavRequest request, DavResponse r);
 
     DavAccount account_;
     QNetworkAccessManager manager_;

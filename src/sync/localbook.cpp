@@ -25,12 +25,24 @@ bool LocalBook::load(QString& problem) {
     const QString path = listFilePath(KontaktMappe_);
     const storage::ReadStatus status = readListFile(path, entries_);
     changedEntries();
+    found_.clear();
     if (status == storage::ReadStatus::Missing)
         entries_.clear();
     else if (status != storage::ReadStatus::Ok)
         problem = storage::readFailureMessage(path, status);
     pending_ = ListChanges();
     return problem.isEmpty();
+}
+
+void LocalBook::rollBackUnfinished() {
+    // To the trash rather than away for good: a folder of that name someone
+    // made meanwhile is kept there. The server's cards come again, as the
+    // sync's state never had them.
+    bool all = true;
+    for (const QString& name : unfinishedContacts(KontaktMappe_, entries_, BatchKind::Sync))
+        all = removeContactFolder(KontaktMappe_, folderOf(name), true) && all;
+    if (all)
+        forgetUnfinished(KontaktMappe_, BatchKind::Sync);
 }
 
 bool LocalBook::saveList() {
@@ -55,9 +67,17 @@ QStringList LocalBook::names() const {
 }
 
 bool LocalBook::exists(const QString& name) const {
+    // Asked several times for every contact of a run. Only a contact found is
+    // remembered: a folder that comes back meanwhile is never taken for gone
+    // (and deleted on the server); one that goes meanwhile is found next time.
+    if (found_.contains(name))
+        return true;
     const QString folder = folderOf(name);
-    return isContactFolder(KontaktMappe_, folder) && !linksOutsideContacts(KontaktMappe_, folder) &&
-           QFileInfo(folder).isDir();
+    const bool there = isContactFolder(KontaktMappe_, folder) &&
+                       !linksOutsideContacts(KontaktMappe_, folder) && QFileInfo(folder).isDir();
+    if (there)
+        found_.insert(name);
+    return there;
 }
 
 const TReopenRec* LocalBook::entry(const QString& name) const {
@@ -93,22 +113,35 @@ std::optional<vcard::Contact> LocalBook::read(const QString& name) const {
     return c;
 }
 
-QByteArray LocalBook::stamp(const QString& name, const QDateTime& now) const {
+namespace {
+
+// How long a file's times must lie behind for its stamp to be kept.
+constexpr qint64 kSettleMs = 2000;
+
+qint64 settledBeforeNs(const QDateTime& now) {
+    return (now.toMSecsSinceEpoch() - kSettleMs) * 1'000'000;
+}
+
+} // namespace
+
+bool LocalBook::Stamp::settled(const QDateTime& now) const {
+    const qint64 before = settledBeforeNs(now);
+    return !text.isEmpty() && modifiedNs < before && changedNs < before;
+}
+
+LocalBook::Stamp LocalBook::stamp(const QString& name) const {
     const QString folder = folderOf(name);
-    const qint64 settledNs = (now.toMSecsSinceEpoch() - 2000) * 1'000'000;
-    QByteArray out;
+    Stamp out;
     for (const QString& file : card::fieldFileNames()) {
         const platform::FileStamp f = platform::fileStamp(card::fileInFolder(folder, file));
         if (!f.exists) {
-            out += "-;";
+            out.text += "-;";
             continue;
         }
-        // The change time too: a file put back with its old modification
-        // time (a restore, `touch -r`) still gets a new one.
-        if (f.modifiedNs >= settledNs || f.changedNs >= settledNs)
-            return QByteArray();
-        out += QByteArray::number(f.size) + ',' + QByteArray::number(f.modifiedNs) + ',' +
-               QByteArray::number(f.changedNs) + ';';
+        out.modifiedNs = qMax(out.modifiedNs, f.modifiedNs);
+        out.changedNs = qMax(out.changedNs, f.changedNs);
+        out.text += QByteArray::number(f.size) + ',' + QByteArray::number(f.modifiedNs) + ',' +
+                    QByteArray::number(f.changedNs) + ';';
     }
     return out;
 }
@@ -156,7 +189,7 @@ QString LocalBook::freeName(const QString& wanted, const QSet<QString>& takenKey
             return free;
 }
 
-QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
+QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts, QList<QByteArray>* stamps) {
     QStringList names;
     QSet<QString> taken = listedKeys();
     for (const vcard::Contact& c : contacts) {
@@ -168,7 +201,9 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
     captions.removeAll(QString());
     if (captions.isEmpty())
         return names;
-    ContactBatch batch(KontaktMappe_);
+    QList<QByteArray> made(names.size());
+    ContactBatch batch(KontaktMappe_, BatchKind::Sync);
+    batch.setFileTime(QDateTime::currentMSecsSinceEpoch() - kSettleMs - 1000);
     bool failed = !batch.begin(captions);
     for (int i = 0; i < contacts.size() && !failed; ++i) {
         if (names.at(i).isEmpty())
@@ -179,6 +214,13 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
         failed = added == ContactBatch::Added::Failed;
         if (added == ContactBatch::Added::Exists)
             names[i].clear(); // made meanwhile by someone else: left alone
+        if (added == ContactBatch::Added::Written) {
+            // Their status changes are our own renames, just now: the
+            // modification times tell any later write.
+            const Stamp s = stamp(names.at(i));
+            if (s.modifiedNs < settledBeforeNs(QDateTime::currentDateTime()))
+                made[i] = s.text;
+        }
     }
     const auto toList = [this](const std::vector<TReopenRec>& made) {
         // On top in the order made, as an import puts them.
@@ -208,6 +250,8 @@ QStringList LocalBook::addAll(const QList<vcard::Contact>& contacts) {
     };
     if (failed || !batch.commit(toList))
         return QStringList(names.size(), QString());
+    if (stamps)
+        *stamps = made;
     return names;
 }
 
@@ -218,6 +262,7 @@ QString LocalBook::rename(const QString& name, const QString& wanted) {
     if (!isContactFolder(KontaktMappe_, folderOf(to)) ||
         !platform::renameFolder(folderOf(name), folderOf(to)))
         return name;
+    found_.remove(name);
     if (TReopenRec* r = entry(name)) {
         r->Caption = to;
         r->Filnavn = folderOf(to);
@@ -230,6 +275,7 @@ QString LocalBook::rename(const QString& name, const QString& wanted) {
 bool LocalBook::trash(const QString& name) {
     if (!removeContactFolder(KontaktMappe_, folderOf(name), true))
         return false;
+    found_.remove(name);
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](const TReopenRec& r) { return r.Caption == name; }),
                    entries_.end());

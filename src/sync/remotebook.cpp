@@ -36,6 +36,20 @@ RemoteChanges RemoteBook::changesSince(const QString& token,
     return out;
 }
 
+QString RemoteBook::tokenPastKnown(const QString& token, const QHash<QString, QByteArray>& known) {
+    RemoteChanges now;
+    bool unsupported = false;
+    if (token.isEmpty() || !syncCollection(token, now, unsupported))
+        return QString();
+    for (auto it = now.changed.cbegin(); it != now.changed.cend(); ++it)
+        if (it.value().isEmpty() || known.value(it.key()) != it.value())
+            return QString();
+    for (const QString& path : now.gone)
+        if (known.contains(path))
+            return QString();
+    return now.token;
+}
+
 bool RemoteBook::syncCollection(QString token, RemoteChanges& out, bool& unsupported) {
     for (int round = 0; round < kMaxRounds; ++round) {
         const DavResponse r =
@@ -137,11 +151,18 @@ bool RemoteBook::fetch(const QStringList& paths, QHash<QString, FetchedCard>& ca
     return true;
 }
 
-Written RemoteBook::put(const QString& path, const QByteArray& card, const QByteArray& etag) {
-    Headers headers{{"Content-Type", "text/vcard; charset=utf-8"}};
-    headers << (etag.isEmpty() ? qMakePair(QByteArray("If-None-Match"), QByteArray("*"))
-                               : qMakePair(QByteArray("If-Match"), etag));
-    return written(client_.send("PUT", hrefs::urlOf(collection_, path), headers, card));
+QList<Written> RemoteBook::put(const QList<Upload>& uploads) {
+    QList<DavRequest> requests;
+    for (const Upload& u : uploads) {
+        Headers headers{{"Content-Type", "text/vcard; charset=utf-8"}};
+        headers << (u.etag.isEmpty() ? qMakePair(QByteArray("If-None-Match"), QByteArray("*"))
+                                     : qMakePair(QByteArray("If-Match"), u.etag));
+        requests << DavRequest{"PUT", hrefs::urlOf(collection_, u.path), headers, u.card};
+    }
+    QList<Written> out;
+    for (const DavResponse& r : client_.sendAll(requests, kPutsInFlight))
+        out << written(r);
+    return out;
 }
 
 Written RemoteBook::remove(const QString& path, const QByteArray& etag) {

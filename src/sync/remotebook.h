@@ -42,15 +42,32 @@ public:
     // ETag) is not a change.
     RemoteChanges changesSince(const QString& token, const QHash<QString, QByteArray>& known);
 
+    // The server's token now, when every change it lists since `token` is
+    // one `known` holds already (path → ETag: the card as we have it, a path
+    // missing from `known` gone); empty when any change is news to us, or the
+    // server offers no sync.
+    QString tokenPastKnown(const QString& token, const QHash<QString, QByteArray>& known);
+
     // The cards of `paths`, asked for in one addressbook-multiget; a path the
     // server does not answer for is missing from the result. False (with
     // `error`) when the request failed.
     bool fetch(const QStringList& paths, QHash<QString, FetchedCard>& cards, QString& error);
 
-    // PUT of a new card (If-None-Match: *, `etag` empty) or a changed one
-    // (If-Match: `etag`), DELETE with If-Match.
-    Written put(const QString& path, const QByteArray& card, const QByteArray& etag);
+    // PUTs of new cards (If-None-Match: *, `etag` empty) and changed ones
+    // (If-Match: `etag`), a few at once; what became of each, in order.
+    struct Upload {
+        QString path;
+        QByteArray card;
+        QByteArray etag;
+    };
+    QList<Written> put(const QList<Upload>& uploads);
+    // DELETE with If-Match.
     Written remove(const QString& path, const QByteArray& etag);
+
+    // PUTs on the way at once: enough to keep the server busy while one is
+    // made ready and the last one's answer read, few enough not to crowd a
+    // small server.
+    static constexpr int kPutsInFlight = 4;
 
     // The largest card taken from the server.
     static constexpr qint64 kMaxCardBytes = 16 * 1024 * 1024;

@@ -14,8 +14,11 @@ namespace {
 // The state file holds every synced contact: rewritten after every batch of a
 // long first sync it would cost more than the sync. What a run did since the
 // last save is found again by the next run (the server's changes since the
-// old token, contacts paired by name), so saving once in a while is enough.
-constexpr int kStateEveryMs = 2000;
+// old token, contacts paired by name), so saving once in a while is enough:
+// every two seconds, and as the file grows no more than a twentieth of the
+// time.
+constexpr qint64 kStateEveryMs = 2000;
+constexpr qint64 kWorkPerSave = 20;
 
 // The fields that say whether two contacts are one, apart from their names.
 Fields withoutName(Fields f) {
@@ -46,10 +49,7 @@ SyncReport SyncEngine::run() {
     report_ = SyncReport();
     if (!prepare())
         return report_;
-    QHash<QString, QByteArray> known;
-    for (const SyncedContact& c : state_.contacts)
-        known.insert(c.path, c.etag);
-    const RemoteChanges changes = remote_.changesSince(state_.token, known);
+    const RemoteChanges changes = remote_.changesSince(state_.token, etags());
     if (!changes.error.isEmpty()) {
         fail(changes.error);
         return report_;
@@ -78,18 +78,33 @@ SyncReport SyncEngine::run() {
         if (!synced_.contains(it.key()))
             fresh << it.key();
     total_ += fresh.size();
-    for (int i = 0; i < fresh.size(); ++i) {
-        if (!putNew(fresh.at(i)))
+    for (int i = 0; i < fresh.size(); i += options_.batchSize)
+        if (!putNew(fresh.mid(i, options_.batchSize)) || !checkpoint(Save::WhenDue))
             return report_;
-        if ((i + 1) % options_.batchSize == 0 && !checkpoint(Save::WhenDue))
-            return report_;
-    }
     // The token moves on only when nothing was left over: the server then
     // tells the left-over changes again next time.
     if (!deferred_)
         state_.token = changes.token;
+    skipOwnEchoes();
     checkpoint();
     return report_;
+}
+
+// What this run sent comes back as the server's changes since the token. When
+// the server lists nothing else, the next run starts past them rather than
+// comparing every card this run sent.
+void SyncEngine::skipOwnEchoes() {
+    if (deferred_ || (report_.toServer == 0 && report_.deletedThere == 0))
+        return;
+    if (const QString token = remote_.tokenPastKnown(state_.token, etags()); !token.isEmpty())
+        state_.token = token;
+}
+
+QHash<QString, QByteArray> SyncEngine::etags() const {
+    QHash<QString, QByteArray> known;
+    for (const SyncedContact& c : state_.contacts)
+        known.insert(c.path, c.etag);
+    return known;
 }
 
 bool SyncEngine::prepare() {
@@ -103,6 +118,7 @@ bool SyncEngine::prepare() {
     }
     if (!book_.load(problem))
         return fail(problem);
+    book_.rollBackUnfinished();
     // Every synced contact gone at once is a lost or replaced contacts folder
     // far more often than a wish to empty the address book: nothing is
     // deleted there, and the contacts come back from the server.
@@ -131,18 +147,18 @@ bool SyncEngine::prepare() {
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& name : names) {
         // Taken before reading: a write in between shows in the next stamp.
-        const QByteArray stamp = book_.stamp(name, now);
+        const LocalBook::Stamp stamp = book_.stamp(name);
         const SyncedContact* c = byName.value(name);
-        if (c && !stamp.isEmpty() && stamp == c->stamp) {
+        if (c && !c->stamp.isEmpty() && stamp.text == c->stamp) {
             local_.insert(name, book_.withFlags(name, c->local)); // untouched since
+            stamps_.insert(name, stamp.text);
         } else if (const auto contact = book_.read(name)) {
             local_.insert(name, fieldsOf(*contact));
+            if (stamp.settled(now))
+                stamps_.insert(name, stamp.text);
         } else {
             synced_ << name; // unreadable: left alone, never deleted or sent
-            continue;
         }
-        if (!stamp.isEmpty())
-            stamps_.insert(name, stamp);
     }
     return true;
 }
@@ -282,7 +298,8 @@ void SyncEngine::addQueued() {
     QList<vcard::Contact> contacts;
     for (const NewHere& n : queue)
         contacts << n.contact;
-    const QStringList names = book_.addAll(contacts);
+    QList<QByteArray> stamps;
+    const QStringList names = book_.addAll(contacts, &stamps);
     for (int i = 0; i < queue.size(); ++i) {
         const NewHere& n = queue.at(i);
         const QString& name = names.at(i);
@@ -305,31 +322,37 @@ void SyncEngine::addQueued() {
         state_.contacts.insert(n.path, entry);
         synced_ << name;
         local_.insert(name, entry.local);
+        if (!stamps.at(i).isEmpty())
+            stamps_.insert(name, stamps.at(i));
     }
 }
 
 bool SyncEngine::pushQueued() {
     const QList<Push> queue = std::exchange(queue_, {});
-    for (const Push& p : queue) {
-        const QByteArray text = vcard::write({patchCard(p.serverCard, p.contact, p.fields)});
-        const Written w = remote_.put(p.path, text, p.etag);
+    QList<RemoteBook::Upload> uploads;
+    for (const Push& p : queue)
+        uploads << RemoteBook::Upload{
+            p.path, vcard::write({patchCard(p.serverCard, p.contact, p.fields)}), p.etag};
+    const QList<Written> results = remote_.put(uploads);
+    QString lost;
+    for (int i = 0; i < queue.size(); ++i) {
+        const Push& p = queue.at(i);
+        const Written& w = results.at(i);
         if (w.status == 412) {
             report_.problems << QStringLiteral("%1 blev ændret på serveren imens; det flettes ved "
                                                "næste synkronisering.")
                                     .arg(p.contact.name);
-            continue;
+        } else if (!w.error.isEmpty()) {
+            refused(p.contact.name, w, lost);
+        } else {
+            SyncedContact& entry = state_.contacts[p.path];
+            entry.etag = w.etag;
+            entry.local = p.result;
+            entry.server = sentFields(uploads.at(i).card);
+            ++report_.toServer;
         }
-        if (!w.error.isEmpty() && !refused(p.contact.name, w))
-            return false;
-        if (!w.error.isEmpty())
-            continue;
-        SyncedContact& entry = state_.contacts[p.path];
-        entry.etag = w.etag;
-        entry.local = p.result;
-        entry.server = sentFields(text);
-        ++report_.toServer;
     }
-    return true;
+    return lost.isEmpty() || fail(lost);
 }
 
 bool SyncEngine::deleteThere(const SyncedContact& entry) {
@@ -344,42 +367,62 @@ bool SyncEngine::deleteThere(const SyncedContact& entry) {
     return true;
 }
 
-bool SyncEngine::putNew(const QString& name) {
-    step();
-    const std::optional<vcard::Contact> contact = book_.read(name);
-    if (!contact)
-        return true;
-    SyncedContact entry;
-    entry.name = name;
-    entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    entry.path = remote_.url().path(QUrl::FullyDecoded) + entry.uid + QStringLiteral(".vcf");
-    const QByteArray text = vcard::write({newCard(*contact, entry.uid)});
-    const Written w = remote_.put(entry.path, text, QByteArray());
-    if (!w.error.isEmpty())
-        return refused(name, w);
-    entry.etag = w.etag;
-    entry.local = local_.value(name);
-    entry.server = sentFields(text);
-    state_.contacts.insert(entry.path, entry);
-    synced_ << name;
-    ++report_.toServer;
-    return true;
+bool SyncEngine::putNew(const QStringList& names) {
+    QList<SyncedContact> entries;
+    QList<RemoteBook::Upload> uploads;
+    for (const QString& name : names) {
+        const std::optional<vcard::Contact> contact = book_.read(name);
+        if (!contact) {
+            step();
+            continue;
+        }
+        SyncedContact entry;
+        entry.name = name;
+        entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        entry.path = remote_.url().path(QUrl::FullyDecoded) + entry.uid + QStringLiteral(".vcf");
+        uploads << RemoteBook::Upload{entry.path, vcard::write({newCard(*contact, entry.uid)}), {}};
+        entries << entry;
+    }
+    const QList<Written> results = remote_.put(uploads);
+    QString lost;
+    for (int i = 0; i < entries.size(); ++i) {
+        step();
+        SyncedContact entry = entries.at(i);
+        const Written& w = results.at(i);
+        if (!w.error.isEmpty()) {
+            refused(entry.name, w, lost);
+            continue;
+        }
+        entry.etag = w.etag;
+        entry.local = local_.value(entry.name);
+        entry.server = sentFields(uploads.at(i).card);
+        state_.contacts.insert(entry.path, entry);
+        synced_ << entry.name;
+        ++report_.toServer;
+    }
+    return lost.isEmpty() || fail(lost);
 }
 
 // A card the server would not take is that contact's problem; a request that
-// failed on the way ends the run.
-bool SyncEngine::refused(const QString& name, const Written& w) {
-    if (w.status == 0)
-        return fail(w.error);
+// failed on the way ends the run, once what the others did is kept.
+void SyncEngine::refused(const QString& name, const Written& w, QString& lost) {
+    if (w.status == 0) {
+        if (lost.isEmpty())
+            lost = w.error;
+        return;
+    }
     report_.problems << QStringLiteral("%1 kunne ikke gemmes på serveren: %2").arg(name, w.error);
-    return true;
 }
 
 bool SyncEngine::checkpoint(Save state) {
     bool ok = book_.saveList();
-    if (state == Save::Now || renamed_ || stateSaved_.hasExpired(kStateEveryMs)) {
+    if (state == Save::Now || renamed_ ||
+        stateSaved_.hasExpired(qMax(kStateEveryMs, kWorkPerSave * saveMs_))) {
+        QElapsedTimer saving;
+        saving.start();
         keepStamps();
         ok = state_.save(options_.stateFile) && ok;
+        saveMs_ = saving.elapsed();
         stateSaved_.start();
         renamed_ = false;
     }

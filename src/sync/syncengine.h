@@ -22,6 +22,9 @@
 //      the side that did not delete it is kept (and put back) instead.
 //   5. contacts new here → PUT with If-None-Match: *
 //
+// The PUTs of a batch go a few at once (RemoteBook::kPutsInFlight); what each
+// did is kept before a failure of another ends the run.
+//
 // Any failure on the way ends the run with what is done kept: the list after
 // every batch, the state every few seconds and at the end; the next run picks
 // up where this one ended. Contacts whose files are as the last run left them
@@ -89,9 +92,11 @@ private:
     void addQueued();
     bool pushQueued();
     bool deleteThere(const SyncedContact& entry);
-    bool putNew(const QString& name);
+    bool putNew(const QStringList& names);
+    void skipOwnEchoes();
+    QHash<QString, QByteArray> etags() const; // path → ETag of the synced cards
     QString pairFor(const QString& name) const;
-    bool refused(const QString& name, const Written& w);
+    void refused(const QString& name, const Written& w, QString& lost);
     // Saves the list changes, and the state now or when it is due.
     enum class Save { Now, WhenDue };
     bool checkpoint(Save state = Save::Now);
@@ -116,6 +121,7 @@ private:
     bool deferred_ = false; // a change was left for the next run
     bool renamed_ = false;  // a folder renamed since the state was saved
     QElapsedTimer stateSaved_;
+    qint64 saveMs_ = 0; // how long the last save of the state took
 };
 
 } // namespace sync

@@ -30,14 +30,27 @@ QStringList names() {
     return list;
 }
 
+// What the child runs: an import's batch, a sync's, or an import's batch
+// while a sync's begins and ends.
+enum Batches { Import, Sync, ImportDuringSync };
+
+const QStringList kSynced{"Synk 1", "Synk 2"};
+
 // The child: one batch into `mappe`; with `pause` it waits for its end
 // between the files and the list.
-int runBatch(const QString& mappe, bool pause) {
+int runBatch(const QString& mappe, bool pause, Batches batches) {
     TReopenFilerX list;
     list.Itemfile = listFilePath(mappe);
     list.HentReopenFiler();
-    ContactBatch batch(mappe);
+    ContactBatch batch(mappe, batches == Sync ? BatchKind::Sync : BatchKind::Import);
     batch.begin(names());
+    if (batches == ImportDuringSync) {
+        ContactBatch sync(mappe, BatchKind::Sync);
+        sync.begin(kSynced);
+        for (const QString& name : kSynced)
+            sync.add(NewContact{name, 0, 0, {{"kontaktfil.txt", cardBytes(name)}}});
+        sync.commit(list);
+    }
     std::puts("ready");
     std::fflush(stdout);
     for (const QString& name : names())
@@ -56,18 +69,20 @@ int runBatch(const QString& mappe, bool pause) {
 class BatchCrashTest : public QObject {
     Q_OBJECT
 private slots:
+    void killedBetweenFilesAndList_data();
     void killedBetweenFilesAndList();
     void killedAtRandomMoments();
 
 private:
-    void kill(const QString& mappe, bool pause, int afterMicroseconds);
+    void kill(const QString& mappe, bool pause, int afterMicroseconds, Batches batches = Import);
     void checkLeftovers(const QString& mappe, const QByteArray& list);
 };
 
-void BatchCrashTest::kill(const QString& mappe, bool pause, int afterMicroseconds) {
+void BatchCrashTest::kill(const QString& mappe, bool pause, int afterMicroseconds,
+                          Batches batches) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
-                {"--batch", mappe, pause ? "pause" : "run"});
+                {"--batch", mappe, pause ? "pause" : "run", QString::number(batches)});
     QVERIFY(child.waitForReadyRead(10'000));
     if (pause)
         while (!child.readAllStandardOutput().contains("written") && child.waitForReadyRead(10'000))
@@ -95,19 +110,33 @@ void BatchCrashTest::checkLeftovers(const QString& mappe, const QByteArray& list
     QVERIFY(unfinishedContacts(mappe, entries).isEmpty());
 }
 
+// The import's journal offers its folders to the user; the sync's is its
+// own, and a sync's batch that began and ended while the import's was open
+// leaves the import's journal as it was.
+void BatchCrashTest::killedBetweenFilesAndList_data() {
+    QTest::addColumn<int>("batches");
+    QTest::newRow("import") << int(Import);
+    QTest::newRow("sync") << int(Sync);
+    QTest::newRow("import while a sync's batch ran") << int(ImportDuringSync);
+}
+
 void BatchCrashTest::killedBetweenFilesAndList() {
+    QFETCH(int, batches);
     Sandbox box;
     const QString mappe = box.path() + "/";
     TReopenFilerX list;
     list.Itemfile = listFilePath(mappe);
     list.InsertItem(mappe + "Gammel", "Gammel", 0, 0);
-    const QByteArray before = readFile(list.Itemfile);
 
-    kill(mappe, true, 0);
-    QCOMPARE(readFile(list.Itemfile), before);
-    QCOMPARE(unfinishedContacts(mappe, list), names());
-    settleUnfinished(mappe, list, names());
-    QCOMPARE(list.Antal(), kContacts + 1);
+    kill(mappe, true, 0, Batches(batches));
+    list.HentReopenFiler();
+    QCOMPARE(list.Antal(), batches == ImportDuringSync ? 3 : 1);
+    const QStringList imported = batches == Sync ? QStringList() : names();
+    const QStringList synced = batches == Sync ? names() : QStringList();
+    QCOMPARE(unfinishedContacts(mappe, list.entries(), BatchKind::Sync), synced);
+    QCOMPARE(unfinishedContacts(mappe, list), imported);
+    settleUnfinished(mappe, list, imported);
+    QCOMPARE(list.Antal(), (batches == ImportDuringSync ? 3 : 1) + imported.size());
     QCOMPARE(readFile(mappe + "Ny 7/kontaktfil.txt"), cardBytes("Ny 7"));
 }
 
@@ -134,8 +163,9 @@ void BatchCrashTest::killedAtRandomMoments() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--batch")
-        return runBatch(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "pause");
+    if (argc == 5 && QByteArray(argv[1]) == "--batch")
+        return runBatch(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "pause",
+                        Batches(QByteArray(argv[4]).toInt()));
     BatchCrashTest test;
     return QTest::qExec(&test, argc, argv);
 }

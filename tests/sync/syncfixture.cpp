@@ -119,6 +119,19 @@ QMap<QString, QByteArray> SyncFixture::cardsThere() {
     return out;
 }
 
+QStringList SyncFixture::changedSinceToken() {
+    const QString token = sync::SyncState::load(stateFile).token;
+    if (token.isEmpty())
+        return {"no token"};
+    sync::DavClient client = phone();
+    const sync::RemoteChanges r =
+        sync::RemoteBook(client, server.addressBook()).changesSince(token, {});
+    QStringList paths = r.changed.keys() + r.gone.values();
+    if (!r.error.isEmpty())
+        paths << r.error;
+    return paths;
+}
+
 QString SyncFixture::pathOf(const QString& fn) {
     const QMap<QString, QByteArray> cards = cardsThere();
     for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
@@ -158,11 +171,14 @@ sync::SyncReport SyncFixture::sync(int timeoutMs) {
                              server.password()};
     account.timeoutMs = timeoutMs;
     sync::DavClient client(account);
+    client.setCancelled([this] { return cancelled; });
     sync::SyncOptions options;
     options.KontaktMappe = KontaktMappe;
     options.stateFile = stateFile;
     options.batchSize = 3; // several batches even in small tests
     options.now = [] { return QDateTime(QDate(2026, 12, 15), QTime(21, 45)); };
+    if (during)
+        options.progress = [this](int, int) { during(); };
     return sync::SyncEngine(client, account.url, options).run();
 }
 

@@ -35,7 +35,11 @@ public:
 
     // A sync as the program runs one, to the address book or through `via`.
     sync::SyncReport sync(int timeoutMs = 30'000);
-    QUrl via; // the address book through a proxy; empty: directly
+    QUrl via;                     // the address book through a proxy; empty: directly
+    std::function<void()> during; // called at each step of the sync's progress
+    bool cancelled = false;       // asked by the sync's requests
+    // The cards the server lists as changed or gone since the stored token.
+    QStringList changedSinceToken();
     // Both sides hold the same contacts with the same fields.
     QString differences();
 

@@ -1,3 +1,4 @@
+#include "card/cardfiles.h"
 #include "contactlist/listfile.h"
 #include "sandbox.h"
 #include "sync/localbook.h"
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(list.front().Favorit, 1);
         QCOMPARE(list.back().Caption, QString("Bo"));
         QCOMPARE(book.read("Bo")->info.info2, QString("20 30 40 50"));
-        QVERIFY(!QFileInfo::exists(mappe + "nyekontakter.txt")); // the batch's journal is gone
+        QVERIFY(!QFileInfo::exists(mappe + "nyekontakter-synk.txt")); // the batch's journal is gone
 
         QVERIFY(book.rename("Bo", "Bo Lund") == "Bo Lund");
         QVERIFY(book.trash("anne"));
@@ -61,6 +62,60 @@ private slots:
         QCOMPARE(handed.last().changes[0].kind, sync::ListChange::Rename);
         QCOMPARE(handed.last().changes[0].from, QString("Bo"));
         QCOMPARE(handed.last().changes[1].kind, sync::ListChange::Remove);
+    }
+
+    // The stamps of contacts just made are kept at once: their files show a
+    // time before the write, so a write right after, of the same size and
+    // within the same tick of the file system's clock, still changes them.
+    void theStampsOfNewContactsShowALaterWrite() {
+        QTemporaryDir dir;
+        const QString mappe = dir.path() + "/Kontakter/";
+        QDir().mkpath(mappe);
+        sync::LocalBook book(mappe);
+        QString problem;
+        QVERIFY(book.load(problem));
+        QList<QByteArray> stamps;
+        QCOMPARE(book.addAll({contact("Anne"), contact("a/b")}, &stamps),
+                 QStringList({"Anne", ""}));
+        QCOMPARE(stamps.size(), 2);
+        QCOMPARE(stamps.at(0), book.stamp("Anne").text);
+        QVERIFY(stamps.at(1).isEmpty());
+        const QString file = mappe + "Anne/" + card::kCardFile;
+        QVERIFY(QFileInfo(file).lastModified() < QDateTime::currentDateTime().addMSecs(-2000));
+
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadWrite));
+        const QByteArray text = in.readAll();
+        QVERIFY(in.seek(0));
+        QCOMPARE(in.write(QByteArray(text).replace("20 30 40 50", "20 30 40 51")), text.size());
+        in.close();
+        QVERIFY(book.stamp("Anne").text != stamps.at(0));
+    }
+
+    // A batch of the sync's cut short before its contacts were listed: its
+    // folders go to the trash at the next sync; the import's are left to the
+    // user, and listed contacts stay.
+    void aSyncBatchCutShortIsRolledBack() {
+        QTemporaryDir dir;
+        const QString mappe = dir.path() + "/Kontakter/";
+        for (const char* name : {"Anne", "Bo", "Cille"}) {
+            QDir().mkpath(mappe + name);
+            writeFile(mappe + name + "/" + card::kCardFile, "x");
+        }
+        writeListFile(listFilePath(mappe), {TReopenRec{"Bo", mappe + "Bo", 0, 0}});
+        writeFile(mappe + "nyekontakter-synk.txt", "Anne\r\nBo\r\n");
+        writeFile(mappe + "nyekontakter.txt", "Cille\r\n");
+        sync::LocalBook book(mappe);
+        QString problem;
+        QVERIFY(book.load(problem));
+        book.rollBackUnfinished();
+        QVERIFY(!QFileInfo::exists(mappe + "Anne"));
+        QVERIFY(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/Anne/" +
+                                  card::kCardFile));
+        QVERIFY(!QFileInfo::exists(mappe + "nyekontakter-synk.txt"));
+        QVERIFY(QFileInfo::exists(mappe + "Bo/" + card::kCardFile));
+        QVERIFY(QFileInfo::exists(mappe + "Cille/" + card::kCardFile));
+        QVERIFY(QFileInfo::exists(mappe + "nyekontakter.txt"));
     }
 
     void aListThatCannotBeSavedLeavesNoNewFolders() {

@@ -238,6 +238,65 @@ private slots:
         syncedAndSettled();
     }
 
+    // The cards a run sent are not told back to the next run as the server's
+    // changes; a card the phone changes while the run sends still is.
+    void ownChangesNotToldBack() {
+        if (!begin())
+            return;
+        f->putThere("a.vcf", phoneCard("a", "Anne"));
+        f->addHere("Bo", {{"info2", "1"}});
+        f->addHere("Cille", {});
+        syncedAndSettled();
+        f->editHere("Bo", "info2", "2");
+        f->deleteHere("Cille");
+        f->addHere("Dan", {{"info2", "4"}});
+        sync::SyncReport r = f->sync();
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.toServer + r.deletedThere, 3);
+        QCOMPARE(f->changedSinceToken(), QStringList());
+
+        f->editHere("Bo", "info2", "3");
+        bool edited = false;
+        f->during = [&] {
+            if (!std::exchange(edited, true))
+                f->editThere("Anne", "FN:Anne", "FN:Anne\r\nTEL;TYPE=CELL:5");
+        };
+        r = f->sync();
+        f->during = nullptr;
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.toServer, 1);
+        const QStringList told = f->changedSinceToken(); // the phone's edit and our own
+        QVERIFY2(told.filter("a.vcf").size() == 1, qPrintable(told.join(' ')));
+        r = f->sync();
+        QCOMPARE(r.fromServer, 1);
+        QCOMPARE(f->here("Anne")->info.info2, QString("5"));
+        syncedAndSettled();
+    }
+
+    // Contacts the sync made are known by their files' stamps at once, not
+    // read again; an edit made right after, of the same size, still shows.
+    void editedRightAfterTheSyncMadeIt() {
+        if (!begin())
+            return;
+        f->putThere("a.vcf", phoneCard("a", "Anne", "TEL;TYPE=CELL:11\r\n"));
+        f->putThere("b.vcf", phoneCard("b", "Bo", "TEL;TYPE=CELL:21\r\n"));
+        QVERIFY(f->sync().ok());
+        for (const sync::SyncedContact& c : sync::SyncState::load(f->stateFile).contacts)
+            QVERIFY2(!c.stamp.isEmpty(), qPrintable(c.name));
+        // In place, as another program might write it.
+        QFile anne(f->KontaktMappe + "Anne/" + card::kCardFile);
+        QVERIFY(anne.open(QIODevice::ReadWrite));
+        const QByteArray text = anne.readAll();
+        QVERIFY(anne.seek(0));
+        QCOMPARE(anne.write(QByteArray(text).replace("\r\n11\r\n", "\r\n12\r\n")), text.size());
+        anne.close();
+        const sync::SyncReport r = f->sync();
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.toServer, 1);
+        QVERIFY(f->cardThere("Anne").contains("12"));
+        syncedAndSettled();
+    }
+
     void serverWithoutSyncCollection() {
         if (!begin())
             return;
@@ -295,6 +354,41 @@ private slots:
         QCOMPARE(anne->info.info2, QString("12"));
         QCOMPARE(anne->info.info5, QString("anne@x.dk"));
         QCOMPARE(f->namesHere(), (QStringList{"Anne", "Bo", "Lis", "Mads"}));
+    }
+
+    // The PUTs of a batch go several at once: one that fails on the way ends
+    // the run, but what the others did is kept, and nothing goes twice.
+    void aPutLostAmongOthers() {
+        if (!begin())
+            return;
+        FaultProxy proxy(f->server.port());
+        f->via = proxy.url(f->server.addressBook());
+        for (const char* name : {"Asta", "Bent", "Carla"}) // one batch
+            f->addHere(name, {{"info2", name}});
+        proxy.breakNext("PUT", FaultProxy::NoAnswer);
+        const sync::SyncReport r = f->sync(1000);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.toServer, 2);
+        QCOMPARE(sync::SyncState::load(f->stateFile).contacts.size(), 2);
+        syncedAndSettled();
+        QCOMPARE(f->cardsThere().size(), 3);
+    }
+
+    // Cancelled between two batches of PUTs: the run ends with the first
+    // batch kept, and the next one sends the rest.
+    void cancelledWhileSending() {
+        if (!begin())
+            return;
+        for (const char* name : {"Asta", "Bent", "Carla", "Dorit", "Egon"})
+            f->addHere(name, {{"info2", name}});
+        f->during = [this] { f->cancelled = true; };
+        const sync::SyncReport r = f->sync();
+        f->during = nullptr;
+        f->cancelled = false;
+        QVERIFY(!r.ok());
+        QCOMPARE(r.toServer, 3);
+        syncedAndSettled();
+        QCOMPARE(f->cardsThere().size(), 5);
     }
 
     // vdirsyncer, a client written elsewhere, reads what we put on the server
