@@ -7,6 +7,9 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
 
+# 0 puts each target in one batch: a quick check that no two of its files clash.
+set(ZK_UNITY_BATCH 8 CACHE STRING "Sources per batch in a unity build (0: one batch per target)")
+
 # Call once, after every target exists.
 function(zk_unity_build)
   zk_targets_in(${CMAKE_SOURCE_DIR}/src libraries)
@@ -17,7 +20,7 @@ function(zk_unity_build)
     # tests' main(), which the linker must be free to leave out.
     if(type STREQUAL "STATIC_LIBRARY" AND target IN_LIST libraries
        OR type STREQUAL "EXECUTABLE" AND target IN_LIST tests)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZK_UNITY_BATCH})
     endif()
   endforeach()
 endfunction()

@@ -1,6 +1,6 @@
 #include "imagepic/text/tekstx.h"
 #include "imagepic/text/textlines.h"
-#include "paintprobe.h"
+#include "drawprobe.h"
 #include "testfont.h"
 #include "testprogram.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TColor kRed = 0x0000FF, kYellow = 0x00FFFF;
+constexpr TColor kYellow = 0x00FFFF;
 
 struct Setup {
     QStringList lines;
