@@ -14,6 +14,10 @@
 // stands out is left exactly as drawn.
 namespace toolkit {
 
+// The relative luminance of a colour as the accessibility guidelines define
+// it: 0 for black up to 1 for white.
+double relativeLuminance(const QColor& c);
+
 // The contrast ratio of two colours as the accessibility guidelines define
 // it: 1 for equal colours up to 21 for black on white.
 double contrastRatio(const QColor& a, const QColor& b);

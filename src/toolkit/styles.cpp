@@ -1,5 +1,6 @@
 #include "styles.h"
 
+#include "contrasticon.h"
 #include "focusring.h"
 #include "messagebox.h"
 
@@ -9,7 +10,6 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
-#include <cmath>
 
 namespace toolkit {
 namespace {
@@ -147,25 +147,13 @@ QString activeStyleName() {
 
 namespace {
 
-double luminance(const QColor& c) {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The system's own selection colour can be too pale for its white text: it is
 // darkened (or, under dark text, lightened) until the text reads at 4.5:1.
 QPalette withReadableSelection(QPalette p) {
     const QColor text = p.color(QPalette::HighlightedText);
     QColor ground = p.color(QPalette::Highlight);
-    const bool lightText = luminance(text) > 0.5;
-    for (int step = 0; step < 40 && contrast(text, ground) < 4.5; ++step)
+    const bool lightText = relativeLuminance(text) > 0.5;
+    for (int step = 0; step < 40 && contrastRatio(text, ground) < 4.5; ++step)
         ground = lightText ? ground.darker(110) : ground.lighter(110);
     p.setColor(QPalette::Highlight, ground);
     return p;

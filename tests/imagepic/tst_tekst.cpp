@@ -1,6 +1,6 @@
+#include "drawprobe.h"
 #include "imagepic/text/tekstx.h"
 #include "imagepic/text/textlines.h"
-#include "drawprobe.h"
 #include "testfont.h"
 #include "testprogram.h"
 
