@@ -70,8 +70,6 @@ struct DavClient::Exchange {
     }
 };
 
-namespace {} // namespace
-
 DavClient::DavClient(DavAccount account) : account_(std::move(account)) {}
 
 QString DavClient::refusal(const QUrl& url) {
@@ -138,6 +136,35 @@ QNetworkReply* DavClient::start(const DavRequest& q) {
     return manager_.sendCustomRequest(request, q.method, q.body);
 }
 
+// The exchange's timeout, progress and certificate check, while `loop` runs.
+void DavClient::watch(Exchange* x, QEventLoop& loop) {
+    x->idle.setSingleShot(true);
+    QObject::connect(&x->idle, &QTimer::timeout, &loop,
+                     [this, x] { x->stop(timeoutMessage(account_.timeoutMs)); });
+    QObject::connect(x->reply, &QNetworkReply::readyRead, &loop, [this, x] {
+        x->idle.start(account_.timeoutMs);
+        x->read();
+    });
+    QObject::connect(x->reply, &QNetworkReply::uploadProgress, &loop,
+                     [this, x] { x->idle.start(account_.timeoutMs); });
+#if QT_CONFIG(ssl)
+    QObject::connect(x->reply, &QNetworkReply::sslErrors, &loop,
+                     [this, x](const QList<QSslError>& errors) {
+                         const QByteArray print = x->reply->sslConfiguration()
+                                                      .peerCertificate()
+                                                      .digest(QCryptographicHash::Sha256)
+                                                      .toHex();
+                         if (account_.trustedCertificates.contains(print)) {
+                             x->reply->ignoreSslErrors(errors); // exactly the certificate trusted
+                             return;
+                         }
+                         x->response.untrustedCertificate = print;
+                         x->stop(QStringLiteral("Serverens certifikat kunne ikke bekræftes, og "
+                                                "forbindelsen blev afvist."));
+                     });
+#endif
+}
+
 QList<DavResponse> DavClient::exchange(const QList<DavRequest>& requests, int inFlight) {
     const int n = int(requests.size());
     QList<DavResponse> out(n);
@@ -174,32 +201,7 @@ QList<DavResponse> DavClient::exchange(const QList<DavRequest>& requests, int in
             x->limit = account_.maxResponseBytes;
             x->reply = start(q);
             ++running;
-            x->idle.setSingleShot(true);
-            QObject::connect(&x->idle, &QTimer::timeout, &loop,
-                             [this, x] { x->stop(timeoutMessage(account_.timeoutMs)); });
-            QObject::connect(x->reply, &QNetworkReply::readyRead, &loop, [this, x] {
-                x->idle.start(account_.timeoutMs);
-                x->read();
-            });
-            QObject::connect(x->reply, &QNetworkReply::uploadProgress, &loop,
-                             [this, x] { x->idle.start(account_.timeoutMs); });
-#if QT_CONFIG(ssl)
-            QObject::connect(
-                x->reply, &QNetworkReply::sslErrors, &loop,
-                [this, x](const QList<QSslError>& errors) {
-                    const QByteArray print = x->reply->sslConfiguration()
-                                                 .peerCertificate()
-                                                 .digest(QCryptographicHash::Sha256)
-                                                 .toHex();
-                    if (account_.trustedCertificates.contains(print)) {
-                        x->reply->ignoreSslErrors(errors); // exactly the certificate trusted
-                        return;
-                    }
-                    x->response.untrustedCertificate = print;
-                    x->stop(QStringLiteral("Serverens certifikat kunne ikke bekræftes, og "
-                                           "forbindelsen blev afvist."));
-                });
-#endif
+            watch(x, loop);
             QObject::connect(x->reply, &QNetworkReply::finished, &loop, [&ended, x] { ended(x); });
             x->idle.start(account_.timeoutMs);
             if (x->reply->isFinished())

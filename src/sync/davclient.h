@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <functional>
 
+class QEventLoop;
+
 // HTTP for WebDAV. Requests wait in a local event loop, one at a time or a
 // few at once, so the sync reads as plain sequential code; run the sync on a
 // thread of its own where a window must stay responsive.
@@ -83,6 +85,7 @@ private:
     // The requests without following redirects.
     QList<DavResponse> exchange(const QList<DavRequest>& requests, int inFlight);
     QNetworkReply* start(const DavRequest& request);
+    void watch(Exchange* x, QEventLoop& loop);
     DavResponse finish(Exchange& x, const QUrl& url) const;
     static QString failure(const Exchange& x); // empty: an answer came
     DavResponse followRedirects(DavRequest request, DavResponse r);
