@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -266,7 +267,9 @@ private slots:
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.toServer, 1);
         const QStringList told = f->changedSinceToken(); // the phone's edit and our own
-        QVERIFY2(told.filter("a.vcf").size() == 1, qPrintable(told.join(' ')));
+        // Exactly a.vcf: our own cards' names are UUIDs, which may end in "a" too.
+        QVERIFY2(told.filter(QRegularExpression("/a\\.vcf$")).size() == 1,
+                 qPrintable(told.join(' ')));
         r = f->sync();
         QCOMPARE(r.fromServer, 1);
         QCOMPARE(f->here("Anne")->info.info2, QString("5"));
