@@ -408,9 +408,9 @@ void Canvas::SetPixel(int x, int y, TColor c) {
 
 // The area comes as row runs from the raw scanlines; a solid brush fills each
 // run in one go.
-void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
+QRect Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
     if (Brush.Style == BrushStyle::Clear)
-        return;
+        return QRect();
     const bool solid = Brush.Style == BrushStyle::Solid;
     const std::vector<FillSpan> spans = solid ? floodPaint(image(), x, y, color, style, Brush.Color)
                                               : floodSpans(image(), x, y, color, style);
@@ -426,6 +426,7 @@ void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
                 line[i] = rgb;
     }
     changed(area);
+    return area;
 }
 
 void Canvas::CopyRect(const QRect& dest, const QImage& from, const QRect& source) {

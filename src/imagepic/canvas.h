@@ -59,7 +59,8 @@ public:
     // Whether Rectangle paints every pixel of its box in one colour: a solid
     // outline one pixel wide round a solid fill of the pen's colour.
     bool RectangleIsOneColour() const { return oneColourBox() && Pen.Mode != PenMode::Not; }
-    void FloodFill(int x, int y, TColor color, FillStyle style);
+    // Returns the area it changed.
+    QRect FloodFill(int x, int y, TColor color, FillStyle style);
 
     // Copies `source` of `from` onto `dest`, stretched when the sizes differ
     // (area averaging when shrinking). Pen and brush play no part.

@@ -65,6 +65,14 @@ void TCanvasProp::PictureCanvas() {
     applyPenAndBrush(FPicture->canvas());
 }
 
+void TCanvasProp::ShowPicture() {
+    const QImage& picture = FPicture->Image();
+    if (!picture.isNull() && picture.size() == QSize(Width(), Height()))
+        ShareSurface(picture, picture.rect());
+    else
+        ScreenCanvas().Draw(0, 0, picture);
+}
+
 void TCanvasProp::applyPenAndBrush(Canvas& c) const {
     c.Pen.Color = FPenColor;
     c.Pen.Style = FPenStyle;

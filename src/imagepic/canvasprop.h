@@ -62,6 +62,9 @@ protected:
     void AutoDimensionerForTransfer();
     // Pen and brush settings onto the picture's canvas.
     void PictureCanvas();
+    // Draws the picture at the control's top-left on the screen; a screen of
+    // the picture's size takes the picture's pixels instead (ShareSurface).
+    void ShowPicture();
     // Gives `c` the control's pen and brush.
     void applyPenAndBrush(Canvas& c) const;
     // Exchanges pen and brush colour (a right-button stroke draws with them swapped).

@@ -8,6 +8,7 @@
 TImageCurs::TImageCurs(QObject* AOwner) : QObject(AOwner), FRandom(new RandomSource) {
     cursortable::RegisterPaintCursors();
     FSurface.SetSize(100, 100);
+    FSize = FSurface.Image().size();
     FSurface.canvas().OnChange = [this](const QRect& r) {
         if (FObserver)
             FObserver->SurfaceChanged(r);
@@ -37,9 +38,31 @@ void TImageCurs::resize(int w, int h, bool keepPixels) {
         FSurface.SetSize(w, h);
     else
         FSurface.SetSizeForOverwrite(w, h);
+    FSize = FSurface.Image().size();
     if (FObserver)
         FObserver->ControlResized(QSize(w, h));
     Invalidate();
+}
+
+void TImageCurs::ShareSurface(const QImage& pixels, const QRect& changed) {
+    Q_ASSERT(pixels.size() == FSize);
+    FSurface.Image() = pixels;
+    if (FObserver && !changed.isEmpty())
+        FObserver->SurfaceChanged(changed);
+}
+
+void TImageCurs::RewriteShown(QImage& pixels, const std::function<void()>& rewrite) {
+    if (!SurfaceIs(pixels)) {
+        rewrite();
+        return;
+    }
+    FSurface.Image() = QImage();
+    try {
+        rewrite();
+    } catch (...) {
+        FSurface.Image() = pixels; // the picture as it stands: nothing is lost
+        throw;
+    }
 }
 
 void TImageCurs::Invalidate() {

@@ -36,8 +36,8 @@ public:
     ~TImageCurs() override;
 
     // The control.
-    int Width() const { return FSurface.Width(); }
-    int Height() const { return FSurface.Height(); }
+    int Width() const { return FSize.width(); }
+    int Height() const { return FSize.height(); }
     void SetWidth(int w) { SetSize(w, Height()); }
     void SetHeight(int h) { SetSize(Width(), h); }
     void SetSize(int w, int h);
@@ -76,6 +76,21 @@ public:
     TObjektEvent OnObjekt;
 
 protected:
+    // Whether the screen holds `pixels` themselves: shared, as ShareSurface
+    // leaves them, until either side draws.
+    bool SurfaceIs(const QImage& pixels) const {
+        return !pixels.isNull() && FSurface.Image().constBits() == pixels.constBits();
+    }
+    // The screen takes `pixels` of its own size (shared until either side
+    // draws) and shows `changed` anew. For a screen that shows a picture one
+    // to one: it needs no copy of the picture, nor the picture's drawing done
+    // a second time.
+    void ShareSurface(const QImage& pixels, const QRect& changed);
+    // Runs `rewrite`, which rewrites `pixels` (the picture) for the screen to
+    // take after it. A screen holding `pixels` lets go of them meanwhile, so
+    // they are written where they are instead of being copied away from the
+    // screen first; the control keeps its size.
+    void RewriteShown(QImage& pixels, const std::function<void()>& rewrite);
     // SetSize for a caller that next copies a picture over the whole surface:
     // the old pixels are neither kept nor made white (a resize would copy a
     // full picture only to have it overwritten).
@@ -111,6 +126,7 @@ private:
 
     std::unique_ptr<RandomSource> FRandom;
     Bitmap FSurface;
+    QSize FSize; // the surface's, also while RewriteShown holds it empty
     int FCursor = 0;
     bool FPopupMenu = false;
     bool FPaintPending = false;

@@ -356,10 +356,17 @@ void TImageDraw::fill(int X, int Y, FillStyle style) {
         c.Brush.Style = GetBrushStyle();
         return style == FillStyle::Surface ? c.Pixel(X, Y) : PenColor();
     };
-    ScreenCanvas().FloodFill(X, Y, colourOf(ScreenCanvas()), style);
+    // A screen holding the picture's own pixels would be flooded exactly as
+    // the picture is: it takes the filled picture's pixels instead.
+    const bool shown = SurfaceIs(Picture().Image());
+    const TColor onScreen = colourOf(ScreenCanvas());
+    if (!shown)
+        ScreenCanvas().FloodFill(X, Y, onScreen, style);
     Canvas& picture = Picture().canvas();
     const pixelops::SparePixels lent(std::move(spare));
-    picture.FloodFill(X, Y, colourOf(picture), style);
+    const QRect changed = picture.FloodFill(X, Y, colourOf(picture), style);
+    if (shown)
+        ShareSurface(Picture().Image(), changed);
     SetModified(true);
     ClearObjekt();
     NoSelect();

@@ -3,6 +3,7 @@
 #include "checkedint.h"
 #include "longoperation.h"
 #include "pixelops/quarterturn.h"
+#include "pixelops/sparepixels.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -32,19 +33,30 @@ TImageMani::TImageMani(QObject* AOwner) : TImageProduTool(AOwner) {}
 
 TImageMani::~TImageMani() = default;
 
+// One pass over the pixels: the screen takes the cleared picture's pixels
+// rather than being filled or copied as well.
 void TImageMani::ClearAll(TColor Col) {
     Canvas& c = Picture().canvas();
     c.Pen.Color = Col;
     c.Brush.Color = Col;
-    c.Rectangle(0, 0, Width(), Height());
-    // A rectangle all of one colour is that colour on the screen too: filled
-    // there rather than copied from the picture.
-    const bool oneColour = c.RectangleIsOneColour();
+    const QRect box(0, 0, Width(), Height());
+    QImage& pixels = Picture().Image();
+    RewriteShown(pixels, [&] {
+        // Every pixel is written: pixels still shared (with the undo point)
+        // are replaced by spare ones instead of being copied first.
+        if (c.RectangleIsOneColour() && box.contains(pixels.rect()) && !pixels.isDetached())
+            pixels = pixelops::SparePixels::take(pixels.size());
+        c.Rectangle(0, 0, box.width(), box.height());
+    });
     PictureCanvas();
-    if (oneColour)
-        ScreenCanvas().FillColour(Picture().Image().rect(), Col);
-    else
-        ScreenCanvas().Draw(0, 0, Picture().Image());
+    ShowPicture();
+}
+
+void TImageMani::ClearAllWithUndo(TColor Col, const QString& caption) {
+    QImage spare = recyclablePixels();
+    StartEdit(caption);
+    const pixelops::SparePixels lent(std::move(spare));
+    ClearAll(Col);
 }
 
 void TImageMani::CutToFocus() {

@@ -14,6 +14,9 @@ public:
     ~TImageMani() override;
 
     void ClearAll(TColor Col);
+    // ClearAll after an undo point with `caption`; the cleared picture goes
+    // into the pixels of the undo point before.
+    void ClearAllWithUndo(TColor Col, const QString& caption);
     void CutToFocus();
     // Proportional scalings; the sizes are computed in double precision and
     // truncated, so 55 wide scaled to 112 gives 111 (55 * (112 / 55.0) < 112).

@@ -23,11 +23,16 @@ void TImageMani::recolour(const QString& caption, bool busy,
     SetFigureRect(Work().rect());
     QImage spare = recyclablePixels();
     StartEdit(caption);
+    const bool shown = SurfaceIs(Picture().Image());
     const QRect changed = [&] {
         const pixelops::SparePixels lent(std::move(spare));
         return work(Picture().Image(), FigureRect().toQRect());
     }();
-    ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
+    // A screen that held the picture's own pixels takes the changed ones.
+    if (shown)
+        ShareSurface(Picture().Image(), changed);
+    else
+        ScreenCanvas().CopyRect(changed, Picture().Image(), changed);
     SetModified(true);
     ClearObjekt();
     AutoPerform(false);

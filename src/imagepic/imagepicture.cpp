@@ -97,7 +97,7 @@ void TImagePicture::LoadUndoBitmap() {
 void TImagePicture::ViewPictureBitmap() {
     LongOperation busy;
     StartEdit(Caption("Annuller FPicture bitmap", "Undo FPicture bitmap"));
-    ScreenCanvas().Draw(0, 0, Picture().Image());
+    ShowPicture();
     PictureShown();
     DefFocusRect(0, 0, Width(), Height());
     dropObject();

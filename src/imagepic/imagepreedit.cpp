@@ -60,6 +60,6 @@ bool TImagePreEdit::PasteFromCB() {
 
 void TImagePreEdit::Transfer() {
     FjernFocus();
-    ScreenCanvas().Draw(0, 0, Picture().Image());
+    ShowPicture();
     SetModified(true);
 }

@@ -105,8 +105,7 @@ void addPictureMenu(const EditorContext& c) {
     m->addSeparator();
     c.command(m, "aRyd", QStringLiteral("Ryd billedet"),
               QStringLiteral("Fyld hele billedet med penselfarven"), QKeySequence(), [&pic] {
-                  pic.StartEdit(QStringLiteral("Annuller rydning"));
-                  pic.ClearAll(pic.BrushColor());
+                  pic.ClearAllWithUndo(pic.BrushColor(), QStringLiteral("Annuller rydning"));
               });
     c.command(m, "aNytBillede", QStringLiteral("Nyt billede…"),
               QStringLiteral("Begynd forfra på et tomt billede"), QKeySequence(),

@@ -32,14 +32,23 @@ inline bool allAre(const QRgb* row, int at, __m128i want, bool equal) {
 // of colour `key`, or `end`. Whole rows of one colour are the common case, so
 // the columns are passed over 16 at a time. With `paint` every pixel passed
 // over is painted with it on the way (the run and the fill in one pass).
+// `ahead`, when given, is the row the flood reads next: its same columns are
+// fetched on the way, so that row is in the cache when the flood gets there
+// (a flood climbing upwards reads the rows against the order of memory).
 template <bool Paint = false>
-int findColumn(QRgb* row, int x, int end, QRgb key, bool equal, QRgb paint = 0) {
+int findColumn(QRgb* row, int x, int end, QRgb key, bool equal, QRgb paint = 0,
+               const QRgb* ahead = nullptr) {
 #ifdef ZK_SSE2
     const __m128i want = _mm_set1_epi32(int(key)), colour = _mm_set1_epi32(int(paint));
-    for (; x + 16 <= end && allAre(row, x, want, !equal); x += 16)
+    for (; x + 16 <= end && allAre(row, x, want, !equal); x += 16) {
+        if (ahead)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + x), _MM_HINT_T0);
         if (Paint)
             for (int i = 0; i < 16; i += 4)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + i), colour);
+    }
+#else
+    (void)ahead;
 #endif
     for (; x < end; ++x) {
         if (((row[x] & kRgbBits) == key) == equal)
@@ -111,6 +120,11 @@ public:
             copied_[size_t(y)] = true;
         }
         return reinterpret_cast<QRgb*>(bits_ + size_t(y) * bpl_);
+    }
+    // The pixels row(y) will first read: the shared row while it is not copied yet.
+    const QRgb* ahead(int y) const {
+        const uchar* from = source_ && !copied_[size_t(y)] ? source_ : bits_;
+        return reinterpret_cast<const QRgb*>(from + size_t(y) * bpl_);
     }
     void finish() {
         for (size_t y = 0; y < copied_.size(); ++y)
@@ -186,8 +200,11 @@ private:
     int claim(int y, int x, bool growLeft, int fromY, int fromL, int fromR,
               std::vector<Pending>& stack, std::vector<FillSpan>& spans) {
         QRgb* line = rows_.row(y);
+        // The flood goes on away from the row the run was found from.
+        const int next = fromY < 0 || fromY < y ? y + 1 : y - 1;
+        const QRgb* ahead = next >= 0 && next < h_ ? rows_.ahead(next) : nullptr;
         const int l = growLeft ? runStart(line, x, 0, key_, Surface) : x;
-        const int r = findColumn<Paint>(line, x, w_, key_, !Surface, paint_) - 1;
+        const int r = findColumn<Paint>(line, x, w_, key_, !Surface, paint_, ahead) - 1;
         if (Paint)
             std::fill(line + l, line + x, paint_);
         if (Marked)
