@@ -3,7 +3,7 @@
 TCanvasProp::TCanvasProp(QObject* AOwner) : TImageCurs(AOwner), FPicture(new Bitmap) {
     SetSize(100, 100);
     PictureCanvas();
-    Canvas& s = ScreenCanvas();
+    Canvas& s = ScreenSettings();
     s.Pen.Color = FPenColor;
     s.Pen.Width = FPenWidth;
     s.Brush.Color = FBrushColor;
@@ -23,31 +23,31 @@ void TCanvasProp::SetPicture(const QImage& Value) {
 
 void TCanvasProp::SetPenColor(TColor v) {
     FPenColor = v;
-    ScreenCanvas().Pen.Color = v;
+    ScreenSettings().Pen.Color = v;
     FPicture->canvas().Pen.Color = v;
 }
 
 void TCanvasProp::SetPenWidth(int v) {
     FPenWidth = v;
-    ScreenCanvas().Pen.Width = v;
+    ScreenSettings().Pen.Width = v;
     FPicture->canvas().Pen.Width = v;
 }
 
 void TCanvasProp::SetPenStyle(PenStyle v) {
     FPenStyle = v;
-    ScreenCanvas().Pen.Style = v;
+    ScreenSettings().Pen.Style = v;
     FPicture->canvas().Pen.Style = v;
 }
 
 void TCanvasProp::SetBrushColor(TColor v) {
     FBrushColor = v;
-    ScreenCanvas().Brush.Color = v;
+    ScreenSettings().Brush.Color = v;
     FPicture->canvas().Brush.Color = v;
 }
 
 void TCanvasProp::SetBrushStyle(BrushStyle v) {
     FBrushStyle = v;
-    ScreenCanvas().Brush.Style = v;
+    ScreenSettings().Brush.Style = v;
     FPicture->canvas().Brush.Style = v;
 }
 

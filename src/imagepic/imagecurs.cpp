@@ -4,6 +4,8 @@
 #include "imagepic/tools/tooltable.h"
 
 #include <QMetaObject>
+#include <cstring>
+#include <utility>
 
 TImageCurs::TImageCurs(QObject* AOwner) : QObject(AOwner), FRandom(new RandomSource) {
     cursortable::RegisterPaintCursors();
@@ -39,14 +41,32 @@ void TImageCurs::resize(int w, int h, bool keepPixels) {
     else
         FSurface.SetSizeForOverwrite(w, h);
     FSize = FSurface.Image().size();
+    FSurfaceSpare = QImage();
     if (FObserver)
         FObserver->ControlResized(QSize(w, h));
     Invalidate();
 }
 
+Canvas& TImageCurs::ScreenCanvas() {
+    QImage& shown = FSurface.Image();
+    if (!shown.isNull() && !shown.isDetached()) {
+        QImage own = FSurfaceSpare.size() == shown.size()
+                         ? std::exchange(FSurfaceSpare, QImage())
+                         : Bitmap::NewPixels(shown.width(), shown.height());
+        const size_t bytes = size_t(shown.width()) * 4;
+        for (int y = 0; y < shown.height(); ++y)
+            std::memcpy(own.scanLine(y), shown.constScanLine(y), bytes);
+        shown = std::move(own);
+    }
+    return FSurface.canvas();
+}
+
 void TImageCurs::ShareSurface(const QImage& pixels, const QRect& changed) {
     Q_ASSERT(pixels.size() == FSize);
-    FSurface.Image() = pixels;
+    QImage& shown = FSurface.Image();
+    if (shown.isDetached() && shown.constBits() != pixels.constBits())
+        FSurfaceSpare = std::move(shown);
+    shown = pixels;
     if (FObserver && !changed.isEmpty())
         FObserver->SurfaceChanged(changed);
 }

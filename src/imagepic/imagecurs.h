@@ -41,9 +41,15 @@ public:
     void SetWidth(int w) { SetSize(w, Height()); }
     void SetHeight(int h) { SetSize(Width(), h); }
     void SetSize(int w, int h);
-    // The control's screen canvas and its pixels.
-    Canvas& ScreenCanvas() { return FSurface.canvas(); }
+    // The control's screen canvas to draw on, and its pixels. Pixels the
+    // screen shares with the picture (ShareSurface) are first copied into
+    // memory of its own: a detach by the image itself would take fresh
+    // memory a small page at a time, which costs far more than the copy.
+    Canvas& ScreenCanvas();
     const QImage& Surface() const { return FSurface.Image(); }
+    // The screen canvas for its pen and brush settings and for reading its
+    // pixels: it may share the picture's, so nothing is drawn through it.
+    Canvas& ScreenSettings() { return FSurface.canvas(); }
     int Cursor() const { return FCursor; }
     bool PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(bool has) { FPopupMenu = has; }
@@ -127,6 +133,9 @@ private:
     std::unique_ptr<RandomSource> FRandom;
     Bitmap FSurface;
     QSize FSize; // the surface's, also while RewriteShown holds it empty
+    // The screen's own pixels while it shares the picture's: what it draws
+    // in when it has to have its own again.
+    QImage FSurfaceSpare;
     int FCursor = 0;
     bool FPopupMenu = false;
     bool FPaintPending = false;

@@ -252,7 +252,7 @@ void TImageDraw::AfslutPolygon() {
 // ---- pencils, spray and fills -------------------------------------------------------
 
 bool TImageDraw::ruleRefuses(int X, int Y) {
-    return !colourRule().Allows(ScreenCanvas().Pixel(X, Y));
+    return !colourRule().Allows(ScreenSettings().Pixel(X, Y));
 }
 
 void TImageDraw::PutPixel(int X, int Y) {
@@ -359,7 +359,7 @@ void TImageDraw::fill(int X, int Y, FillStyle style) {
     // A screen holding the picture's own pixels would be flooded exactly as
     // the picture is: it takes the filled picture's pixels instead.
     const bool shown = SurfaceIs(Picture().Image());
-    const TColor onScreen = colourOf(ScreenCanvas());
+    const TColor onScreen = colourOf(ScreenSettings());
     if (!shown)
         ScreenCanvas().FloodFill(X, Y, onScreen, style);
     Canvas& picture = Picture().canvas();

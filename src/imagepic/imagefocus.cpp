@@ -109,7 +109,7 @@ void TImageFocus::OnTimer() {
 }
 
 void TImageFocus::SlutFocusMove() {
-    Canvas& c = ScreenCanvas();
+    Canvas& c = ScreenSettings(); // the settings only: TegnFR draws
     if (FShownType == ftNormal) {
         if (outlineShown())
             TegnFR();

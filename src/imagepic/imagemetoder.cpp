@@ -64,7 +64,7 @@ bool TImageMetoder::SaveToFile(const QString& FNavn, const Bitmap& bitmap) {
 void TImageMetoder::PixelInfo(int X, int Y, Qt::MouseButton Button) {
     if (!OnPixelInfo)
         return;
-    const TColor farve = ScreenCanvas().Pixel(X, Y);
+    const TColor farve = ScreenSettings().Pixel(X, Y);
     quint8 r, g, b;
     HentRGB(farve, r, g, b);
     OnPixelInfo(this, X, Y, r, g, b, farve, Button);
