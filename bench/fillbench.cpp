@@ -1,6 +1,6 @@
-// The flood fills on a whole 6000 x 4000 picture of one colour, each against
-// QImage::fill of the same picture (the least a fill of every pixel costs),
-// timed in turns.
+// The flood fills on a whole 6000 x 4000 picture of one colour, and the
+// menu's clearing of it with its undo point, each against QImage::fill of the
+// same picture (the least a fill of every pixel costs), timed in turns.
 //
 //   fill_bench [--runs N]
 
@@ -36,6 +36,15 @@ std::function<void()> toolFill(TImagePic& pic) {
         pic.SetBrushColor(pic.BrushColor() == kBlue ? kYellow : kBlue);
         pic.MouseDown(Qt::LeftButton, Qt::NoModifier, kWidth / 2, kHeight / 2);
         pic.MouseUp(Qt::LeftButton, Qt::NoModifier, kWidth / 2, kHeight / 2);
+        bench::keep(pic.Picture().Image().constBits());
+    };
+}
+
+// The menu's "Ryd billedet": an undo point, then ClearAll.
+std::function<void()> menuClear(TImagePic& pic) {
+    return [&pic] {
+        const TColor now = pic.Picture().canvas().Pixel(0, 0);
+        pic.ClearAllWithUndo(now == kBlue ? kYellow : kBlue, QStringLiteral("Annuller rydning"));
         bench::keep(pic.Picture().Image().constBits());
     };
 }
@@ -77,5 +86,8 @@ int main(int argc, char** argv) {
                                  "tool 20: undo copy, screen and picture", toolFill(pic), runs);
     bench::printTable("The fill tool on the control, ratio to QImage::fill", tool.first,
                       {tool.second});
+    const auto clear = bench::measureSideBySide(
+        "QImage::fill", plainFill(plain), "ClearAll with its undo point", menuClear(pic), runs);
+    bench::printTable("Clearing from the menu, ratio to QImage::fill", clear.first, {clear.second});
     return 0;
 }
