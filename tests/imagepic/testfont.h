@@ -8,6 +8,8 @@
 // loaded from its file so that no other font of the machine takes part. At
 // 14 pixels with full hinting every character is 8 pixels wide and a line
 // 16 pixels high, and widths add up exactly.
+constexpr int kW = 8, kH = 16;
+
 inline QFont testFont(int pixelSize = 14) {
     static const int id = QFontDatabase::addApplicationFont(QStringLiteral(ZK_TEST_FONT));
     QFont f(QFontDatabase::applicationFontFamilies(id).value(0, QStringLiteral("missing")));

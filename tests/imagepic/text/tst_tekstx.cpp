@@ -8,9 +8,6 @@
 #include <QTest>
 #include <functional>
 
-// With the test font every character is 8 wide and a line 16 high.
-constexpr int kW = 8, kH = 16;
-
 namespace {
 
 // Writes `text` with `t` on a white page of w x h into (0, 0, w, h) in state 1.
