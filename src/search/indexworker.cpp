@@ -155,3 +155,5 @@ void IndexWorker::fail() {
 }
 
 } // namespace search
+
+#include "moc_indexworker.cpp"

@@ -349,3 +349,5 @@ void TekstXTest::badInputNeverCrashes() {
 }
 
 ZK_TEST(TekstXTest)
+
+#include "moc_tst_tekstx.cpp"
