@@ -69,6 +69,12 @@ function(zk_precompile_all_targets)
     if(target MATCHES "^zk_pch_" OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
+    # Every moc output is included by its class's source, which leaves the
+    # target's mocs_compilation.cpp empty; loading the precompiled headers for
+    # it would cost more than the rest of its compile.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     get_target_property(libs ${target} LINK_LIBRARIES)
     if(TARGET zk_pch_test AND "Qt6::Test" IN_LIST libs)
       target_precompile_headers(${target} REUSE_FROM zk_pch_test)

@@ -11,6 +11,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   flags=(-DZK_UNITY=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZK_SANITIZE=ON)
 fi
+# A new folder gets Ninja, which starts a program's compiles while the
+# libraries it links are still being compiled (make waits for each library).
+# A folder keeps the generator it was made with.
+if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  flags+=(-G Ninja)
+fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 echo "$dir"

@@ -239,3 +239,5 @@ void CardWindows::followFolder(const QString& oldCaption, const QString& newCapt
     }
     renameCard(card, newCaption);
 }
+
+#include "moc_cardwindows.cpp"

@@ -225,3 +225,5 @@ void ContactPanel::clearEntry() {
     familieCheck->setChecked(false);
     navnEdit->clear();
 }
+
+#include "moc_contactpanel.cpp"

@@ -132,3 +132,5 @@ void ImportPreview::refresh() {
     summary->setText(text);
     importButton->setEnabled(toImport() > 0);
 }
+
+#include "moc_importpreview.cpp"

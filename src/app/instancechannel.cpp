@@ -108,3 +108,5 @@ void InstanceServer::accept() {
         });
     }
 }
+
+#include "moc_instancechannel.cpp"

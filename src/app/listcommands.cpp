@@ -357,3 +357,5 @@ void ListCommands::KontaktlisteDblListeKlik(const QString& Capnavn, const QStrin
     if (QFileInfo(Filnavn).isDir())
         openContact(Capnavn);
 }
+
+#include "moc_listcommands.cpp"

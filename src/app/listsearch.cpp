@@ -189,3 +189,5 @@ bool ListSearch::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 }
+
+#include "moc_listsearch.cpp"

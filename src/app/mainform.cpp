@@ -359,3 +359,5 @@ void Tmainform::FormCloseQuery() {
         toolkit::reportError(QString::fromStdString(e.what()));
     }
 }
+
+#include "moc_mainform.cpp"

@@ -65,3 +65,5 @@ void RecoveryOffer::offer(const QList<Found>& found) {
     }
     emit finished();
 }
+
+#include "moc_recoveryoffer.cpp"

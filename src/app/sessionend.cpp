@@ -34,3 +34,5 @@ void SessionEnd::terminate() {
     }
     QCoreApplication::exit(0);
 }
+
+#include "moc_sessionend.cpp"

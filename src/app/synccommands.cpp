@@ -246,3 +246,5 @@ void SyncCommands::showTitle(const QString& text, bool forAWhile) {
     else
         titleBack_.stop();
 }
+
+#include "moc_synccommands.cpp"

@@ -228,3 +228,5 @@ void SyncDialog::save() {
     emit saved();
     accept();
 }
+
+#include "moc_syncdialog.cpp"

@@ -191,3 +191,5 @@ bool VCardCommands::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+#include "moc_vcardcommands.cpp"

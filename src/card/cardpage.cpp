@@ -215,3 +215,5 @@ std::array<FieldIcon*, 11> CardPage::icons() const {
 std::array<QPlainTextEdit*, 5> CardPage::memos() const {
     return {Memo1, Memo2, Memo3, Memo4, Memo5};
 }
+
+#include "moc_cardpage.cpp"

@@ -16,3 +16,5 @@ void FieldIcon::setPictureIndex(int index) {
     // A screen reader names the icon by the picture it shows.
     setAccessibleName(QStringLiteral("Ikon: ") + card::iconCaption(index));
 }
+
+#include "moc_fieldicon.cpp"

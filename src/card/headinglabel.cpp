@@ -25,3 +25,5 @@ void HeadingLabel::keyPressEvent(QKeyEvent* event) {
     else
         QLabel::keyPressEvent(event);
 }
+
+#include "moc_headinglabel.cpp"

@@ -72,3 +72,5 @@ QImage placeholderPicture() {
     p.drawEllipse(QRectF(16, 70, 80, 70));
     return image;
 }
+
+#include "moc_personpicture.cpp"

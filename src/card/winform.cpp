@@ -361,3 +361,5 @@ void Twinform::handFocusToMainWindow() {
     if (QWidget* main = window(); main && main != this)
         main->setFocus();
 }
+
+#include "moc_winform.cpp"

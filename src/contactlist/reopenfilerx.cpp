@@ -226,3 +226,5 @@ void TReopenFilerX::sorterListe() {
 void TReopenFilerX::MakeListeMenu() {
     emit listChanged();
 }
+
+#include "moc_reopenfilerx.cpp"

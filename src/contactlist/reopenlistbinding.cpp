@@ -98,3 +98,5 @@ void ReopenListBinding::OnDblClickListe() {
     const TReopenRec& r = *list_->entry(i);
     emit OnDblListeKlik(r.Caption, r.Filnavn, r.Favorit, r.Familie);
 }
+
+#include "moc_reopenlistbinding.cpp"

@@ -165,3 +165,5 @@ QString ImagePicScroller::zoomText(double zoom, bool fitted) {
     return fitted ? QStringLiteral("Tilpasset: %1 %").arg(percent)
                   : QStringLiteral("Zoom: %1 %").arg(percent);
 }
+
+#include "moc_imagepicscroller.cpp"

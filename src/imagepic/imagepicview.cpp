@@ -271,3 +271,5 @@ void ImagePicView::showAnew() {
 void ImagePicView::CursorChanged(int cursorNr) {
     setCursor(cursortable::MakeCursor(cursorNr));
 }
+
+#include "moc_imagepicview.cpp"

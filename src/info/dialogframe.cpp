@@ -74,3 +74,5 @@ void DialogFrame::done(int result) {
 }
 
 } // namespace info
+
+#include "moc_dialogframe.cpp"

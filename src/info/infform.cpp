@@ -19,3 +19,5 @@ void Tinfform::showEvent(QShowEvent* event) {
 }
 
 } // namespace info
+
+#include "moc_infform.cpp"

@@ -251,3 +251,5 @@ void Tinfoform::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace info
+
+#include "moc_infoform.cpp"

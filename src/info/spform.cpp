@@ -42,3 +42,5 @@ void Tspform::showEvent(QShowEvent* event) {
 }
 
 } // namespace info
+
+#include "moc_spform.cpp"

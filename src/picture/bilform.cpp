@@ -340,3 +340,5 @@ void TBilForm::ImageMusPos(int X, int Y) {
     page_->panels[0]->setText(QStringLiteral("X: ") + QString::number(X));
     page_->panels[1]->setText(QStringLiteral("Y: ") + QString::number(Y));
 }
+
+#include "moc_bilform.cpp"

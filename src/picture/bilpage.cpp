@@ -213,3 +213,5 @@ QWidget* BilPage::bottomBar() {
     infoBar->addPermanentWidget(gemButton);
     return infoBar;
 }
+
+#include "moc_bilpage.cpp"

@@ -57,3 +57,5 @@ QVariant DanishFileColumns::headerData(int section, Qt::Orientation orientation,
         return QIdentityProxyModel::headerData(section, orientation, role);
     }
 }
+
+#include "moc_danishfilecolumns.cpp"

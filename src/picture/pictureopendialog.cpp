@@ -115,3 +115,5 @@ QString PictureOpenDialog::chooseFile(QWidget* parent) {
         lastFolder() = QFileInfo(file).absolutePath();
     return file;
 }
+
+#include "moc_pictureopendialog.cpp"

@@ -194,3 +194,5 @@ void ColourBar::refresh() {
 }
 
 } // namespace pictureeditor
+
+#include "moc_colourbar.cpp"

@@ -36,3 +36,5 @@ void ColourButton::setColour(TColor c) {
 }
 
 } // namespace pictureeditor
+
+#include "moc_colourbutton.cpp"

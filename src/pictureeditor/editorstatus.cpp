@@ -61,3 +61,5 @@ void EditorStatus::showZoom(double z, bool fitted) {
 }
 
 } // namespace pictureeditor
+
+#include "moc_editorstatus.cpp"

@@ -42,3 +42,5 @@ void EditorToolBar::showChosen(int nr) {
 }
 
 } // namespace pictureeditor
+
+#include "moc_editortoolbar.cpp"

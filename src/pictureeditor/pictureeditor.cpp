@@ -217,3 +217,5 @@ void PictureEditor::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace pictureeditor
+
+#include "moc_pictureeditor.cpp"

@@ -163,3 +163,5 @@ void SettingsForm::refresh() {
 }
 
 } // namespace pictureeditor
+
+#include "moc_settingsform.cpp"

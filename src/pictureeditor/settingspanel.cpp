@@ -87,3 +87,5 @@ SettingsForm* SettingsPanel::currentPage() const {
 }
 
 } // namespace pictureeditor
+
+#include "moc_settingspanel.cpp"

@@ -49,3 +49,5 @@ TerminationRequests::~TerminationRequests() {
 }
 
 } // namespace platform
+
+#include "moc_termination.cpp"

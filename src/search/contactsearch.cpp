@@ -94,3 +94,5 @@ void ContactSearch::rename(const QString& from, const QString& to) {
 }
 
 } // namespace search
+
+#include "moc_contactsearch.cpp"

@@ -154,3 +154,5 @@ void IndexWorker::fail() {
 }
 
 } // namespace search
+
+#include "moc_indexworker.cpp"

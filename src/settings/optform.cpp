@@ -291,3 +291,5 @@ void Toptform::showEvent(QShowEvent* event) {
         move(anchor->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
 }
+
+#include "moc_optform.cpp"

@@ -34,3 +34,5 @@ void RadioGroup::setItemIndex(int index) {
         buttons_->setExclusive(true);
     }
 }
+
+#include "moc_radiogroup.cpp"

@@ -136,3 +136,5 @@ void StartupRegistration::registerShortcut() {
     emit added(target);
     dialogs_.inform(QStringLiteral("Programmet er indført som StartUp-program."));
 }
+
+#include "moc_startupregistration.cpp"

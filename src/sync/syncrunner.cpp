@@ -97,3 +97,5 @@ void SyncRunner::stop() {
 }
 
 } // namespace sync
+
+#include "moc_syncrunner.cpp"

@@ -105,3 +105,5 @@ void requestActionUpdate() {
 }
 
 } // namespace toolkit
+
+#include "moc_action.cpp"

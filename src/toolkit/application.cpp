@@ -37,3 +37,5 @@ void nameProgram() {
 }
 
 } // namespace toolkit
+
+#include "moc_application.cpp"

@@ -29,3 +29,5 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace toolkit
+
+#include "moc_hinttracker.cpp"

@@ -196,3 +196,5 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace toolkit
+
+#include "moc_listbox.cpp"

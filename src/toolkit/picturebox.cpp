@@ -53,3 +53,5 @@ QImage withoutBottomLeftColour(QImage image) {
 }
 
 } // namespace toolkit
+
+#include "moc_picturebox.cpp"

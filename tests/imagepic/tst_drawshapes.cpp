@@ -291,3 +291,6 @@ void DrawShapesTest::floodFindsTheSameAreaAsAPixelWalk() {
 }
 
 ZK_TEST(DrawShapesTest)
+
+// The meta-objects of both classes in tst_draw.h.
+#include "moc_tst_draw.cpp"

@@ -237,3 +237,6 @@ void AtomicFileTest::readsOnlyBoundedRegularFiles() {
 }
 
 ZK_TEST(AtomicFileTest)
+
+// The meta-objects of every class in tst_storage.h.
+#include "moc_tst_storage.cpp"

@@ -125,3 +125,5 @@ void FaultProxy::relay(QTcpSocket* socket, QByteArray request, bool drop) {
     });
     upstream->connectToHost(QHostAddress::LocalHost, serverPort_);
 }
+
+#include "moc_faultproxy.cpp"

@@ -341,3 +341,6 @@ void BmpCodecTest::writeFailsWhereItCannot() {
 }
 
 ZK_TEST(BmpCodecTest)
+
+// The meta-objects of every class in tst_codecs.h.
+#include "moc_tst_codecs.cpp"

@@ -240,3 +240,6 @@ void ColourSequenceTest::interpolationIsTheExactQuotient() {
 
 ZK_TEST(PatternSettingsTest)
 ZK_TEST(ColourSequenceTest)
+
+// The meta-objects of every class in tst_patterns.h.
+#include "moc_tst_patterns.cpp"

@@ -346,3 +346,5 @@ void TekstXTest::badInputNeverCrashes() {
 }
 
 ZK_TEST(TekstXTest)
+
+#include "moc_tst_tekstx.cpp"
