@@ -7,9 +7,8 @@
 
 #include <QTest>
 
-// Main text in the test font: 8 wide, 16 high per character. Extra texts at
-// 10 pixels: 6 wide, 11 high.
-constexpr int kCharW = 8, kMerW = 6, kMerH = 11;
+// Extra texts in the test font at 10 pixels: 6 wide, 11 high per character.
+constexpr int kMerW = 6, kMerH = 11;
 
 namespace {
 
@@ -67,7 +66,7 @@ void TextLinesTest::lineGrid() {
         const TextPiece& p = l.Pieces[i];
         QCOMPARE(p.Tekst, s.TekstListe[i]);
         QVERIFY(!p.Mer);
-        const int width = kCharW * int(p.Tekst.size());
+        const int width = kW * int(p.Tekst.size());
         QCOMPARE(p.R, Rect(5, 10 + tops[i], 5 + width, 10 + tops[i] + lineHeight));
     }
     QCOMPARE(l.Working, w);
@@ -179,13 +178,13 @@ void TextLinesTest::objectRect() {
 void TextLinesTest::keptAdvanceFollowsFontAndText() {
     const TextAdvanceKept kept;
     QString line(300, QLatin1Char('W'));
-    QCOMPARE(textAdvance(testFont(), line), 300 * kCharW);
+    QCOMPARE(textAdvance(testFont(), line), 300 * kW);
     QCOMPARE(textAdvance(testFont(10), line), 300 * kMerW);
     const QString measured = line;
     line.append(QLatin1Char('W'));
-    QCOMPARE(textAdvance(testFont(), line), 301 * kCharW);
-    QCOMPARE(textAdvance(testFont(), measured), 300 * kCharW);
-    QCOMPARE(textAdvance(testFont(), line.left(299)), 299 * kCharW);
+    QCOMPARE(textAdvance(testFont(), line), 301 * kW);
+    QCOMPARE(textAdvance(testFont(), measured), 300 * kW);
+    QCOMPARE(textAdvance(testFont(), line.left(299)), 299 * kW);
 }
 
 ZK_TEST(TextLinesTest)
