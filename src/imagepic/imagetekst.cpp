@@ -73,7 +73,7 @@ void TImageTekst::UdskrivTekst() {
     std::vector<TRect> written;
     for (const TextPiece& p : layout.Pieces)
         written.push_back(
-            TekstBog()->SkrivTekst(Meta().canvas(), p.R, p.Mer ? FMerFont : FFont, p.Tekst, 1));
+            TekstBog()->SkrivTekst(FigureCanvas(), p.R, p.Mer ? FMerFont : FFont, p.Tekst, 1));
     const TRect o = textObjectRect(layout.Working, written, TekstBog()->SkyggeTekst(),
                                    TekstBog()->AktivVandret());
     DefFocusRect(o.Left, o.Top, o.Right, o.Bottom);
