@@ -9,9 +9,10 @@
 // and a filled ellipse over the whole photo under the colour rule mmFarve
 // (the figure is drawn as an object and merged only where the rule allows),
 // on the photo as loaded and on a picture changed before. Last a line of 10
-// and one of 1,000,000 characters through the text tool across the top of the
-// photo (a different line each run, so none is measured before). With --only,
-// just the rows whose names hold TEXT are measured (for a profiler).
+// (also on a picture changed before) and one of 1,000,000 characters through
+// the text tool across the top of the photo (a different line each run, so
+// none is measured before). With --only, just the rows whose names hold TEXT
+// are measured (for a profiler).
 
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
@@ -89,6 +90,12 @@ int main(int argc, char** argv) {
             pic.CutToFocus();
         },
         restore);
+    // While painting, the picture has been changed before: the undo point then
+    // holds pixels of its own, which the next change may write into.
+    const auto changedBefore = [&] {
+        pic.SetPicture(loaded.copy());
+        pic.Update();
+    };
     const auto ellipse = [&] {
         pic.SetToolNr(8);
         pic.SetMetaMetode(mmFarve);
@@ -99,17 +106,12 @@ int main(int argc, char** argv) {
         bench::keep(pic.Picture().Image().constBits());
     };
     row("filled ellipse with mmFarve over the whole picture", ellipse, restore);
-    // While painting, the picture has been changed before: the undo point then
-    // holds pixels of its own, which the next change may write into.
-    row("  the same on a picture changed before", ellipse, [&] {
-        pic.SetPicture(loaded.copy());
-        pic.Update();
-    });
+    row("  the same on a picture changed before", ellipse, changedBefore);
     TTekstX bog;
     pic.SetTekstBog(&bog);
     pic.SetAutolinier(false);
     QChar letter = QLatin1Char('V');
-    auto textLine = [&](const char* name, int characters) {
+    auto textLine = [&](const char* name, int characters, const std::function<void()>& picture) {
         row(
             name,
             [&] {
@@ -119,14 +121,15 @@ int main(int argc, char** argv) {
                 pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), 40);
                 bench::keep(pic.Picture().Image().constBits());
             },
-            [&, characters] {
-                restore();
+            [&, characters, picture] {
+                picture();
                 letter = letter == QLatin1Char('V') ? QLatin1Char('W') : QLatin1Char('V');
                 pic.SetTekstListe({QString(characters, letter)});
             });
     };
-    textLine("a line of 10 characters through the text tool", 10);
-    textLine("a line of 1,000,000 characters through the text tool", 1000000);
+    textLine("a line of 10 characters through the text tool", 10, restore);
+    textLine("  10 characters on a picture changed before", 10, changedBefore);
+    textLine("a line of 1,000,000 characters through the text tool", 1000000, restore);
     row("putting the photo back alone", restore);
     bench::printTable("Picture operations, ratio to a plain copy", plain, rows);
     return 0;
