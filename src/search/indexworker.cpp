@@ -32,8 +32,7 @@ void IndexWorker::start() {
         for (const IndexedContact& c : known)
             names_.insert(c.id, c.name);
         emit ready(names_);
-        if (!bringUpToDate(known))
-            fail();
+        bringUpToDate(known);
         return;
     }
     if (rebuild())
@@ -90,14 +89,14 @@ bool IndexWorker::rebuild() {
     return true;
 }
 
-bool IndexWorker::bringUpToDate(const QList<IndexedContact>& known) {
+void IndexWorker::bringUpToDate(const QList<IndexedContact>& known) {
     QHash<QString, QString> signatures;
     for (const IndexedContact& c : known)
         signatures.insert(c.name, c.signature);
     QStringList changedNames;
     for (const QString& name : contactFolders()) {
         if (interrupted())
-            return true;
+            return;
         const auto it = signatures.find(name);
         if (it == signatures.end() || *it != folderSignature(contactsFolder_ + name))
             changedNames << name;
@@ -106,9 +105,9 @@ bool IndexWorker::bringUpToDate(const QList<IndexedContact>& known) {
     }
     // What is left has no folder any more.
     changedNames << signatures.keys();
-    if (!changedNames.isEmpty())
-        update(changedNames);
-    return index_->isOpen();
+    // An index that cannot take the changes is dropped there, and made again
+    // at the next start.
+    update(changedNames);
 }
 
 void IndexWorker::update(const QStringList& names) {

@@ -45,7 +45,7 @@ signals:
 
 private:
     bool rebuild();
-    bool bringUpToDate(const QList<IndexedContact>& known);
+    void bringUpToDate(const QList<IndexedContact>& known);
     QStringList contactFolders() const;
     bool interrupted() const;
     void fail();

@@ -32,6 +32,8 @@ void MainFixture::closeForm() {
 
 void MainFixture::restart() {
     closeForm();
+    // As a program started again: the old window is gone before the new one opens its files.
+    form.reset();
     form = std::make_unique<Tmainform>(folders, "bruger1", dialogs);
     form->show();
 }

@@ -29,6 +29,7 @@ private slots:
     void changesBehindTheProgramsBackAreFoundAtStart();
     void unusableIndexIsRebuiltWithProgress_data();
     void unusableIndexIsRebuiltWithProgress();
+    void indexThatCannotBeWrittenIsDroppedAndMadeAgain();
 };
 
 void IndexFollowsTest::followsEachChange() {
@@ -135,6 +136,32 @@ void IndexFollowsTest::unusableIndexIsRebuiltWithProgress() {
     QCOMPARE(progress.last().at(0).toInt(), 5);
     QCOMPARE(progress.last().at(1).toInt(), 5);
     QCOMPARE(find(*s, "viby"), (QStringList{"Hansen", "René Ågård"}));
+}
+
+void IndexFollowsTest::indexThatCannotBeWrittenIsDroppedAndMadeAgain() {
+    SearchFixture f;
+    f.start().reset();
+    // It opens and lists its contacts, but a contact's words cannot go in.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "spoil");
+        db.setDatabaseName(f.indexFile());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("DROP TABLE words"));
+        QVERIFY(q.exec("CREATE TABLE words(other)"));
+    }
+    QSqlDatabase::removeDatabase("spoil");
+    f.write(QStringLiteral("Lotte Lund"), [](TKontaktInfo&) {});
+
+    {
+        auto s = std::make_unique<ContactSearch>(f.indexFile(), f.contacts());
+        s->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(f.indexFile()), 20000);
+        s->waitForWorker();
+        QVERIFY(!s->isReady());
+    }
+    const auto s = f.start();
+    QCOMPARE(find(*s, "lund"), QStringList{"Lotte Lund"});
 }
 
 ZK_TEST(IndexFollowsTest)
