@@ -1,7 +1,7 @@
 // The paint component's picture operations on the loaded photo, each against
 // a plain copy of the same bytes (the least any whole-picture operation costs).
 //
-//   paint_bench [--runs N] PHOTO.jpg
+//   paint_bench [--runs N] [--only TEXT] PHOTO.jpg
 //
 // The chooser's road (LoadBitmap, SelectAlt and CutToFocus, ScaleWidth with
 // 112, TransKopierBitmap with a 112 x 112 mask, saving the BMP) step by step
@@ -9,8 +9,10 @@
 // and a filled ellipse over the whole photo under the colour rule mmFarve
 // (the figure is drawn as an object and merged only where the rule allows),
 // on the photo as loaded and on a picture changed before. Last a line of 10
-// and one of 1,000,000 characters through the text tool across the top of the
-// photo (a different line each run, so none is measured before).
+// (also on a picture changed before) and one of 1,000,000 characters through
+// the text tool across the top of the photo (a different line each run, so
+// none is measured before). With --only, just the rows whose names hold TEXT
+// are measured (for a profiler).
 
 #include "benchrunner.h"
 #include "imagepic/imagepic.h"
@@ -28,14 +30,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const bench::Arguments args(app.arguments());
+    const bench::Arguments args(app.arguments(), {"--only"});
     const int runs = args.runs;
     const QString photo = args.positional.value(0);
     TImagePic pic;
     pic.SetAutoDim(true);
     pic.SetFocusType(ftNormal);
     if (photo.isEmpty() || !pic.LoadBitmap(photo)) {
-        std::fprintf(stderr, "usage: paint_bench [--runs N] PHOTO.jpg\n");
+        std::fprintf(stderr, "usage: paint_bench [--runs N] [--only TEXT] PHOTO.jpg\n");
         return 2;
     }
     const QImage loaded = pic.Picture().Image();
@@ -60,31 +62,40 @@ int main(int argc, char** argv) {
     };
 
     std::vector<bench::Measurement> rows;
-    rows.push_back(bench::measure("LoadBitmap (decode, picture, screen)", runs,
-                                  [&] { pic.LoadBitmap(photo); }));
-    rows.push_back(bench::measure("SelectAlt + CutToFocus", runs, [&] {
+    const QString only = args.option(QStringLiteral("--only"));
+    auto row = [&](const char* name, const std::function<void()>& work,
+                   const std::function<void()>& setup = {}) {
+        if (QString::fromUtf8(name).contains(only))
+            rows.push_back(bench::measure(name, runs, work, setup));
+    };
+    row("LoadBitmap (decode, picture, screen)", [&] { pic.LoadBitmap(photo); });
+    row("SelectAlt + CutToFocus", [&] {
         pic.SelectAlt();
         pic.CutToFocus();
-    }));
-    rows.push_back(bench::measure(
-        "ScaleWidth(112)", runs, [&] { pic.ScaleWidth(112); }, restore));
-    rows.push_back(bench::measure("TransKopierBitmap, 112 x 112 mask", runs, [&] {
-        TImagePicture::TransKopierBitmap(*mask, pic.Picture(), kWhite);
-    }));
-    rows.push_back(
-        bench::measure("SaveBitmap, the 168 x 112 BMP", runs, [&] { pic.SaveBitmap(bmp); }));
-    rows.push_back(bench::measure("the whole chooser road", runs, road));
-    rows.push_back(bench::measure(
-        "Drej(1)", runs, [&] { pic.Drej(1); }, restore));
-    rows.push_back(bench::measure(
-        "Spejlvend, whole picture", runs, [&] { pic.Spejlvend(true, false, true); }, restore));
-    rows.push_back(bench::measure(
-        "SelectAlt + CutToFocus on the photo", runs,
+    });
+    row(
+        "ScaleWidth(112)", [&] { pic.ScaleWidth(112); }, restore);
+    row("TransKopierBitmap, 112 x 112 mask",
+        [&] { TImagePicture::TransKopierBitmap(*mask, pic.Picture(), kWhite); });
+    row("SaveBitmap, the 168 x 112 BMP", [&] { pic.SaveBitmap(bmp); });
+    row("the whole chooser road", road);
+    row(
+        "Drej(1)", [&] { pic.Drej(1); }, restore);
+    row(
+        "Spejlvend, whole picture", [&] { pic.Spejlvend(true, false, true); }, restore);
+    row(
+        "SelectAlt + CutToFocus on the photo",
         [&] {
             pic.SelectAlt();
             pic.CutToFocus();
         },
-        restore));
+        restore);
+    // While painting, the picture has been changed before: the undo point then
+    // holds pixels of its own, which the next change may write into.
+    const auto changedBefore = [&] {
+        pic.SetPicture(loaded.copy());
+        pic.Update();
+    };
     const auto ellipse = [&] {
         pic.SetToolNr(8);
         pic.SetMetaMetode(mmFarve);
@@ -94,21 +105,15 @@ int main(int argc, char** argv) {
         pic.SetMetaMetode(mmNormal);
         bench::keep(pic.Picture().Image().constBits());
     };
-    rows.push_back(bench::measure("filled ellipse with mmFarve over the whole picture", runs,
-                                  ellipse, restore));
-    // While painting, the picture has been changed before: the undo point then
-    // holds pixels of its own, which the next change may write into.
-    rows.push_back(bench::measure("  the same on a picture changed before", runs, ellipse, [&] {
-        pic.SetPicture(loaded.copy());
-        pic.Update();
-    }));
+    row("filled ellipse with mmFarve over the whole picture", ellipse, restore);
+    row("  the same on a picture changed before", ellipse, changedBefore);
     TTekstX bog;
     pic.SetTekstBog(&bog);
     pic.SetAutolinier(false);
     QChar letter = QLatin1Char('V');
-    auto textLine = [&](const char* name, int characters) {
-        rows.push_back(bench::measure(
-            name, runs,
+    auto textLine = [&](const char* name, int characters, const std::function<void()>& picture) {
+        row(
+            name,
             [&] {
                 pic.SetToolNr(40);
                 pic.MouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
@@ -116,15 +121,16 @@ int main(int argc, char** argv) {
                 pic.MouseUp(Qt::LeftButton, Qt::NoModifier, loaded.width(), 40);
                 bench::keep(pic.Picture().Image().constBits());
             },
-            [&, characters] {
-                restore();
+            [&, characters, picture] {
+                picture();
                 letter = letter == QLatin1Char('V') ? QLatin1Char('W') : QLatin1Char('V');
                 pic.SetTekstListe({QString(characters, letter)});
-            }));
+            });
     };
-    textLine("a line of 10 characters through the text tool", 10);
-    textLine("a line of 1,000,000 characters through the text tool", 1000000);
-    rows.push_back(bench::measure("putting the photo back alone", runs, restore));
+    textLine("a line of 10 characters through the text tool", 10, restore);
+    textLine("  10 characters on a picture changed before", 10, changedBefore);
+    textLine("a line of 1,000,000 characters through the text tool", 1000000, restore);
+    row("putting the photo back alone", restore);
     bench::printTable("Picture operations, ratio to a plain copy", plain, rows);
     return 0;
 }

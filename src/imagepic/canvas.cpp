@@ -108,7 +108,7 @@ Canvas::Canvas(QImage* target) : target_(target) {
 }
 
 QRect Canvas::ClipRect() const {
-    return image().rect();
+    return view().rect();
 }
 
 void Canvas::changed(const QRect& r) {
@@ -117,19 +117,27 @@ void Canvas::changed(const QRect& r) {
         OnChange(c);
 }
 
-// Run by run of the mask: a solid colour fills each run in one go.
+// A solid colour fills the run in one go.
+void Canvas::Paint(QRgb* line, const PaintRun& run) {
+    const bool solid = run.pattern == BrushStyle::Solid;
+    if (run.mode != PenMode::Not && solid) {
+        std::fill(line + run.left, line + run.right + 1, run.rgb);
+        return;
+    }
+    for (int x = run.left; x <= run.right; ++x)
+        if (solid || hatchOn(run.pattern, x, run.y))
+            line[x] = run.mode == PenMode::Not ? (line[x] ^ 0x00FFFFFFu) : run.rgb;
+}
+
+// Run by run of the mask, each kept by pending pixels or painted.
 void Canvas::applyColor(Coverage& c, TColor color, BrushStyle pattern, PenMode mode) {
     const QRgb rgb = toQRgb(color);
-    const bool solid = pattern == BrushStyle::Solid;
     c.takeRuns([&](int y, int left, int right) {
-        auto* line = reinterpret_cast<QRgb*>(image().scanLine(y));
-        if (mode != PenMode::Not && solid) {
-            std::fill(line + left, line + right + 1, rgb);
+        const PaintRun run{y, left, right, rgb, pattern, mode};
+        if (pending_ && pending_->keep(run))
             return;
-        }
-        for (int x = left; x <= right; ++x)
-            if (solid || hatchOn(pattern, x, y))
-                line[x] = mode == PenMode::Not ? (line[x] ^ 0x00FFFFFFu) : rgb;
+        Paint(reinterpret_cast<QRgb*>(imageFor(QRect(left, y, right - left + 1, 1)).scanLine(y)),
+              run);
     });
 }
 
@@ -179,7 +187,7 @@ QRect Canvas::figureBox(int x1, int y1, int x2, int y2) const {
 
 void Canvas::drawShape(const QRect& box, const std::function<void(Coverage&, bool outline)>& raster,
                        bool withFill) {
-    if (image().isNull())
+    if (view().isNull())
         return;
     Coverage outline(box, ClipRect());
     if (outline.isEmpty())
@@ -508,17 +516,23 @@ void Canvas::DrawFocusRect(const QRect& r) {
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    if (image().isNull())
+    if (view().isNull())
         return;
     const QFontMetrics fm(Font);
     const QRect cell(x, y, textAdvance(Font, text), fm.height());
     if (Brush.Style == BrushStyle::Solid)
         FillRect(cell);
-    QPainter p(target_);
+    // Glyphs may reach past their cell (bearings, accents, italics), never by
+    // a whole line height or the widest glyph.
+    const qint64 reach = std::max(fm.height(), fm.maxWidth());
+    const CanvasBox ink =
+        CanvasBox{x - reach, y - reach, x + reach + cell.width(), y + reach + cell.height()}
+            .intersected(CanvasBox::of(ClipRect()));
+    QPainter p(&imageFor(ink.toQRect()));
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(Font);
     p.setPen(QColor::fromRgb(toQRgb(FontColor)));
-    p.drawText(x, y + fm.ascent(), reachingPart(fm, x, image().width(), text));
+    p.drawText(x, y + fm.ascent(), reachingPart(fm, x, view().width(), text));
     p.end();
     penPos_ = QPoint(x + cell.width(), y);
     changed(cell);

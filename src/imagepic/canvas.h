@@ -1,6 +1,7 @@
 #pragma once
 
 #include "penbrush.h"
+#include "pendingpixels.h"
 
 #include <QFont>
 #include <QImage>
@@ -77,8 +78,24 @@ public:
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
 
+    // While set, figures' runs go to `pending` and direct drawing asks it to
+    // prepare the area first (null: the image is real).
+    void SetPending(PendingPixels* pending) { pending_ = pending; }
+    // Paints `run` into its row; `line` is the row's first pixel.
+    static void Paint(QRgb* line, const PaintRun& run);
+    // Reports `r` (clipped) to OnChange: for pixels written past the canvas.
+    void Changed(const QRect& r) { changed(r); }
+
 private:
-    QImage& image() const { return *target_; }
+    // The pixels to draw on or read anywhere; `imageFor` only within `area`.
+    QImage& image() const { return imageFor(target_->rect()); }
+    QImage& imageFor(const QRect& area) const {
+        if (pending_)
+            pending_->prepare(area);
+        return *target_;
+    }
+    // Size and format alone: pending pixels stay pending.
+    const QImage& view() const { return *target_; }
     void changed(const QRect& r);
     // Each takes the runs out of the mask as it paints them.
     void applyPen(Coverage& c);
@@ -100,5 +117,6 @@ private:
     void drawClosedPath(const QPainterPath& path, const QRect& box);
 
     QImage* target_;
+    PendingPixels* pending_ = nullptr;
     QPoint penPos_;
 };

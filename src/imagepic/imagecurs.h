@@ -101,6 +101,9 @@ protected:
     // the old pixels are neither kept nor made white (a resize would copy a
     // full picture only to have it overwritten).
     void SetSizeForOverwrite(int w, int h);
+    // The surface's pixels for a writer that reports what it wrote through
+    // ScreenCanvas().Changed.
+    QImage& SurfacePixels() { return FSurface.Image(); }
     void SetCursor();
     // Objekt and ObjektNr as given, then OnObjekt.
     void ReportObjekt(bool objekt, int nr);

@@ -26,7 +26,7 @@ void TImageDraw::startStroke() {
 
 void TImageDraw::drawFigure(const Make& make, bool filled, const Step& beforeMerge,
                             const Step& afterDrawing) {
-    make(Meta().canvas(), filled);
+    make(FigureCanvas(), filled);
     // The picture shares its pixels with the undo point the stroke opened:
     // its first change is written into the old undo point's.
     const pixelops::SparePixels lent(std::move(FStrokeSpare));

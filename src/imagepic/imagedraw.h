@@ -51,6 +51,9 @@ public:
     TNotifyEvent OnPoly;
 
 protected:
+    // The old undo point's pixels the running stroke took, for a change of
+    // the picture the stroke makes itself (null once taken).
+    QImage takeStrokeSpare() { return std::move(FStrokeSpare); }
     // Rubber bands of lines, arrows, rectangles, round rectangles, ellipses:
     // the press opens the stroke (new figure, undo point) and shows the band,
     // a move redraws it, the end of the band erases it.

@@ -2,6 +2,7 @@
 
 #include "checkedint.h"
 #include "longoperation.h"
+#include "pixelops/sparepixels.h"
 #include "text/tekstx.h"
 #include "text/textlines.h"
 #include "textadvance.h"
@@ -73,11 +74,15 @@ void TImageTekst::UdskrivTekst() {
     std::vector<TRect> written;
     for (const TextPiece& p : layout.Pieces)
         written.push_back(
-            TekstBog()->SkrivTekst(Meta().canvas(), p.R, p.Mer ? FMerFont : FFont, p.Tekst, 1));
+            TekstBog()->SkrivTekst(FigureCanvas(), p.R, p.Mer ? FMerFont : FFont, p.Tekst, 1));
     const TRect o = textObjectRect(layout.Working, written, TekstBog()->SkyggeTekst(),
                                    TekstBog()->AktivVandret());
     DefFocusRect(o.Left, o.Top, o.Right, o.Bottom);
-    MakeMetaEdit();
+    {
+        // The picture's first change is written into the old undo point's pixels.
+        const pixelops::SparePixels lent(takeStrokeSpare());
+        MakeMetaEdit();
+    }
     DefFocusRect(checked::sub(o.Left, 2), checked::sub(o.Top, 2), checked::add(o.Right, 6),
                  checked::add(o.Bottom, 6));
     SetModified(true);

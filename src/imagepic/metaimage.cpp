@@ -25,8 +25,9 @@ TColor TMetaImage::toolTransFarve() const {
     }
 }
 
-// The last figure's pixels are filled again when nothing else holds them:
-// fresh memory the size of a photo costs more page faults than the fill.
+// The last figure's pixels are used again when nothing else holds them:
+// fresh memory the size of a photo costs more page faults than writing it.
+// They are written only as the figure needs them (PendingMeta).
 void TMetaImage::NewMeta(bool NewTrans) {
     MetaTransFarve = NewTrans ? toolTransFarve() : TransFarve();
     const QSize size = Picture().Image().size();
@@ -39,8 +40,7 @@ void TMetaImage::NewMeta(bool NewTrans) {
     MetaBitmap = std::make_unique<Bitmap>();
     MetaBitmap->Assign(pixels);
     pixels = QImage();
-    if (!MetaBitmap->Empty())
-        MetaBitmap->Image().fill(toQRgb(MetaTransFarve));
+    FPending.start(*MetaBitmap, toQRgb(MetaTransFarve));
     MetaCanvas();
     ReportObjekt(true, ToolNr());
 }
@@ -66,9 +66,24 @@ void TMetaImage::showMerged() {
 
 void TMetaImage::MakeMeta() {
     SetMetaTrans(true);
-    MergeMeta(Picture().Image(), MetaBitmap->Image(), grownWorkingRect(false), MetaTransFarve, true,
-              colourRule());
-    showMerged();
+    const QRect area = grownWorkingRect(false);
+    if (!FPending.onlyRuns()) {
+        MergeMeta(Picture().Image(), metaFor(area), area, MetaTransFarve, true, colourRule());
+        showMerged();
+        return;
+    }
+    // The screen's rows are written as the merge leaves them.
+    const QRect merged = MergeRuns(Picture().Image(), MetaBitmap->Image().size(), FPending.runs(),
+                                   area, MetaTransFarve, colourRule(), &SurfacePixels());
+    if (merged == area.intersected(Picture().Image().rect()))
+        ScreenCanvas().Changed(merged);
+    else
+        showMerged();
+}
+
+const QImage& TMetaImage::metaFor(const QRect& area) {
+    FPending.prepare(area);
+    return MetaBitmap->Image();
 }
 
 void TMetaImage::MakeMetaEdit() {
@@ -76,9 +91,11 @@ void TMetaImage::MakeMetaEdit() {
     const ToolRow* tool = FindTool(ToolNr());
     if (TempEllipse && (!tool || tool->EllipseClip))
         MakeMetaEllipse();
-    else
-        MergeMeta(Picture().Image(), MetaBitmap->Image(), grownWorkingRect(false), MetaTransFarve,
-                  MetaTrans(), colourRule());
+    else {
+        const QRect area = grownWorkingRect(false);
+        MergeMeta(Picture().Image(), metaFor(area), area, MetaTransFarve, MetaTrans(),
+                  colourRule());
+    }
     showMerged();
 }
 
@@ -86,6 +103,6 @@ void TMetaImage::MakeMetaEllipse() {
     OmbytXY();
     const TRect ellipse = Work().rect();
     const QRect area = grownWorkingRect(true);
-    ClipToEllipse(MetaBitmap->Image(), ellipse, area, MetaTransFarve);
-    MergeMeta(Picture().Image(), MetaBitmap->Image(), area, MetaTransFarve, true, colourRule());
+    ClipToEllipse(Meta().Image(), ellipse, area, MetaTransFarve);
+    MergeMeta(Picture().Image(), Meta().Image(), area, MetaTransFarve, true, colourRule());
 }

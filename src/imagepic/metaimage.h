@@ -1,11 +1,14 @@
 #pragma once
 
 #include "imagepreedit.h"
+#include "objects/pendingmeta.h"
 
 // Sixth layer: the drawn-object bitmap. A figure (a paste, a drawing, a
 // pattern) is first drawn into MetaBitmap, the size of the picture, where
 // pixels of MetaTransFarve are not part of it, and is then merged into the
-// picture under the colour rule and the optional elliptic clip.
+// picture under the colour rule and the optional elliptic clip. While a figure
+// is drawn the bitmap's pixels are owed (PendingMeta): Meta() and
+// GetMetaBitmap() hand it out whole, FigureCanvas() draws without asking.
 class TMetaImage : public TImagePreEdit {
 public:
     explicit TMetaImage(QObject* AOwner = nullptr);
@@ -16,7 +19,10 @@ public:
         FSomEllipse = v;
         TempEllipse = v;
     }
-    const Bitmap& GetMetaBitmap() const { return *MetaBitmap; }
+    const Bitmap& GetMetaBitmap() const {
+        FPending.settle();
+        return *MetaBitmap;
+    }
 
 protected:
     void MetaCanvas();
@@ -36,7 +42,13 @@ protected:
     void MakeMetaEllipse();
     ColourRule colourRule() const { return {MetaMetode(), MetaFarve()}; }
     // The drawn-object bitmap and the colour that is not part of its figure.
-    Bitmap& Meta() { return *MetaBitmap; }
+    Bitmap& Meta() {
+        FPending.settle();
+        return *MetaBitmap;
+    }
+    // The canvas of the figure being drawn: what it draws is merged by the
+    // next MakeMeta or MakeMetaEdit, the bitmap written only where needed.
+    Canvas& FigureCanvas() { return MetaBitmap->canvas(); }
     TColor MetaKey() const { return MetaTransFarve; }
     // The elliptic clip of the stroke or operation running (SomEllipse, or Ctrl).
     void SetTempEllipse(bool on) { TempEllipse = on; }
@@ -44,9 +56,12 @@ protected:
 private:
     TColor toolTransFarve() const;
     QRect grownWorkingRect(bool clampToPicture);
+    // The drawn-object bitmap, real within `area` (clipped to it).
+    const QImage& metaFor(const QRect& area);
     void showMerged();
 
     std::unique_ptr<Bitmap> MetaBitmap;
+    mutable PendingMeta FPending;
     TColor MetaTransFarve = 0;
     bool FSomEllipse = false;
     bool TempEllipse = false;

@@ -4,7 +4,9 @@
 #include "imagepic/pixelops/simd.h"
 #include "imagepic/pixelops/sparepixels.h"
 
+#include <QScopeGuard>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -85,6 +87,59 @@ QRect MergeMeta(QImage& picture, const QImage& meta, const QRect& area, TColor t
     pixelops::ownPixels(picture, r.top(), r.bottom(), [&](int y) {
         merge(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left, metaLine(y), r.width(), trans,
               farve);
+    });
+    return r;
+}
+
+QRect MergeRuns(QImage& picture, QSize metaSize, const std::vector<PaintRun>& runs,
+                const QRect& area, TColor transFarve, ColourRule rule, QImage* screen) {
+    const QRect r = area.intersected(picture.rect()).intersected(QRect(QPoint(), metaSize));
+    if (r.isEmpty())
+        return r;
+    // The runs of each row, in the order they were drawn (later ones on top).
+    std::vector<int> first(size_t(r.height()) + 1, 0);
+    for (const PaintRun& run : runs)
+        if (run.y >= r.top() && run.y <= r.bottom())
+            ++first[size_t(run.y - r.top()) + 1];
+    for (size_t i = 1; i < first.size(); ++i)
+        first[i] += first[i - 1];
+    std::vector<int> order(size_t(first.back()));
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (runs[i].y >= r.top() && runs[i].y <= r.bottom())
+            order[size_t(next[size_t(runs[i].y - r.top())]++)] = int(i);
+
+    const QRgb transPixel = toQRgb(transFarve), trans = transPixel & kRgbMask;
+    const QRgb farve = toQRgb(rule.Farve) & kRgbMask;
+    const RowMerge merge = rowMergeFor<true>(rule.Metode);
+    std::vector<QRgb> row(size_t(r.right()) + 1); // the figure's row, at picture columns
+    const QRect shown = screen ? r.intersected(screen->rect()) : QRect();
+    const auto show = [&](int y) {
+        if (y >= shown.top() && y <= shown.bottom())
+            std::memcpy(screen->scanLine(y) + size_t(shown.left()) * 4,
+                        picture.constScanLine(y) + size_t(shown.left()) * 4,
+                        size_t(shown.width()) * 4);
+    };
+    pixelops::ownPixels(picture, r.top(), r.bottom(), [&](int y) {
+        const auto shownAfter = qScopeGuard([&] { show(y); });
+        const int begin = first[size_t(y - r.top())], end = first[size_t(y - r.top()) + 1];
+        int lo = INT_MAX, hi = INT_MIN;
+        for (int k = begin; k < end; ++k) {
+            lo = std::min(lo, std::max(runs[size_t(order[size_t(k)])].left, r.left()));
+            hi = std::max(hi, std::min(runs[size_t(order[size_t(k)])].right, r.right()));
+        }
+        if (lo > hi)
+            return;
+        std::fill(row.begin() + lo, row.begin() + hi + 1, transPixel);
+        for (int k = begin; k < end; ++k) {
+            PaintRun run = runs[size_t(order[size_t(k)])];
+            run.left = std::max(run.left, lo);
+            run.right = std::min(run.right, hi);
+            if (run.left <= run.right)
+                Canvas::Paint(row.data(), run);
+        }
+        merge(reinterpret_cast<QRgb*>(picture.scanLine(y)) + lo, row.data() + lo, hi - lo + 1,
+              trans, farve);
     });
     return r;
 }
