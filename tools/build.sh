@@ -18,5 +18,6 @@ if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   flags+=(-G Ninja)
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+# The build talks on stderr: callers take the folder from the last line of stdout.
+cmake --build "$dir" -j"$(nproc)" >&2
 echo "$dir"

@@ -178,13 +178,13 @@ void TextLinesTest::objectRect() {
 void TextLinesTest::keptAdvanceFollowsFontAndText() {
     const TextAdvanceKept kept;
     QString line(300, QLatin1Char('W'));
-    QCOMPARE(textAdvance(testFont(), line), 300 * kCharW);
+    QCOMPARE(textAdvance(testFont(), line), 300 * kW);
     QCOMPARE(textAdvance(testFont(10), line), 300 * kMerW);
     const QString measured = line;
     line.append(QLatin1Char('W'));
-    QCOMPARE(textAdvance(testFont(), line), 301 * kCharW);
-    QCOMPARE(textAdvance(testFont(), measured), 300 * kCharW);
-    QCOMPARE(textAdvance(testFont(), line.left(299)), 299 * kCharW);
+    QCOMPARE(textAdvance(testFont(), line), 301 * kW);
+    QCOMPARE(textAdvance(testFont(), measured), 300 * kW);
+    QCOMPARE(textAdvance(testFont(), line.left(299)), 299 * kW);
 }
 
 ZK_TEST(TextLinesTest)
