@@ -48,6 +48,11 @@ void TImageCurs::resize(int w, int h, bool keepPixels) {
 }
 
 Canvas& TImageCurs::ScreenCanvas() {
+    SurfacePixels();
+    return FSurface.canvas();
+}
+
+QImage& TImageCurs::SurfacePixels() {
     QImage& shown = FSurface.Image();
     if (!shown.isNull() && !shown.isDetached()) {
         QImage own = FSurfaceSpare.size() == shown.size()
@@ -58,7 +63,7 @@ Canvas& TImageCurs::ScreenCanvas() {
             std::memcpy(own.scanLine(y), shown.constScanLine(y), bytes);
         shown = std::move(own);
     }
-    return FSurface.canvas();
+    return shown;
 }
 
 void TImageCurs::ShareSurface(const QImage& pixels, const QRect& changed) {

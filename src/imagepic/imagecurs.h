@@ -102,8 +102,8 @@ protected:
     // full picture only to have it overwritten).
     void SetSizeForOverwrite(int w, int h);
     // The surface's pixels for a writer that reports what it wrote through
-    // ScreenCanvas().Changed.
-    QImage& SurfacePixels() { return FSurface.Image(); }
+    // ScreenCanvas().Changed: its own, as ScreenCanvas() makes them.
+    QImage& SurfacePixels();
     void SetCursor();
     // Objekt and ObjektNr as given, then OnObjekt.
     void ReportObjekt(bool objekt, int nr);

@@ -188,7 +188,7 @@ void TImageDraw::drawBand(RubberBand kind) {
 
 void TImageDraw::StartBand(RubberBand kind, int X, int Y) {
     startStroke();
-    ScreenCanvas().Pen.Mode = PenMode::Not;
+    ScreenSettings().Pen.Mode = PenMode::Not;
     SetWork(WorkRect::at(QPoint(X, Y)));
     drawBand(kind);
 }
@@ -201,7 +201,7 @@ void TImageDraw::MoveBand(RubberBand kind, int X, int Y) {
 
 void TImageDraw::EndBand(RubberBand kind) {
     drawBand(kind);
-    ScreenCanvas().Pen.Mode = PenMode::Copy;
+    ScreenSettings().Pen.Mode = PenMode::Copy;
 }
 
 // ---- polygon --------------------------------------------------------------------
@@ -212,7 +212,7 @@ void TImageDraw::StartPolygon(int X, int Y) {
         TegnPolygon(false);
     } else {
         StartEdit(StrokeCaption());
-        ScreenCanvas().Pen.Mode = PenMode::Not;
+        ScreenSettings().Pen.Mode = PenMode::Not;
     }
     addPolygonCorner(Points().List, Points().Count, FDraw.PolyAntal, QPoint(X, Y));
     TegnPolygon(false);
@@ -232,7 +232,7 @@ void TImageDraw::SlutPolygon() {
     if (!polygonComplete(Points().Count, FDraw.PolyAntal))
         return; // the next press adds a corner
     TegnPolygon(false);
-    ScreenCanvas().Pen.Mode = PenMode::Copy;
+    ScreenSettings().Pen.Mode = PenMode::Copy;
     TegnPolygon(true);
     Points().Count = 0;
 }
@@ -243,7 +243,7 @@ void TImageDraw::AfslutPolygon() {
     if (Points().Count == 0)
         return;
     TegnPolygon(false);
-    ScreenCanvas().Pen.Mode = PenMode::Copy;
+    ScreenSettings().Pen.Mode = PenMode::Copy;
     closePolygon(Points().List, Points().Count);
     TegnPolygon(true);
     Points().Count = 0;

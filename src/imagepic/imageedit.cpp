@@ -198,8 +198,8 @@ void TImageEdit::StartFriFocus(int X, int Y) {
     if (NoFriFocus)
         return;
     FjernFocus();
-    ScreenCanvas().Pen.Mode = PenMode::Not;
-    ScreenCanvas().Pen.Style = PenStyle::Solid;
+    ScreenSettings().Pen.Mode = PenMode::Not;
+    ScreenSettings().Pen.Style = PenStyle::Solid;
     Points().Count = 0;
     Points().List[0] = QPoint(X, Y);
     drawFriOutline();
@@ -231,8 +231,8 @@ void TImageEdit::closeFriOutline() {
     drawFriOutline();
     ++Points().Count;
     Points().List[Points().Count] = Points().List[0];
-    ScreenCanvas().Pen.Style = GetPenStyle();
-    ScreenCanvas().Pen.Mode = PenMode::Copy;
+    ScreenSettings().Pen.Style = GetPenStyle();
+    ScreenSettings().Pen.Mode = PenMode::Copy;
     FriCopy();
     Points().Count = 0;
 }

@@ -45,7 +45,7 @@ bool TImageFocus::FocusOutlineShown(TRect& where) const {
 
 void TImageFocus::setOutlineStyle(PenStyle style) {
     FOutlineStyle = style;
-    ScreenCanvas().Pen.Style = style;
+    ScreenSettings().Pen.Style = style;
 }
 
 // Draws the outline once; drawing it again removes it. While an outline is on
@@ -77,7 +77,7 @@ void TImageFocus::TegnFR() {
 
 void TImageFocus::OpstartFocus() {
     FShownType = FFocusType;
-    ScreenCanvas().Pen.Width = 1;
+    ScreenSettings().Pen.Width = 1;
     ReportObjekt(false, -2);
     if (FShownType != ftNormal) {
         FRin = false;

@@ -34,7 +34,7 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
     if (tool->ThinPen) {
         PWidth = Picture().canvas().Pen.Width;
         Picture().canvas().Pen.Width = 1;
-        ScreenCanvas().Pen.Width = 1;
+        ScreenSettings().Pen.Width = 1;
     }
     run(ops.Press, at);
     if (tool->Kind != PressKind::EndsAtPress)
@@ -67,7 +67,7 @@ void TImagePic::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, in
         run(OperationsOf(ToolNr()).Release, ToolPoint{X, Y, Button});
         if (tool->ThinPen) {
             Picture().canvas().Pen.Width = PWidth;
-            ScreenCanvas().Pen.Width = PWidth;
+            ScreenSettings().Pen.Width = PWidth;
         }
     }
     SetSpecialTool(false);

@@ -26,8 +26,8 @@ void TImagePreProdu::StartProdu() {
 }
 
 void TImagePreProdu::SlutProdu() {
-    ScreenCanvas().Pen.Color = StartFarve;
-    ScreenCanvas().Brush.Color = SlutFarve;
+    ScreenSettings().Pen.Color = StartFarve;
+    ScreenSettings().Brush.Color = SlutFarve;
     SetMetaTrans(true);
     if (alongLine(ToolNr()))
         StregXY();

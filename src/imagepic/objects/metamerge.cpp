@@ -103,11 +103,11 @@ QRect MergeRuns(QImage& picture, QSize metaSize, const std::vector<PaintRun>& ru
             ++first[size_t(run.y - r.top()) + 1];
     for (size_t i = 1; i < first.size(); ++i)
         first[i] += first[i - 1];
-    std::vector<int> order(size_t(first.back()));
+    std::vector<const PaintRun*> order(size_t(first.back()));
     std::vector<int> next(first.begin(), first.end() - 1);
-    for (size_t i = 0; i < runs.size(); ++i)
-        if (runs[i].y >= r.top() && runs[i].y <= r.bottom())
-            order[size_t(next[size_t(runs[i].y - r.top())]++)] = int(i);
+    for (const PaintRun& run : runs)
+        if (run.y >= r.top() && run.y <= r.bottom())
+            order[size_t(next[size_t(run.y - r.top())]++)] = &run;
 
     const QRgb transPixel = toQRgb(transFarve), trans = transPixel & kRgbMask;
     const QRgb farve = toQRgb(rule.Farve) & kRgbMask;
@@ -125,14 +125,14 @@ QRect MergeRuns(QImage& picture, QSize metaSize, const std::vector<PaintRun>& ru
         const int begin = first[size_t(y - r.top())], end = first[size_t(y - r.top()) + 1];
         int lo = INT_MAX, hi = INT_MIN;
         for (int k = begin; k < end; ++k) {
-            lo = std::min(lo, std::max(runs[size_t(order[size_t(k)])].left, r.left()));
-            hi = std::max(hi, std::min(runs[size_t(order[size_t(k)])].right, r.right()));
+            lo = std::min(lo, std::max(order[size_t(k)]->left, r.left()));
+            hi = std::max(hi, std::min(order[size_t(k)]->right, r.right()));
         }
         if (lo > hi)
             return;
         std::fill(row.begin() + lo, row.begin() + hi + 1, transPixel);
         for (int k = begin; k < end; ++k) {
-            PaintRun run = runs[size_t(order[size_t(k)])];
+            PaintRun run = *order[size_t(k)];
             run.left = std::max(run.left, lo);
             run.right = std::min(run.right, hi);
             if (run.left <= run.right)
